@@ -1,0 +1,47 @@
+#include "engine/analysis.hpp"
+
+namespace quorvel {
+
+AnalysisResult analyzeChain(const ChainWorkingCopy& copy) {
+  const Specification& spec = copy.specification;
+  const std::vector<ChainRow>& rows = copy.chainRows;
+
+  AnalysisResult result;
+  const double worstCase = chainWorstCase(rows);
+  const double sigma = chainRssSigma(rows);
+  const double mean = chainNominalGap(rows);
+  const double target = effectiveTargetCpk(spec);
+
+  result.worstCaseTolerance = worstCase;
+  result.rssTolerance = sigma;
+  result.rowMetrics = chainRowMetrics(rows);
+  result.nominalGap = mean;
+
+  result.cp = computeCp(spec.lowerLimit, spec.upperLimit, sigma);
+  result.cpk = computeCpk(spec.lowerLimit, spec.upperLimit, mean, sigma);
+  result.analysisOutcome = capabilityVerdict(result.cpk, target);
+  if (result.analysisOutcome == kVerdictNA) {
+    result.analysisOutcome = limitsVerdict(spec, mean, sigma, worstCase);
+  }
+
+  result.gasketCompressionWorstPct = gasketWorstCompressionPct(spec, mean);
+  result.gasketCompressionStatPct = gasketStatCompressionPct(spec, mean);
+  const GasketCompressionBand band =
+      gasketCompressionBand(spec, mean, mean - worstCase, mean + worstCase);
+  result.gasketCompressionMinPct = band.gasketCompressionMinPct;
+  result.gasketCompressionMidPct = band.gasketCompressionMidPct;
+  result.gasketCompressionMaxPct = band.gasketCompressionMaxPct;
+
+  result.sigmaTotal = sigma;
+  result.mean = mean;
+  result.targetCpk = target;
+  result.resultLowerWC = mean - worstCase;
+  result.resultUpperWC = mean + worstCase;
+  result.resultLowerRSS1Sigma = mean - sigma;
+  result.resultUpperRSS1Sigma = mean + sigma;
+  result.resultLowerRSS = mean - 3 * sigma;
+  result.resultUpperRSS = mean + 3 * sigma;
+  return result;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,125 @@
+#include "i18n/js_number.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+struct Decimal {
+  std::string digits;  // significant digits, no leading or trailing zeros
+  int pointPosition;   // value = 0.digits × 10^pointPosition
+};
+
+bool readsBack(const std::string& text, double x) { return std::strtod(text.c_str(), nullptr) == x; }
+
+std::string scientific(uint64_t mantissa, int exponent) {
+  return std::to_string(mantissa) + "e" + std::to_string(exponent);
+}
+
+// Shortest decimal digits that read back to x (x finite and > 0). The correctly rounded digits of
+// each length are tried first; next to a power of two the rounding interval is lopsided, so the
+// neighbours one unit away are tried too.
+Decimal shortestDecimal(double x) {
+  char buffer[40];
+  for (int precision = 0; precision <= 16; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
+    std::string text(buffer);
+    const std::size_t e = text.find('e');
+    std::string mantissaText = text.substr(0, e);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    std::string digits;
+    for (char c : mantissaText) {
+      if (c != '.') digits += c;
+    }
+    const uint64_t mantissa = std::strtoull(digits.c_str(), nullptr, 10);
+    const int scale = exponent - precision;
+    uint64_t chosen = 0;
+    if (readsBack(scientific(mantissa, scale), x)) {
+      chosen = mantissa;
+    } else if (readsBack(scientific(mantissa + 1, scale), x)) {
+      chosen = mantissa + 1;
+    } else if (mantissa > 1 && readsBack(scientific(mantissa - 1, scale), x)) {
+      chosen = mantissa - 1;
+    } else {
+      continue;
+    }
+    std::string chosenDigits = std::to_string(chosen);
+    int pointPosition = scale + static_cast<int>(chosenDigits.size());
+    while (chosenDigits.size() > 1 && chosenDigits.back() == '0') chosenDigits.pop_back();
+    return {chosenDigits, pointPosition};
+  }
+  // Unreachable for finite doubles: 17 significant digits always read back.
+  return {"0", 1};
+}
+
+// The exact decimal expansion of |x| with all fractional digits, as "int.frac".
+std::string exactExpansion(double magnitude) {
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  int fractionDigits = 53 - binaryExponent;
+  if (fractionDigits < 0) fractionDigits = 0;
+  if (fractionDigits > 1100) fractionDigits = 1100;
+  std::vector<char> buffer(fractionDigits + 64);
+  std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, magnitude);
+  return std::string(buffer.data());
+}
+
+}  // namespace
+
+std::string jsNumberText(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (x == 0) return "0";
+  if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
+  if (x < 0) return "-" + jsNumberText(-x);
+
+  const Decimal d = shortestDecimal(x);
+  const int k = static_cast<int>(d.digits.size());
+  const int n = d.pointPosition;
+  if (k <= n && n <= 21) return d.digits + std::string(n - k, '0');
+  if (0 < n && n <= 21) return d.digits.substr(0, n) + "." + d.digits.substr(n);
+  if (-6 < n && n <= 0) return "0." + std::string(-n, '0') + d.digits;
+
+  const int exponent = n - 1;
+  std::string text = d.digits.substr(0, 1);
+  if (k > 1) text += "." + d.digits.substr(1);
+  text += exponent >= 0 ? "e+" : "e-";
+  text += std::to_string(std::abs(exponent));
+  return text;
+}
+
+std::string jsFixedText(double x, int digits) {
+  if (std::isnan(x)) return "NaN";
+  if (std::fabs(x) >= 1e21) return jsNumberText(x);
+
+  const bool negative = x < 0;
+  std::string exact = exactExpansion(std::fabs(x));
+  const std::size_t point = exact.find('.');
+  std::string integerPart = point == std::string::npos ? exact : exact.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
+  if (fraction.size() < static_cast<std::size_t>(digits) + 1) {
+    fraction.append(digits + 1 - fraction.size(), '0');
+  }
+
+  // Keep `digits` fraction digits; the exact value makes a tie visible, and a tie rounds up.
+  std::string kept = integerPart + fraction.substr(0, digits);
+  if (fraction[digits] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[i];
+    }
+  }
+  const std::size_t integerLength = kept.size() - digits;
+  std::string text = kept.substr(0, integerLength);
+  if (digits > 0) text += "." + kept.substr(integerLength);
+  return negative ? "-" + text : text;
+}
+
+}  // namespace quorvel

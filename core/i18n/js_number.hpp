@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+// Numbers as the page's JavaScript engine writes them, so that text made by the core and text
+// made by the page agree to the character.
+
+// String(x): the shortest text that reads back to the same double.
+std::string jsNumberText(double x);
+
+// x.toFixed(digits) for digits 0 to 100: rounds the exact binary value to the nearest, a tie away
+// from zero; a negative value that rounds to zero keeps its minus sign; |x| >= 1e21 gives
+// jsNumberText(x).
+std::string jsFixedText(double x, int digits);
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+
+// Reading documents (project-file or page objects) into the engine's records, and writing the
+// engine's results back as documents. Reading never fails: a value of the wrong type reads as
+// missing (numbers) or as its text (texts), so nothing downstream meets a surprise.
+
+#include "engine/analysis.hpp"
+#include "engine/records.hpp"
+#include "engine/shaft_hole.hpp"
+#include "model/json.hpp"
+
+namespace quorvel {
+
+ChainHeader readChainHeader(const Json& header);
+Specification readSpecification(const Json& specification);
+ChainRow readChainRow(const Json& row);
+std::vector<ChainRow> readChainRows(const Json& rows);
+ChainWorkingCopy readWorkingCopy(const Json& holder);  // reads header, specification, chainRows
+HoleShaftSegment readHoleShaftSegment(const Json& segment);
+HoleShaftGeometry readHoleShaftGeometry(const Json& geometry);
+
+// Number fields: the number, or missing for anything else.
+std::optional<double> readNumber(const Json& value);
+// Text fields: the text; a number as JavaScript writes it; null and missing as "".
+std::string readText(const Json& value);
+
+Json toJson(const NumberOrNA& value);  // "NA" or the number
+Json toJson(const RowMetrics& metrics);
+Json toJson(const AnalysisResult& result);
+Json toJson(const SpecLimits& limits);
+Json toJson(const HoleShaftGeometry& geometry);
+Json toJson(const DiagramArrowSegment& arrow);
+
+}  // namespace quorvel
