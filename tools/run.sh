@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Opens the desktop window when there is a display and the host is built; otherwise serves the
+# built page on a loopback address.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+host=build/native/host/quorvel
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$host" ]; then
+  exec "$host"
+fi
+
+echo "No display: serving the page instead."
+cd web && exec npx vite preview --host 127.0.0.1 --port 4173 --strictPort
