@@ -9,7 +9,9 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool usableSigma(double sigma) { return std::isfinite(sigma) && sigma > 0; }
+bool usableSigma(double sigma) {
+  return std::isfinite(sigma) && sigma > 0;
+}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ NumberOrNA gasketStatCompressionPct(const Specification& spec, double mean) {
   return compressionPct(spec.gasketNominalGap, mean, spec.gasketNominalGap);
 }
 
-GasketCompressionBand gasketCompressionBand(const Specification& spec, double mean,
-                                            double lowerGap, double upperGap) {
+GasketCompressionBand gasketCompressionBand(const Specification& spec, double mean, double lowerGap,
+                                            double upperGap) {
   if (spec.objectiveType != "gasket-compression") {
     return {NumberOrNA::na(), NumberOrNA::na(), NumberOrNA::na()};
   }

@@ -41,8 +41,8 @@ NumberOrNA compressionPct(std::optional<double> thickness, std::optional<double>
                           std::optional<double> base);
 NumberOrNA gasketWorstCompressionPct(const Specification& spec, double mean);
 NumberOrNA gasketStatCompressionPct(const Specification& spec, double mean);
-GasketCompressionBand gasketCompressionBand(const Specification& spec, double mean,
-                                            double lowerGap, double upperGap);
+GasketCompressionBand gasketCompressionBand(const Specification& spec, double mean, double lowerGap,
+                                            double upperGap);
 
 SpecLimits gasketSpecLimits(std::optional<double> thickness, std::optional<double> minPct,
                             std::optional<double> maxPct,

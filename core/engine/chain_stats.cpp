@@ -19,7 +19,9 @@ double toleranceVariance(double tolerance, std::optional<double> cp) {
   return sigma * sigma;
 }
 
-bool isPairRow(const ChainRow& row) { return row.itemType == "shaft-hole"; }
+bool isPairRow(const ChainRow& row) {
+  return row.itemType == "shaft-hole";
+}
 
 bool isCompletePair(const ChainRow& row) {
   return isPairRow(row) && row.holeNominal.has_value() && row.shaftNominal.has_value();

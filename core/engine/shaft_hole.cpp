@@ -40,7 +40,9 @@ double floatVariance(const ChainRow& row) {
   return sigma * sigma;
 }
 
-ShaftHoleAlignPatch shaftHoleAlignPatch(const std::string& align) { return {align}; }
+ShaftHoleAlignPatch shaftHoleAlignPatch(const std::string& align) {
+  return {align};
+}
 
 HoleShaftCenters holeShaftCenters(const HoleShaftSegment& segment) {
   const double s = segment.start;
@@ -53,8 +55,7 @@ HoleShaftCenters holeShaftCenters(const HoleShaftSegment& segment) {
   return {s, e};
 }
 
-OrderedRowCenters orderRowCenters(const std::string& order, double holeCenter,
-                                  double shaftCenter) {
+OrderedRowCenters orderRowCenters(const std::string& order, double holeCenter, double shaftCenter) {
   if (order == "hole-first") return {holeCenter, shaftCenter};
   return {shaftCenter, holeCenter};
 }
@@ -63,9 +64,12 @@ HoleShaftSegmentGeometry holeShaftSegmentGeometry(const HoleShaftSegment& segmen
   const HoleShaftCenters centers = holeShaftCenters(segment);
   const OrderedRowCenters ordered =
       orderRowCenters(segment.shaftHoleOrder, centers.holeCenterMm, centers.shaftCenterMm);
-  return {segment.start,         segment.end,
-          centers.holeCenterMm,  centers.shaftCenterMm,
-          ordered.firstRowCenterMm, ordered.secondRowCenterMm};
+  return {segment.start,
+          segment.end,
+          centers.holeCenterMm,
+          centers.shaftCenterMm,
+          ordered.firstRowCenterMm,
+          ordered.secondRowCenterMm};
 }
 
 HoleShaftGeometry holeShaftDiagramGeometry(const HoleShaftSegment& segment) {

@@ -85,8 +85,7 @@ struct DiagramArrowSegment {
 };
 
 HoleShaftCenters holeShaftCenters(const HoleShaftSegment& segment);
-OrderedRowCenters orderRowCenters(const std::string& order, double holeCenter,
-                                  double shaftCenter);
+OrderedRowCenters orderRowCenters(const std::string& order, double holeCenter, double shaftCenter);
 HoleShaftSegmentGeometry holeShaftSegmentGeometry(const HoleShaftSegment& segment);
 HoleShaftGeometry holeShaftDiagramGeometry(const HoleShaftSegment& segment);
 std::vector<DiagramArrowSegment> holeShaftArrowSegments(const HoleShaftGeometry& geometry);

@@ -37,7 +37,11 @@ constexpr std::array kChinese = {
 
 }  // namespace
 
-Dictionary englishDictionary() { return {kEnglish.data(), kEnglish.size()}; }
-Dictionary chineseDictionary() { return {kChinese.data(), kChinese.size()}; }
+Dictionary englishDictionary() {
+  return {kEnglish.data(), kEnglish.size()};
+}
+Dictionary chineseDictionary() {
+  return {kChinese.data(), kChinese.size()};
+}
 
 }  // namespace quorvel

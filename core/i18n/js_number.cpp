@@ -15,7 +15,9 @@ struct Decimal {
   int pointPosition;   // value = 0.digits × 10^pointPosition
 };
 
-bool readsBack(const std::string& text, double x) { return std::strtod(text.c_str(), nullptr) == x; }
+bool readsBack(const std::string& text, double x) {
+  return std::strtod(text.c_str(), nullptr) == x;
+}
 
 std::string scientific(uint64_t mantissa, int exponent) {
   return std::to_string(mantissa) + "e" + std::to_string(exponent);

@@ -13,7 +13,9 @@ const Json& member(const Json& object, const char* key) {
   return it == object.end() ? kNull : *it;
 }
 
-bool has(const Json& object, const char* key) { return !member(object, key).is_null(); }
+bool has(const Json& object, const char* key) {
+  return !member(object, key).is_null();
+}
 
 std::optional<std::string> readOptionalText(const Json& value) {
   if (value.is_null()) return std::nullopt;
@@ -143,7 +145,9 @@ HoleShaftGeometry readHoleShaftGeometry(const Json& geometry) {
   return result;
 }
 
-Json toJson(const NumberOrNA& value) { return value.isNA() ? Json("NA") : Json(value.value()); }
+Json toJson(const NumberOrNA& value) {
+  return value.isNA() ? Json("NA") : Json(value.value());
+}
 
 Json toJson(const RowMetrics& metrics) {
   return Json{{"variance", metrics.variance},

@@ -20,7 +20,7 @@ std::string_view trimmed(std::string_view text) {
 bool allDigits(std::string_view text, int base) {
   if (text.empty()) return false;
   for (char c : text) {
-    const int digit = std::isdigit(static_cast<unsigned char>(c))   ? c - '0'
+    const int digit = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
                       : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
                                                                      : 99;
     if (digit >= base) return false;
@@ -35,7 +35,8 @@ std::optional<double> readPrefixedInteger(std::string_view text) {
   if (base == 0 || !allDigits(text.substr(2), base)) return std::nullopt;
   double value = 0;
   for (char c : text.substr(2)) {
-    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+    const int digit =
+        std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
     value = value * base + digit;
   }
   return value;

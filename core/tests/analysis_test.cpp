@@ -92,7 +92,8 @@ TEST(AnalyzeChain, DirectionCountsOnlyByItsSign) {
     std::optional<double> direction;
     double mean;
   };
-  for (const Case& c : {Case{-1, -5}, Case{std::nullopt, 5}, Case{0, 5}, Case{-2, -5}, Case{3, 5}}) {
+  for (const Case& c :
+       {Case{-1, -5}, Case{std::nullopt, 5}, Case{0, 5}, Case{-2, -5}, Case{3, 5}}) {
     ChainRow row = linearRow("a", 5, 0.1);
     row.direction = c.direction;
     EXPECT_EQ(chainNominalGap({row}), c.mean);

@@ -35,6 +35,8 @@ inline std::vector<ChainRow> seedRows() {
           pairRow("r3", 3.4, 0.05, 3, 0.05, "center")};
 }
 
-inline ChainWorkingCopy seedCopy() { return {{}, {}, seedRows()}; }
+inline ChainWorkingCopy seedCopy() {
+  return {{}, {}, seedRows()};
+}
 
 }  // namespace quorvel::testing

@@ -23,10 +23,10 @@ TEST(ShaftHole, OffsetAndFloatByAlignment) {
     const char* align;
     double offset, floatVar;
   };
-  for (const Case& c : {Case{3.4, 3, "left", 0.19999999999999996, 0},
-                        Case{3.4, 3, "right", -0.19999999999999996, 0},
-                        Case{3, 3.4, "center", 0, 0},
-                        Case{3, 3.4, "left", -0.19999999999999996, 0}}) {
+  for (const Case& c :
+       {Case{3.4, 3, "left", 0.19999999999999996, 0},
+        Case{3.4, 3, "right", -0.19999999999999996, 0}, Case{3, 3.4, "center", 0, 0},
+        Case{3, 3.4, "left", -0.19999999999999996, 0}}) {
     const ChainRow row = pairRow("p", c.hole, 0.05, c.shaft, 0.05, c.align);
     EXPECT_EQ(holeShaftOffset(row), c.offset) << c.align;
     EXPECT_EQ(floatVariance(row), c.floatVar) << c.align;

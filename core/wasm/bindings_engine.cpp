@@ -20,7 +20,8 @@ std::vector<ChainRow> rowsArgument(const val& rows, const char* function) {
   if (!rows.isArray()) throw ArgumentError(std::string(function) + ": rows must be a list");
   const Json list = fromJs(rows);
   for (const Json& row : list) {
-    if (!row.is_object()) throw ArgumentError(std::string(function) + ": every row must be an object");
+    if (!row.is_object())
+      throw ArgumentError(std::string(function) + ": every row must be an object");
   }
   return readChainRows(list);
 }
@@ -29,29 +30,38 @@ Specification specArgument(const val& spec, const char* function) {
   return readSpecification(objectArgument(spec, function, "specification"));
 }
 
-NumberOrNA limitArgument(const val& value) { return toLimitValue(fromJs(value)); }
+NumberOrNA limitArgument(const val& value) {
+  return toLimitValue(fromJs(value));
+}
 
-double numberOrZero(const val& value) { return numberArgument(value).value_or(0); }
+double numberOrZero(const val& value) {
+  return numberArgument(value).value_or(0);
+}
 
 // σ and μ may be infinite; anything that is not a number reads as NaN so the checks reject it.
-double numberOrNaN(const val& value) { return numberArgument(value).value_or(std::nan("")); }
+double numberOrNaN(const val& value) {
+  return numberArgument(value).value_or(std::nan(""));
+}
 
 HoleShaftSegment segmentArgument(const val& segment, const char* function) {
   return readHoleShaftSegment(objectArgument(segment, function, "segment"));
 }
 
-val number(double value) { return val(value); }
+val number(double value) {
+  return val(value);
+}
 
 val analyzeChainJs(val copy) {
   return guarded([&] {
-    return toJs(toJson(analyzeChain(readWorkingCopy(objectArgument(copy, "analyzeChain", "working copy")))));
+    return toJs(toJson(
+        analyzeChain(readWorkingCopy(objectArgument(copy, "analyzeChain", "working copy")))));
   });
 }
 
 val analyzeWorkingCopyJs(val holder) {
   return guarded([&] {
-    return toJs(
-        toJson(analyzeChain(readWorkingCopy(objectArgument(holder, "analyzeWorkingCopy", "state")))));
+    return toJs(toJson(
+        analyzeChain(readWorkingCopy(objectArgument(holder, "analyzeWorkingCopy", "state")))));
   });
 }
 
@@ -62,7 +72,8 @@ val rowVarianceJs(val row) {
   return guarded([&] { return number(rowVariance(rowArgument(row, "rowVariance"))); });
 }
 val toleranceSigmaJs(val tolerance, val cp) {
-  return guarded([&] { return number(toleranceSigma(numberOrZero(tolerance), numberArgument(cp))); });
+  return guarded(
+      [&] { return number(toleranceSigma(numberOrZero(tolerance), numberArgument(cp))); });
 }
 val toleranceVarianceJs(val tolerance, val cp) {
   return guarded(
@@ -96,7 +107,8 @@ val chainNominalGapJs(val rows) {
 }
 
 val effectiveTargetCpkJs(val spec) {
-  return guarded([&] { return number(effectiveTargetCpk(specArgument(spec, "effectiveTargetCpk"))); });
+  return guarded(
+      [&] { return number(effectiveTargetCpk(specArgument(spec, "effectiveTargetCpk"))); });
 }
 val computeCpJs(val lsl, val usl, val sigma) {
   return guarded([&] {
@@ -105,8 +117,8 @@ val computeCpJs(val lsl, val usl, val sigma) {
 }
 val computeCpkJs(val lsl, val usl, val mean, val sigma) {
   return guarded([&] {
-    return toJs(toJson(computeCpk(limitArgument(lsl), limitArgument(usl), numberOrNaN(mean),
-                                  numberOrNaN(sigma))));
+    return toJs(toJson(
+        computeCpk(limitArgument(lsl), limitArgument(usl), numberOrNaN(mean), numberOrNaN(sigma))));
   });
 }
 val capabilityVerdictJs(val cpk, val target) {
@@ -173,7 +185,8 @@ val holeShaftOffsetJs(val row) {
   return guarded([&] { return number(holeShaftOffset(rowArgument(row, "holeShaftOffset"))); });
 }
 val holeShaftClearanceJs(val row) {
-  return guarded([&] { return number(holeShaftClearance(rowArgument(row, "holeShaftClearance"))); });
+  return guarded(
+      [&] { return number(holeShaftClearance(rowArgument(row, "holeShaftClearance"))); });
 }
 val floatSigmaJs(val row) {
   return guarded([&] { return number(floatSigma(rowArgument(row, "floatSigma"))); });
@@ -182,9 +195,7 @@ val floatVarianceJs(val row) {
   return guarded([&] { return number(floatVariance(rowArgument(row, "floatVariance"))); });
 }
 val shaftHoleAlignPatchJs(val align) {
-  return guarded([&] {
-    return toJs(Json{{"shaftHoleAlign", readText(fromJs(align))}});
-  });
+  return guarded([&] { return toJs(Json{{"shaftHoleAlign", readText(fromJs(align))}}); });
 }
 val holeShaftCentersJs(val segment) {
   return guarded([&] {
@@ -214,7 +225,8 @@ val holeShaftSegmentGeometryJs(val segment) {
 }
 val holeShaftDiagramGeometryJs(val segment) {
   return guarded([&] {
-    return toJs(toJson(holeShaftDiagramGeometry(segmentArgument(segment, "holeShaftDiagramGeometry"))));
+    return toJs(
+        toJson(holeShaftDiagramGeometry(segmentArgument(segment, "holeShaftDiagramGeometry"))));
   });
 }
 val holeShaftArrowSegmentsJs(val geometry) {

@@ -31,7 +31,9 @@ val translate3(val locale, val key, val params) {
     return val(translate(readText(fromJs(locale)), readText(fromJs(key)), paramsArgument(params)));
   });
 }
-val jsNumberTextJs(double x) { return val(jsNumberText(x)); }
+val jsNumberTextJs(double x) {
+  return val(jsNumberText(x));
+}
 val jsFixedTextJs(double x, int digits) {
   return guarded([&] {
     if (digits < 0 || digits > 100) throw ArgumentError("jsFixedText: digits must be 0 to 100");

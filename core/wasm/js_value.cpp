@@ -1,6 +1,5 @@
 #include "wasm/js_value.hpp"
 
-
 namespace quorvel::wasm {
 namespace {
 
@@ -37,7 +36,9 @@ Json fromJsAt(const val& value, int depth) {
 
 }  // namespace
 
-Json fromJs(const val& value) { return fromJsAt(value, 0); }
+Json fromJs(const val& value) {
+  return fromJsAt(value, 0);
+}
 
 val toJs(const Json& value) {
   switch (value.type()) {
