@@ -49,7 +49,7 @@ test: build
 
 bench: build
 	$(NATIVE)/core/bench/core_bench
-	cd web && node bench/run.mjs
+	cd web && for script in bench/*.mjs; do node "$$script"; done
 
 clean:
 	rm -rf build web/dist

@@ -7,14 +7,15 @@ AnalysisResult analyzeChain(const ChainWorkingCopy& copy) {
   const std::vector<ChainRow>& rows = copy.chainRows;
 
   AnalysisResult result;
-  const double worstCase = chainWorstCase(rows);
-  const double sigma = chainRssSigma(rows);
-  const double mean = chainNominalGap(rows);
+  const ChainSums sums = sumChain(rows);
+  const double worstCase = sums.worstCase;
+  const double sigma = sums.rssSigma;
+  const double mean = sums.nominalGap;
   const double target = effectiveTargetCpk(spec);
 
   result.worstCaseTolerance = worstCase;
   result.rssTolerance = sigma;
-  result.rowMetrics = chainRowMetrics(rows);
+  result.rowMetrics = rowMetricsFromVariances(rows, sums.variances);
   result.nominalGap = mean;
 
   result.cp = computeCp(spec.lowerLimit, spec.upperLimit, sigma);

@@ -1,9 +1,9 @@
 #include "engine/chain_stats.hpp"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/shaft_hole.hpp"
 
@@ -44,6 +44,39 @@ void addWorstCase(double& sum, const ChainRow& row) {
   }
   sum += rowWorstCase(row);
 }
+
+void addNominal(double& sum, const ChainRow& row) {
+  if (isPairRow(row)) {
+    if (isCompletePair(row)) sum += holeShaftOffset(row);
+  } else if (row.nominalDim) {
+    sum += rowSign(row) * *row.nominalDim;
+  }
+}
+
+// Open-addressing table from row id to its entry in the metrics list: chains are long and their
+// ids almost always unique, so one flat probe per row beats a node-based map.
+class RowIdSlots {
+ public:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+
+  explicit RowIdSlots(std::size_t count) {
+    std::size_t capacity = 16;
+    while (capacity < count * 2) capacity *= 2;
+    slots_.assign(capacity, kEmpty);
+  }
+
+  // The slot holding the entry whose id matches, or the empty slot where it belongs.
+  template <typename Matches>
+  std::size_t& find(const std::string& id, Matches&& matches) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = std::hash<std::string_view>{}(id)&mask;
+    while (slots_[i] != kEmpty && !matches(slots_[i])) i = (i + 1) & mask;
+    return slots_[i];
+  }
+
+ private:
+  std::vector<std::size_t> slots_;
+};
 
 }  // namespace
 
@@ -93,39 +126,52 @@ double chainRssSigma(const std::vector<ChainRow>& rows) {
 RowMetricsMap chainRowMetrics(const std::vector<ChainRow>& rows) {
   std::vector<double> variances;
   variances.reserve(rows.size());
+  for (const ChainRow& row : rows) variances.push_back(rowVariance(row));
+  return rowMetricsFromVariances(rows, variances);
+}
+
+RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
+                                      const std::vector<double>& variances) {
   double total = 0;
-  for (const ChainRow& row : rows) {
-    variances.push_back(rowVariance(row));
-    total += std::fabs(variances.back());
-  }
+  for (double variance : variances) total += std::fabs(variance);
 
   RowMetricsMap metrics;
   metrics.reserve(rows.size());
-  std::unordered_map<std::string_view, std::size_t> slotOfId;
-  slotOfId.reserve(rows.size());
+  RowIdSlots slots(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double variance = variances[i];
     const double share = variance != 0 && total != 0 ? variance / total : 0;
     const RowMetrics entry{variance, std::sqrt(variance), share};
-    auto [slot, inserted] = slotOfId.try_emplace(rows[i].id, metrics.size());
-    if (inserted) {
-      metrics.emplace_back(rows[i].id, entry);
+    const std::string& id = rows[i].id;
+    std::size_t& slot =
+        slots.find(id, [&](std::size_t index) { return metrics[index].first == id; });
+    if (slot == RowIdSlots::kEmpty) {
+      slot = metrics.size();
+      metrics.emplace_back(id, entry);
     } else {
-      metrics[slot->second].second = entry;
+      metrics[slot].second = entry;
     }
   }
   return metrics;
 }
 
+ChainSums sumChain(const std::vector<ChainRow>& rows) {
+  ChainSums sums;
+  sums.variances.reserve(rows.size());
+  double varianceSum = 0;
+  for (const ChainRow& row : rows) {
+    addWorstCase(sums.worstCase, row);
+    sums.variances.push_back(rowVariance(row));
+    varianceSum += sums.variances.back();
+    addNominal(sums.nominalGap, row);
+  }
+  sums.rssSigma = std::sqrt(varianceSum);
+  return sums;
+}
+
 double chainNominalGap(const std::vector<ChainRow>& rows) {
   double mean = 0;
-  for (const ChainRow& row : rows) {
-    if (isPairRow(row)) {
-      if (isCompletePair(row)) mean += holeShaftOffset(row);
-    } else if (row.nominalDim) {
-      mean += rowSign(row) * *row.nominalDim;
-    }
-  }
+  for (const ChainRow& row : rows) addNominal(mean, row);
   return mean;
 }
 

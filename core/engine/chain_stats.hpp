@@ -38,4 +38,16 @@ double chainRssSigma(const std::vector<ChainRow>& rows);
 RowMetricsMap chainRowMetrics(const std::vector<ChainRow>& rows);
 double chainNominalGap(const std::vector<ChainRow>& rows);
 
+// The chain's sums from one pass over the rows, with the same arithmetic and order as the
+// functions above: long chains are read from memory once instead of four times.
+struct ChainSums {
+  double worstCase = 0;
+  double rssSigma = 0;
+  double nominalGap = 0;
+  std::vector<double> variances;  // per row, in row order
+};
+ChainSums sumChain(const std::vector<ChainRow>& rows);
+RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
+                                      const std::vector<double>& variances);
+
 }  // namespace quorvel

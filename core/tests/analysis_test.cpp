@@ -155,3 +155,32 @@ TEST(AnalyzeChain, RepeatedRowIdsKeepTheLaterEntryAndCountBothRows) {
 
 }  // namespace
 }  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
+  std::vector<ChainRow> rows;
+  for (int i = 0; i < 200; ++i) {
+    ChainRow row = i % 4 == 3 ? testing::pairRow("p" + std::to_string(i), 3.4 + i * 0.01, 0.05,
+                                                 3, 0.03 * i, i % 8 == 3 ? "center" : "left")
+                              : testing::linearRow("l" + std::to_string(i % 150), 0.37 * i,
+                                                   0.011 * i, i % 3 == 0 ? -1 : 1);
+    row.cp = 1 + (i % 5) * 0.1;
+    rows.push_back(row);
+  }
+  const ChainSums sums = sumChain(rows);
+  EXPECT_EQ(sums.worstCase, chainWorstCase(rows));
+  EXPECT_EQ(sums.rssSigma, chainRssSigma(rows));
+  EXPECT_EQ(sums.nominalGap, chainNominalGap(rows));
+  const RowMetricsMap fused = analyzeChain({{}, {}, rows}).rowMetrics;
+  const RowMetricsMap separate = chainRowMetrics(rows);
+  ASSERT_EQ(fused.size(), separate.size());
+  for (std::size_t i = 0; i < fused.size(); ++i) {
+    EXPECT_EQ(fused[i].first, separate[i].first);
+    EXPECT_EQ(fused[i].second.effectOnTotal, separate[i].second.effectOnTotal);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

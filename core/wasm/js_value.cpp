@@ -1,70 +1,85 @@
 #include "wasm/js_value.hpp"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace quorvel::wasm {
 namespace {
 
 using emscripten::val;
 
-constexpr int kMaxDepth = 256;
-
-Json fromJsAt(const val& value, int depth) {
-  if (depth > kMaxDepth) throw ArgumentError("value is nested too deeply (or refers to itself)");
-  const std::string type = value.typeOf().as<std::string>();
-  if (type == "number") return value.as<double>();
-  if (type == "string") return value.as<std::string>();
-  if (type == "boolean") return value.as<bool>();
-  if (type != "object" || value.isNull()) return nullptr;
-
-  if (value.isArray()) {
-    Json list = Json::array();
-    const int length = value["length"].as<int>();
-    for (int i = 0; i < length; ++i) list.push_back(fromJsAt(value[i], depth + 1));
-    return list;
+// Each crossing costs about a microsecond and the module's own decimal conversions are slow, so a
+// document crosses as one JSON text whose numbers stand in a side list (see marshal.js).
+void takeNumbers(Json& value, const std::vector<double>& numbers) {
+  switch (value.type()) {
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: {
+      const auto index = value.get<std::size_t>();
+      if (index >= numbers.size()) throw ArgumentError("value cannot be read");
+      value = numbers[index];
+      return;
+    }
+    case Json::value_t::array:
+    case Json::value_t::object:
+      for (Json& member : value) takeNumbers(member, numbers);
+      return;
+    default:
+      return;
   }
-  Json object = Json::object();
-  const val keys = val::global("Object").call<val>("keys", value);
-  const int length = keys["length"].as<int>();
-  for (int i = 0; i < length; ++i) {
-    const std::string key = keys[i].as<std::string>();
-    const val member = value[key];
-    const std::string memberType = member.typeOf().as<std::string>();
-    if (memberType == "undefined" || memberType == "function" || memberType == "symbol") continue;
-    object[key] = fromJsAt(member, depth + 1);
+}
+
+bool holdsNonFinite(const Json& value) {
+  if (value.is_number_float()) return !std::isfinite(value.get<double>());
+  if (!value.is_structured()) return false;
+  for (const Json& member : value) {
+    if (holdsNonFinite(member)) return true;
   }
-  return object;
+  return false;
+}
+
+const val& moduleFunction(const char* name) {
+  // Looked up once: a module property lookup is itself a crossing.
+  static std::vector<std::pair<const char*, val>> cache;
+  for (const auto& [cachedName, function] : cache) {
+    if (cachedName == name) return function;
+  }
+  cache.emplace_back(name, val::module_property(name));
+  return cache.back().second;
+}
+
+void moveNumbersOut(Json& value, std::vector<double>& numbers) {
+  if (value.is_number()) {
+    numbers.push_back(value.get<double>());
+    value = numbers.size() - 1;
+    return;
+  }
+  if (value.is_structured()) {
+    for (Json& member : value) moveNumbersOut(member, numbers);
+  }
 }
 
 }  // namespace
 
 Json fromJs(const val& value) {
-  return fromJsAt(value, 0);
+  // JSON.stringify leaves out undefined and function members, and throws a TypeError of its own
+  // for a value that refers to itself.
+  const val encoded = moduleFunction("__quorvelEncode")(value);
+  Json document = Json::parse(encoded["text"].as<std::string>(), nullptr, false);
+  if (document.is_discarded()) throw ArgumentError("value cannot be read");
+  takeNumbers(document, emscripten::convertJSArrayToNumberVector<double>(encoded["numbers"]));
+  return document;
 }
 
 val toJs(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
-      return val::null();
-    case Json::value_t::boolean:
-      return val(value.get<bool>());
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-      return val(value.get<double>());
-    case Json::value_t::string:
-      return val(value.get_ref<const std::string&>());
-    case Json::value_t::array: {
-      val list = val::array();
-      for (std::size_t i = 0; i < value.size(); ++i) list.set(i, toJs(value[i]));
-      return list;
-    }
-    case Json::value_t::object: {
-      val object = val::object();
-      for (const auto& [key, member] : value.items()) object.set(key, toJs(member));
-      return object;
-    }
-    default:
-      return val::undefined();
-  }
+  // Printing finite numbers is cheap (nlohmann's own shortest form, which JSON.parse reads back to
+  // the same double); only Infinity and NaN need the side list.
+  if (!holdsNonFinite(value)) return moduleFunction("__quorvelParse")(value.dump());
+  Json document = value;
+  std::vector<double> numbers;
+  moveNumbersOut(document, numbers);
+  return moduleFunction("__quorvelDecode")(
+      document.dump(), val(emscripten::typed_memory_view(numbers.size(), numbers.data())));
 }
 
 bool isPlainObject(const val& value) {

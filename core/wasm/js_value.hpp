@@ -19,7 +19,8 @@ struct ArgumentError : std::invalid_argument {
 };
 
 // A plain JavaScript value as a document: members that are undefined or functions are left out,
-// like JSON.stringify does. Throws ArgumentError for nesting deeper than 256 levels.
+// as JSON.stringify does; numbers, Infinity included, keep their value. A value that refers to
+// itself throws JSON.stringify's TypeError.
 Json fromJs(const emscripten::val& value);
 emscripten::val toJs(const Json& value);
 
