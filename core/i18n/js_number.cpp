@@ -94,6 +94,11 @@ std::string jsNumberText(double x) {
   if (x == 0) return "0";
   if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
   if (x < 0) return "-" + jsNumberText(-x);
+  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
+  // whole number, at least one unit away.
+  if (x < 9007199254740992.0 && x == std::floor(x)) {
+    return std::to_string(static_cast<uint64_t>(x));
+  }
 
   const Decimal d = shortestDecimal(x);
   const int k = static_cast<int>(d.digits.size());
