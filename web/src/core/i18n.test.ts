@@ -31,7 +31,7 @@ function randomDoubles(count: number): number[] {
     },
   ];
   const values = [0, -0, 1e21, -1e21, 1e-7, 5e-324, Number.MAX_VALUE, Infinity, -Infinity, NaN];
-  while (values.length < count) values.push(makers[values.length % makers.length]());
+  while (values.length < count) values.push(makers[values.length % makers.length]!());
   return values;
 }
 
