@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,40 +24,55 @@ std::string scientific(uint64_t mantissa, int exponent) {
   return std::to_string(mantissa) + "e" + std::to_string(exponent);
 }
 
-// Shortest decimal digits that read back to x (x finite and > 0). The correctly rounded digits of
-// each length are tried first; next to a power of two the rounding interval is lopsided, so the
-// neighbours one unit away are tried too.
-Decimal shortestDecimal(double x) {
+// The digits of x (finite, > 0) at `precision` + 1 significant digits that read back to x, if any.
+// The correctly rounded digits are the closest, so when they miss, nothing of that length reads
+// back, except at a power of two: there the interval below x is half as wide as the one above, so
+// the neighbour one unit up may still read back.
+std::optional<Decimal> roundTripDigits(double x, int precision, bool lopsided) {
   char buffer[40];
-  for (int precision = 0; precision <= 16; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
-    std::string text(buffer);
-    const std::size_t e = text.find('e');
-    std::string mantissaText = text.substr(0, e);
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    std::string digits;
-    for (char c : mantissaText) {
-      if (c != '.') digits += c;
-    }
-    const uint64_t mantissa = std::strtoull(digits.c_str(), nullptr, 10);
-    const int scale = exponent - precision;
-    uint64_t chosen = 0;
-    if (readsBack(scientific(mantissa, scale), x)) {
-      chosen = mantissa;
-    } else if (readsBack(scientific(mantissa + 1, scale), x)) {
-      chosen = mantissa + 1;
-    } else if (mantissa > 1 && readsBack(scientific(mantissa - 1, scale), x)) {
-      chosen = mantissa - 1;
-    } else {
-      continue;
-    }
-    std::string chosenDigits = std::to_string(chosen);
-    int pointPosition = scale + static_cast<int>(chosenDigits.size());
-    while (chosenDigits.size() > 1 && chosenDigits.back() == '0') chosenDigits.pop_back();
-    return {chosenDigits, pointPosition};
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
+  const std::string text(buffer);
+  const std::size_t e = text.find('e');
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') digits += text[i];
   }
-  // Unreachable for finite doubles: 17 significant digits always read back.
-  return {"0", 1};
+  const uint64_t mantissa = std::strtoull(digits.c_str(), nullptr, 10);
+  const int scale = exponent - precision;
+  uint64_t chosen = 0;
+  if (readsBack(scientific(mantissa, scale), x)) {
+    chosen = mantissa;
+  } else if (lopsided && readsBack(scientific(mantissa + 1, scale), x)) {
+    chosen = mantissa + 1;
+  } else {
+    return std::nullopt;
+  }
+  std::string chosenDigits = std::to_string(chosen);
+  const int pointPosition = scale + static_cast<int>(chosenDigits.size());
+  while (chosenDigits.size() > 1 && chosenDigits.back() == '0') chosenDigits.pop_back();
+  return Decimal{chosenDigits, pointPosition};
+}
+
+// Shortest decimal digits that read back to x (x finite and > 0). Whether some decimal of a
+// given length reads back only turns from no to yes as the length grows, so the shortest length
+// is found by bisection; 17 significant digits always read back.
+Decimal shortestDecimal(double x) {
+  int low = 0;    // precision that may fail
+  int high = 16;  // precision known to read back
+  int binaryExponent = 0;
+  const bool lopsided = std::frexp(x, &binaryExponent) == 0.5;
+  std::optional<Decimal> best = roundTripDigits(x, high, lopsided);
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (std::optional<Decimal> candidate = roundTripDigits(x, middle, lopsided)) {
+      best = std::move(candidate);
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return *best;
 }
 
 // The exact decimal expansion of |x| with all fractional digits, as "int.frac".
@@ -78,6 +94,11 @@ std::string jsNumberText(double x) {
   if (x == 0) return "0";
   if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
   if (x < 0) return "-" + jsNumberText(-x);
+  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
+  // whole number, at least one unit away.
+  if (x < 9007199254740992.0 && x == std::floor(x)) {
+    return std::to_string(static_cast<uint64_t>(x));
+  }
 
   const Decimal d = shortestDecimal(x);
   const int k = static_cast<int>(d.digits.size());
@@ -99,6 +120,11 @@ std::string jsFixedText(double x, int digits) {
   if (std::fabs(x) >= 1e21) return jsNumberText(x);
 
   const bool negative = x < 0;
+  // Far below half a unit of the last digit: zeros, and no need for the long exact expansion.
+  if (std::fabs(x) < std::pow(10.0, -digits - 1)) {
+    std::string zeros = digits > 0 ? "0." + std::string(digits, '0') : "0";
+    return negative ? "-" + zeros : zeros;
+  }
   std::string exact = exactExpansion(std::fabs(x));
   const std::size_t point = exact.find('.');
   std::string integerPart = point == std::string::npos ? exact : exact.substr(0, point);
