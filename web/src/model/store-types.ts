@@ -7,6 +7,7 @@ import type {
   LocaleId,
   Specification,
 } from '../core';
+import type { SaveOutcome } from './project-file-flows';
 
 export interface ToleranceChain {
   id: string;
@@ -23,10 +24,7 @@ export interface Project {
   chains: ToleranceChain[];
 }
 
-export type SaveOutcome =
-  | { status: 'saved'; path: string }
-  | { status: 'cancelled' }
-  | { status: 'failed'; error: unknown };
+export type { SaveOutcome };
 
 export type ActiveView = 'explorer' | 'help';
 
