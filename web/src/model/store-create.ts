@@ -1,6 +1,6 @@
 // Builds an application store: the initial state, the four families of actions, persistence
 // to web storage and the start step that restores the stored state.
-import { createStore, type StoreApi } from 'zustand/vanilla';
+import { createStore, type Mutate, type StoreApi } from 'zustand/vanilla';
 import { persist } from 'zustand/middleware';
 import { createProjectActions } from './store-actions-project';
 import { createRowActions } from './store-actions-rows';
@@ -26,8 +26,10 @@ export interface AppStoreOptions {
   start?: StartControl;
 }
 
+export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
+
 export interface AppStore {
-  api: StoreApi<AppState>;
+  api: AppStoreApi;
   start: StartSignal;
 }
 

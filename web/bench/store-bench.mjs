@@ -1,0 +1,30 @@
+// Benchmark of the store's edit path in Node: `node bench/store-bench.mjs` from web/.
+// Vite loads the TypeScript sources with the page's own configuration.
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { createServer } from 'vite';
+
+const webDir = fileURLToPath(new URL('..', import.meta.url));
+globalThis.__QUORVEL_WASM_BINARY__ = readFileSync(new URL('../../build/wasm/quorvel-core.wasm', import.meta.url));
+
+const server = await createServer({
+  root: webDir,
+  configFile: `${webDir}vite.config.ts`,
+  logLevel: 'error',
+  appType: 'custom',
+  server: { middlewareMode: true, hmr: false, ws: false },
+});
+try {
+  const { runStoreEditBench, withoutEngine } = await server.ssrLoadModule('/bench/store-edit-bench.ts');
+  const { modelCore } = await server.ssrLoadModule('/src/model/store-test-kit.ts');
+  const report = (label, r) =>
+    console.log(
+      `${label}, ${r.rows} rows, ${r.edits} edits: median ${r.medianMs.toFixed(3)} ms, ` +
+        `p95 ${r.p95Ms.toFixed(3)} ms, envelope ${r.envelopeBytes} bytes`,
+    );
+  runStoreEditBench(modelCore(), 200, 200); // warm-up
+  report('updateChainRow to persisted state', runStoreEditBench(modelCore()));
+  report('the same without the engine call', runStoreEditBench(withoutEngine(modelCore())));
+} finally {
+  await server.close();
+}
