@@ -1,4 +1,4 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -48,5 +48,63 @@ describe('browser file helpers', () => {
     expect(await picking).toBe(text);
     expect(await page.locator('input, a').count()).toBe(0);
     expect(errors).toEqual([]);
+  });
+});
+
+describe('project file in a plain browser', () => {
+  async function download(page: Page, run: () => Promise<unknown>) {
+    const [file, outcome] = await Promise.all([page.waitForEvent('download'), run()]);
+    const saved = join(scratch, file.suggestedFilename());
+    await file.saveAs(saved);
+    return { name: file.suggestedFilename(), saved, outcome };
+  }
+
+  async function pick(page: Page, file: string) {
+    const chooserShown = page.waitForEvent('filechooser');
+    const opening = page.evaluate(() => window.projectFileTest!.open());
+    await (await chooserShown).setFiles(file);
+    return opening;
+  }
+
+  it('saves a project as a download that opens again as the same project', async () => {
+    const { page, errors } = await openTestPage();
+    const original = await page.evaluate(() => window.projectFileTest!.newProject('齿轮箱 Gearbox'));
+    const { name, saved, outcome } = await download(page, () =>
+      page.evaluate(() => window.projectFileTest!.saveProjectFileAs()),
+    );
+    expect(name).toBe('齿轮箱 Gearbox.quorvel.json');
+    expect(outcome).toEqual({ status: 'saved', path: name });
+    const written = readFileSync(saved, 'utf8');
+    expect(written.startsWith('{\n  "')).toBe(true);
+
+    const opened = await pick(page, saved);
+    expect(opened).toEqual({ project: { ...original, updatedAt: expect.any(String) } });
+    expect(errors).toEqual([]);
+  });
+
+  it('downloads under the last part of a known path', async () => {
+    const { page } = await openTestPage();
+    await page.evaluate(() => window.projectFileTest!.newProject('Gearbox'));
+    const { name, outcome } = await download(page, () =>
+      page.evaluate(() => window.projectFileTest!.saveProjectFile('C:\\work/sub\\renamed.quorvel.json')),
+    );
+    expect(name).toBe('renamed.quorvel.json');
+    expect(outcome).toEqual({ status: 'saved', path: 'renamed.quorvel.json' });
+  });
+
+  it.each([
+    { name: 'a list', text: '[{"chains": []}]', logged: '无效的项目文件格式' },
+    { name: 'chains that are not a list', text: '{"projectName": "x", "chains": {}}', logged: '无效的项目文件格式' },
+    { name: 'broken JSON', text: '{"projectName": ', logged: '' },
+  ])('does not open $name and keeps the current project', async ({ name, text, logged }) => {
+    const { page, errors } = await openTestPage();
+    const before = await page.evaluate(() => window.projectFileTest!.newProject('Keep me'));
+    const file = join(scratch, `${name.replace(/\W+/g, '-')}.json`);
+    writeFileSync(file, text);
+    expect(await pick(page, file)).toBeNull();
+    expect(await page.evaluate(() => window.projectFileTest!.current)).toEqual(before);
+    expect(errors).toHaveLength(1);
+    expect(errors[0]).toContain('打开项目失败:');
+    expect(errors[0]).toContain(logged);
   });
 });
