@@ -16,15 +16,15 @@ const server = await createServer({
 });
 try {
   const { runStoreEditBench, withoutEngine } = await server.ssrLoadModule('/bench/store-edit-bench.ts');
-  const { modelCore } = await server.ssrLoadModule('/src/model/store-test-kit.ts');
+  const { core } = await server.ssrLoadModule('/src/core/index.ts');
   const report = (label, r) =>
     console.log(
       `${label}, ${r.rows} rows, ${r.edits} edits: median ${r.medianMs.toFixed(3)} ms, ` +
         `p95 ${r.p95Ms.toFixed(3)} ms, envelope ${r.envelopeBytes} bytes`,
     );
-  runStoreEditBench(modelCore(), 200, 200); // warm-up
-  report('updateChainRow to persisted state', runStoreEditBench(modelCore()));
-  report('the same without the engine call', runStoreEditBench(withoutEngine(modelCore())));
+  runStoreEditBench(core, 200, 200); // warm-up
+  report('updateChainRow to persisted state', runStoreEditBench(core));
+  report('the same without the engine call', runStoreEditBench(withoutEngine(core)));
 } finally {
   await server.close();
 }

@@ -1,7 +1,8 @@
 // One row edit on a 200-row chain, from the call until the state is in web storage.
 import { createAppStore } from '../src/model/store-create';
 import { createStartSignal } from '../src/model/store-start';
-import { modelCore, steppingClock } from '../src/model/store-test-kit';
+import { core as wasmCore } from '../src/core';
+import { steppingClock } from '../src/model/store-test-kit';
 import type { StoreCore } from '../src/model/store-types';
 
 /** Web storage kept in memory: the store still serialises the whole envelope on every write. */
@@ -43,7 +44,7 @@ export function withoutEngine(core: StoreCore): StoreCore {
   return { ...core, analyzeChain: (copy) => (fixed ??= core.analyzeChain(copy)) };
 }
 
-export function runStoreEditBench(core: StoreCore = modelCore(), rows = 200, edits = 1000): BenchResult {
+export function runStoreEditBench(core: StoreCore = wasmCore, rows = 200, edits = 1000): BenchResult {
   const storage = new MemoryStorage();
   const files = {
     saveProjectFile: () => Promise.resolve({ status: 'cancelled' as const }),

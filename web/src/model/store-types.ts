@@ -3,28 +3,15 @@ import type {
   AnalysisResult,
   ChainHeader,
   ChainRow,
-  ChainWorkingCopy,
   LocaleId,
+  Project,
+  QuorvelCore,
   Specification,
+  ToleranceChain,
 } from '../core';
 import type { SaveOutcome } from './project-file-flows';
 
-export interface ToleranceChain {
-  id: string;
-  header: ChainHeader;
-  specification: Specification;
-  chainRows: ChainRow[];
-}
-
-export interface Project {
-  version: number;
-  projectName: string;
-  createdAt: string;
-  updatedAt: string;
-  chains: ToleranceChain[];
-}
-
-export type { SaveOutcome };
+export type { Project, ToleranceChain, SaveOutcome };
 
 export type ActiveView = 'explorer' | 'help';
 
@@ -112,16 +99,16 @@ export interface PersistedAppState {
 }
 
 /** What the store needs from the core module's data model and engine. */
-export interface StoreCore {
-  analyzeChain(copy: ChainWorkingCopy): AnalysisResult;
-  newId(): string;
-  createUntitledProject(seed?: boolean, locale?: LocaleId, now?: string): Project;
-  createProject(name: string, seed?: boolean, locale?: LocaleId, now?: string): Project;
-  createChain(interfaceId: string, seed?: boolean, locale?: LocaleId): ToleranceChain;
-  /** Throws when the value is not an object, or holds a row that is not one. */
-  normalizeChain(chain: unknown): ToleranceChain;
-  chainWorkingCopy(chain: ToleranceChain): ChainWorkingCopy;
-}
+export type StoreCore = Pick<
+  QuorvelCore,
+  | 'analyzeChain'
+  | 'newId'
+  | 'createUntitledProject'
+  | 'createProject'
+  | 'createChain'
+  | 'normalizeChain'
+  | 'chainWorkingCopy'
+>;
 
 /** The project-file operations behind Save and Save As. */
 export interface StoreFiles {
