@@ -5,7 +5,9 @@ import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
 
 const webDir = fileURLToPath(new URL('..', import.meta.url));
-globalThis.__QUORVEL_WASM_BINARY__ = readFileSync(new URL('../../build/wasm/quorvel-core.wasm', import.meta.url));
+const wasmFile = new URL('../../build/wasm/quorvel-core.wasm', import.meta.url);
+// The module's own loader cannot fetch the binary in Node.
+globalThis.__QUORVEL_WASM_BINARY__ = readFileSync(wasmFile);
 
 const server = await createServer({
   root: webDir,

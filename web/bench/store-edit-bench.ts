@@ -57,7 +57,8 @@ export function runStoreEditBench(core: StoreCore = wasmCore, rows = 200, edits 
   });
   while (api.getState().chainRows.length < rows) api.getState().addChainRow();
   api.getState().chainRows.forEach((row, i) => {
-    if (row.itemType === 'linear') api.getState().updateChainRow(row.id, { nominalDim: 1 + i, dimTolerance: 0.05, direction: i % 2 ? -1 : 1 });
+    if (row.itemType !== 'linear') return;
+    api.getState().updateChainRow(row.id, { nominalDim: 1 + i, dimTolerance: 0.05, direction: i % 2 ? -1 : 1 });
   });
 
   const ids = api.getState().chainRows.map((r) => r.id);
@@ -69,7 +70,9 @@ export function runStoreEditBench(core: StoreCore = wasmCore, rows = 200, edits 
     times.push(performance.now() - t0);
   }
   const stored = JSON.parse(storage.getItem('quorvel-app')!);
-  if (stored.state.project.chains[0].chainRows.length !== rows) throw new Error('the edits did not reach web storage');
+  if (stored.state.project.chains[0].chainRows.length !== rows) {
+    throw new Error('the edits did not reach web storage');
+  }
   times.sort((a, b) => a - b);
   return {
     rows,

@@ -30,7 +30,7 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
         const now = deps.now();
         const committed = committedProject(s, now);
         const interfaceId = String(committed.chains.length + 1);
-        const chain = deps.core.createChain(interfaceId, false, s.locale);
+        const chain = deps.core.createChain(interfaceId, false, s.locale, now);
         const project = { ...committed, chains: [...committed.chains, chain], updatedAt: now };
         return activeChainState(project, chain, deps, { isDirty: true });
       }),

@@ -39,7 +39,10 @@ export function envelopeStorage(getStorage: () => Storage): PersistStorage<Persi
         if (typeof envelope.version === 'number' && envelope.version !== storeVersion) return null;
         return { state: envelope.state, version: storeVersion } as Envelope;
       } catch (error) {
-        if (!(error instanceof SyntaxError)) console.error('Could not read the stored application state:', error);
+        // Text that is not JSON is simply nothing usable; anything else is worth a log line.
+        if (!(error instanceof SyntaxError)) {
+          console.error('Could not read the stored application state:', error);
+        }
         return null;
       }
     },
@@ -100,7 +103,8 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
   const seen = new Set<string>();
   const chains: ToleranceChain[] = stored.chains.map((raw: unknown) => {
     const chain = deps.core.normalizeChain(raw);
-    const unique = typeof chain.id === 'string' && !seen.has(chain.id) ? chain : { ...chain, id: deps.core.newId() };
+    const repeated = typeof chain.id !== 'string' || seen.has(chain.id);
+    const unique = repeated ? { ...chain, id: deps.core.newId() } : chain;
     seen.add(unique.id);
     return unique;
   });
@@ -119,8 +123,10 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
  * stored state cannot be used. Never throws: a broken store must not leave a blank page.
  */
 export function restoreState(stored: unknown, initial: AppState, deps: StoreDeps): AppState {
+  // Nothing usable stored: the initial state already is the first-start state.
+  if (!isRecord(stored)) return initial;
   try {
-    const saved = isRecord(stored) ? stored : {};
+    const saved = stored;
     const locale = storedLocale(saved.locale);
     const fresh = deps.core.createUntitledProject(true, locale, deps.now());
     const project = restoredProject(saved.project, fresh, deps);
@@ -136,7 +142,8 @@ export function restoreState(stored: unknown, initial: AppState, deps: StoreDeps
       sidebarVisible: storedFlag(saved.sidebarVisible),
       bottomPanelOpen: storedFlag(saved.bottomPanelOpen),
       activeView: storedView(saved.activeView),
-      activeHelpTopic: typeof saved.activeHelpTopic === 'string' ? saved.activeHelpTopic : initial.activeHelpTopic,
+      activeHelpTopic:
+        typeof saved.activeHelpTopic === 'string' ? saved.activeHelpTopic : initial.activeHelpTopic,
     };
   } catch (error) {
     console.error('The stored application state could not be restored:', error);

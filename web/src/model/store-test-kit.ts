@@ -13,7 +13,12 @@ export function steppingClock(start = Date.UTC(2026, 0, 2, 3, 4, 5)) {
 
 /** File operations that answer with the outcomes queued by the test, each when released. */
 export function scriptedFiles() {
-  const calls: { kind: 'save' | 'saveAs'; path: string | undefined; project: Project; release(o: SaveOutcome): void }[] = [];
+  const calls: {
+    kind: 'save' | 'saveAs';
+    path: string | undefined;
+    project: Project;
+    release(outcome: SaveOutcome): void;
+  }[] = [];
   const answer = (kind: 'save' | 'saveAs', path: string | undefined, project: Project) =>
     new Promise<SaveOutcome>((release) => calls.push({ kind, path, project, release }));
   const files: StoreFiles = {
