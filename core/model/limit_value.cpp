@@ -7,39 +7,47 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_trim.hpp"
+
 namespace quorvel {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
+int digitValue(char c) {
+  if (std::isdigit(static_cast<unsigned char>(c))) return c - '0';
+  if (std::isxdigit(static_cast<unsigned char>(c))) return std::tolower(c) - 'a' + 10;
+  return 99;
 }
 
-bool allDigits(std::string_view text, int base) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    const int digit = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
-                      : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(c) - 'a' + 10
-                                                                     : 99;
-    if (digit >= base) return false;
-  }
-  return true;
-}
-
+// 0x, 0b or 0o and digits of that base (no sign), rounded to the nearest double (ties to even)
+// as JavaScript's Number() does, also beyond 2^53. Every base is a power of two, so the value
+// is read as a string of bits.
 std::optional<double> readPrefixedInteger(std::string_view text) {
   if (text.size() < 3 || text[0] != '0') return std::nullopt;
   const char prefix = static_cast<char>(std::tolower(text[1]));
-  const int base = prefix == 'x' ? 16 : prefix == 'b' ? 2 : prefix == 'o' ? 8 : 0;
-  if (base == 0 || !allDigits(text.substr(2), base)) return std::nullopt;
-  double value = 0;
+  const int bitsPerDigit = prefix == 'x' ? 4 : prefix == 'b' ? 1 : prefix == 'o' ? 3 : 0;
+  if (bitsPerDigit == 0) return std::nullopt;
+  std::string bits;
   for (char c : text.substr(2)) {
-    const int digit =
-        std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
-    value = value * base + digit;
+    const int digit = digitValue(c);
+    if (digit >= (1 << bitsPerDigit)) return std::nullopt;
+    for (int bit = bitsPerDigit - 1; bit >= 0; --bit) {
+      const char b = ((digit >> bit) & 1) ? '1' : '0';
+      if (b == '1' || !bits.empty()) bits += b;  // leading zeros carry no value
+    }
   }
-  return value;
+  constexpr std::size_t kMantissaBits = 53;
+  if (bits.size() <= kMantissaBits) {
+    double value = 0;
+    for (char b : bits) value = value * 2 + (b - '0');
+    return value;
+  }
+  double mantissa = 0;
+  for (std::size_t i = 0; i < kMantissaBits; ++i) mantissa = mantissa * 2 + (bits[i] - '0');
+  const bool roundBit = bits[kMantissaBits] == '1';
+  const bool sticky = bits.find('1', kMantissaBits + 1) != std::string::npos;
+  const bool odd = bits[kMantissaBits - 1] == '1';
+  if (roundBit && (sticky || odd)) mantissa += 1;
+  return std::ldexp(mantissa, static_cast<int>(bits.size() - kMantissaBits));
 }
 
 // Decimal notation: optional sign, digits with an optional fraction (either part may be empty,
@@ -72,7 +80,7 @@ NumberOrNA toLimitValue(const Json& value) {
   }
   if (!value.is_string()) return NumberOrNA::na();
 
-  const std::string_view text = trimmed(value.get_ref<const std::string&>());
+  const std::string_view text = trimJsWhitespace(value.get_ref<const std::string&>());
   if (text.empty() || text == "NA") return NumberOrNA::na();
   std::optional<double> number = readPrefixedInteger(text);
   if (!number && isDecimal(text)) number = std::strtod(std::string(text).c_str(), nullptr);

@@ -3,11 +3,13 @@
 
 import type { EngineExports } from './engine';
 import type { I18nExports } from './i18n';
+import type { ModelExports } from './model';
 
 export type * from './engine';
 export type * from './i18n';
+export type * from './model';
 
-export interface QuorvelCore extends EngineExports, I18nExports {}
+export interface QuorvelCore extends EngineExports, I18nExports, ModelExports {}
 
 
 export interface QuorvelCoreOptions {

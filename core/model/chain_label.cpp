@@ -1,0 +1,21 @@
+#include "model/chain_label.hpp"
+
+#include "model/document.hpp"
+#include "model/engine_records.hpp"
+#include "model/text_trim.hpp"
+
+namespace quorvel {
+
+std::string formatChainLabel(const Json& chain, std::string_view locale) {
+  const Json& header = memberOf(chain, "header");
+  std::string id = readText(memberOf(header, "interfaceId"));  // deliberately not trimmed
+  if (id.empty()) id = "?";
+  const std::string description(
+      trimJsWhitespace(readText(memberOf(header, "calculatedInterface"))));
+  const bool english = locale == "en-US";
+  std::string label = (english ? "ID " : "编号 ") + id;
+  if (!description.empty()) label += (english ? " - " : " — ") + description;
+  return label;
+}
+
+}  // namespace quorvel

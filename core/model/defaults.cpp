@@ -1,0 +1,122 @@
+#include "model/defaults.hpp"
+
+#include <string>
+
+#include "i18n/translate.hpp"
+#include "model/document.hpp"
+#include "model/text_trim.hpp"
+
+namespace quorvel {
+
+Json defaultChainHeader(std::string_view interfaceId, std::string_view now) {
+  Json header = Json::object();
+  header["projectName"] = "";
+  header["responsibleDesigners"] = "";
+  header["date"] = dateOf(now);
+  header["calculatedInterface"] = "";
+  header["axis"] = "Z";
+  header["interfaceId"] = std::string(interfaceId);
+  header["documentCode"] = "";
+  header["version"] = "1.0";
+  header["notes"] = "";
+  return header;
+}
+
+Json defaultSpecification() {
+  Json spec = Json::object();
+  spec["lowerLimit"] = -1;
+  spec["upperLimit"] = 1;
+  spec["gasketNominalGap"] = nullptr;
+  spec["gasketTolerance"] = nullptr;
+  spec["stackUpVariation"] = nullptr;
+  spec["gasketMinCompressionPct"] = nullptr;
+  spec["gasketMaxCompressionPct"] = nullptr;
+  spec["objectiveType"] = "limits";
+  spec["targetCpk"] = 1.5;
+  return spec;
+}
+
+Json newChainRow(RandomSource& random) {
+  Json row = Json::object();
+  row["id"] = newId(random);
+  row["itemType"] = "linear";
+  row["no"] = nullptr;
+  row["partCode"] = "";
+  row["description"] = "";
+  row["shaftPartCode"] = "";
+  row["shaftDescription"] = "";
+  row["nominalDim"] = nullptr;
+  row["dimTolerance"] = nullptr;
+  row["direction"] = 1;
+  row["cp"] = 1;
+  row["holeNominal"] = nullptr;
+  row["holeTolerance"] = nullptr;
+  row["holeCp"] = 1;
+  row["shaftNominal"] = nullptr;
+  row["shaftTolerance"] = nullptr;
+  row["shaftCp"] = 1;
+  return row;
+}
+
+Json seedChainRows(std::string_view locale, RandomSource& random) {
+  Json first = newChainRow(random);
+  first["no"] = 1;
+  first["partCode"] = "A";
+  first["description"] = translate(locale, "seed.row.1.description");
+  first["nominalDim"] = 8;
+  first["dimTolerance"] = 0.2;
+
+  Json second = newChainRow(random);
+  second["no"] = 2;
+  second["partCode"] = "B";
+  second["description"] = translate(locale, "seed.row.2.description");
+  second["nominalDim"] = 8.3;
+  second["dimTolerance"] = 0.05;
+  second["direction"] = -1;
+
+  Json third = newChainRow(random);
+  third["itemType"] = "shaft-hole";
+  third["no"] = 3;
+  third["partCode"] = "D";
+  third["description"] = translate(locale, "seed.row.3.holeDescription");
+  third["shaftPartCode"] = "d";
+  third["shaftDescription"] = translate(locale, "seed.row.3.shaftDescription");
+  third["holeNominal"] = 3.4;
+  third["holeTolerance"] = 0.05;
+  third["shaftNominal"] = 3;
+  third["shaftTolerance"] = 0.05;
+  third["shaftHoleAlign"] = "center";
+  third["shaftHoleOrder"] = "hole-first";
+
+  return Json::array({std::move(first), std::move(second), std::move(third)});
+}
+
+Json createChain(std::string_view interfaceId, bool seed, std::string_view locale,
+                 std::string_view now, RandomSource& random) {
+  Json chain = Json::object();
+  chain["id"] = newId(random);
+  chain["header"] = defaultChainHeader(interfaceId, now);
+  chain["specification"] = defaultSpecification();
+  chain["chainRows"] = seed ? seedChainRows(locale, random) : Json::array();
+  return chain;
+}
+
+Json createProject(std::string_view name, bool seed, std::string_view locale, std::string_view now,
+                   RandomSource& random) {
+  const std::string_view trimmed = trimJsWhitespace(name);
+  Json project = Json::object();
+  project["version"] = kProjectVersion;
+  project["projectName"] =
+      trimmed.empty() ? translate(locale, "common.unnamedProject") : std::string(trimmed);
+  project["createdAt"] = std::string(now);
+  project["updatedAt"] = std::string(now);
+  project["chains"] = Json::array({createChain("1", seed, locale, now, random)});
+  return project;
+}
+
+Json createUntitledProject(bool seed, std::string_view locale, std::string_view now,
+                           RandomSource& random) {
+  return createProject(translate(locale, "common.unnamedProject"), seed, locale, now, random);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,42 @@
+#pragma once
+
+// Completing records that come from outside (a project file, web storage) with their defaults
+// and migrating the fields of older files. Missing members get defaults; members present keep
+// their values as they are, whatever their type; members that are no fields are dropped.
+
+#include <stdexcept>
+#include <string_view>
+
+#include "model/json.hpp"
+#include "model/random_source.hpp"
+
+namespace quorvel {
+
+// A record that cannot be normalised: a chain or a row that is not an object.
+struct NormalizeError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+// Any value → the nine header fields; a missing header or one that is no object gives the
+// defaults (interface id "1", the date of `now`). Empty notes are rebuilt from the older
+// `requirementDescription` and `referencedDocuments`.
+Json normalizeChainHeader(const Json& header, std::string_view now);
+
+// A row object → a complete row in field order; the pair-only fields only on pair rows.
+// Throws NormalizeError when the row is not an object.
+Json normalizeChainRow(const Json& row, RandomSource& random);
+
+// The specification of a chain read from outside; in the gasket objective the limits are
+// derived from the gasket data again.
+Json normalizeSpecification(const Json& specification);
+
+// A chain object → a complete chain. Rows without `no` get their position (from 1); a row whose
+// id an earlier row already has gets a new id. Throws NormalizeError when the chain or one of
+// its rows is not an object.
+Json normalizeChain(const Json& chain, std::string_view now, RandomSource& random);
+
+// Every chain of a list through normalizeChain; a chain whose id an earlier chain already has
+// gets a new id, so that no chain stands for another.
+Json normalizeChains(const Json& chains, std::string_view now, RandomSource& random);
+
+}  // namespace quorvel

@@ -1,0 +1,70 @@
+#include "model/project_file.hpp"
+
+#include "i18n/translate.hpp"
+#include "model/defaults.hpp"
+#include "model/document.hpp"
+#include "model/engine_records.hpp"
+#include "model/json_text.hpp"
+#include "model/normalize.hpp"
+
+namespace quorvel {
+namespace {
+
+// Deeper documents are refused before any recursive code (copies, the writer) meets them.
+constexpr int kMaxDepth = 256;
+
+Json parseJson(std::string_view text) {
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxDepth) {
+      throw ProjectFileError("the project file is nested more than 256 levels deep");
+    }
+    return true;
+  };
+  return Json::parse(text.begin(), text.end(), limitDepth);
+}
+
+}  // namespace
+
+std::string serializeProject(const Json& project, std::string_view now) {
+  if (!project.is_object()) throw ProjectFileError("serializeProject: a project must be an object");
+  Json written = project;
+  written["version"] = kProjectVersion;
+  written["updatedAt"] = std::string(now);
+  return jsonText(written);
+}
+
+Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random) {
+  const Json file = parseJson(text);
+  if (!file.is_object() || !memberOf(file, "chains").is_array()) {
+    throw ProjectFileError(std::string(kInvalidProjectFileMessage));
+  }
+  Json project = Json::object();
+  project["version"] = memberOr(file, "version", kProjectVersion);
+  // An unnamed file gets the fixed Chinese untitled name, whatever the page's language.
+  project["projectName"] = memberOr(file, "projectName", "未命名项目");
+  project["createdAt"] = memberOr(file, "createdAt", std::string(now));
+  project["updatedAt"] = memberOr(file, "updatedAt", std::string(now));
+  project["chains"] = normalizeChains(file["chains"], now, random);
+  return project;
+}
+
+std::string defaultProjectFileName(const Json& project, std::string_view locale) {
+  std::string name = readText(memberOf(project, "projectName"));
+  if (name.empty()) name = translate(locale, "common.unnamedProject");
+  return name + std::string(projectFileExtension);
+}
+
+Json projectFileDialogOptions(std::string_view locale, std::string_view mode) {
+  const char* titleKey = mode == "open"      ? "dialog.openProject"
+                         : mode == "save-as" ? "dialog.saveProjectAs"
+                                             : "dialog.saveProject";
+  Json filter = Json::object();
+  filter["name"] = translate(locale, "dialog.projectFileFilter");
+  filter["extensions"] = Json::array({"quorvel.json", "json"});
+  Json options = Json::object();
+  options["title"] = translate(locale, titleKey);
+  options["filters"] = Json::array({std::move(filter)});
+  return options;
+}
+
+}  // namespace quorvel

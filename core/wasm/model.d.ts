@@ -1,0 +1,63 @@
+// The data model and the project file as the page sees them. Functions that need the current
+// time take an ISO 8601 time stamp as an optional last argument (`now`) and otherwise read the
+// clock. Functions that take a record throw a TypeError when it is not an object; the
+// normalisers and parseProjectFile throw a TypeError carrying the failure's own message.
+
+import type { ChainHeader, ChainRow, ChainWorkingCopy, LocaleId, NumberOrNA, Specification } from './engine';
+
+export interface ToleranceChain {
+  id: string;
+  header: ChainHeader;
+  specification: Specification;
+  chainRows: ChainRow[];
+}
+
+export interface Project {
+  version: number;
+  projectName: string;
+  createdAt: string;
+  updatedAt: string;
+  chains: ToleranceChain[];
+}
+
+export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
+
+export interface ProjectFileFilter {
+  name: string;
+  extensions: string[];
+}
+
+export interface ProjectFileDialogOptions {
+  title: string;
+  filters: ProjectFileFilter[];
+}
+
+export interface ModelExports {
+  /** Frozen: copy it before changing anything. */
+  readonly defaultSpecification: Readonly<Specification>;
+  /** ".quorvel.json" */
+  readonly projectFileExtension: string;
+  newId(): string;
+  defaultChainHeader(interfaceId?: string, now?: string): ChainHeader;
+  seedChainRows(locale?: LocaleId | string): ChainRow[];
+  createChain(interfaceId?: string, seed?: boolean, locale?: LocaleId | string, now?: string): ToleranceChain;
+  createProject(name: string, seed?: boolean, locale?: LocaleId | string, now?: string): Project;
+  createUntitledProject(seed?: boolean, locale?: LocaleId | string, now?: string): Project;
+  formatChainLabel(chain: ToleranceChain, locale?: LocaleId | string): string;
+  chainWorkingCopy(chain: ToleranceChain): ChainWorkingCopy;
+  applyWorkingCopy(chain: ToleranceChain, copy: ChainWorkingCopy): ToleranceChain;
+  /** The copy goes into the chain of that id, else the first; a project without chains comes back unchanged. */
+  commitWorkingCopy(project: Project, chainId: string, copy: ChainWorkingCopy, now?: string): Project;
+  toLimitValue(value: unknown): NumberOrNA;
+  normalizeChainHeader(header: unknown, now?: string): ChainHeader;
+  /** Throws when the row is not an object. */
+  normalizeChainRow(row: unknown): ChainRow;
+  /** Throws when the chain or one of its rows is not an object. */
+  normalizeChain(chain: unknown, now?: string): ToleranceChain;
+  /** Throws the JSON reader's error, "无效的项目文件格式", or a normaliser's error. */
+  parseProjectFile(text: string, now?: string): Project;
+  /** JSON.stringify(project with version 6 and updatedAt = now, null, 2). */
+  serializeProject(project: Project, now?: string): string;
+  defaultProjectFileName(project: Project, locale?: LocaleId | string): string;
+  projectFileDialogOptions(locale: LocaleId | string, mode: ProjectFileDialogMode): ProjectFileDialogOptions;
+}
