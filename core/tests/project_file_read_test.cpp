@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/analysis.hpp"
+#include "model/engine_records.hpp"
 #include "model/normalize.hpp"
 #include "model/project_file.hpp"
 #include "model_fixtures.hpp"
@@ -107,6 +109,29 @@ TEST(ParseProjectFile, TellsChainsWithTheSameIdApart) {
   EXPECT_EQ(project["chains"][0]["id"], "x");
   EXPECT_NE(project["chains"][1]["id"], "x");
   EXPECT_NE(project["chains"][0]["chainRows"][1]["id"], "r");
+}
+
+// Values of the wrong type pass the reader unchanged; written and read again they stay the same,
+// and the engine still reads the chain.
+TEST(ParseProjectFile, KeepsValuesOfTheWrongTypeThroughARoundTrip) {
+  CountingRandomSource random;
+  const char* file = R"({"projectName": 12, "createdAt": null, "chains": [{
+      "id": 5, "header": {"interfaceId": 3, "notes": ["a"], "date": false},
+      "specification": {"targetCpk": "x", "gasketNominalGap": "2", "objectiveType": 1},
+      "chainRows": [{"id": {"k": 1}, "nominalDim": "8", "dimTolerance": true, "no": "one",
+                     "direction": null, "cp": [1]}]}]})";
+  const Json read = parseProjectFile(file, kNow, random);
+  EXPECT_EQ(read["projectName"], 12);
+  EXPECT_EQ(read["createdAt"], kNow);
+  EXPECT_EQ(read["chains"][0]["id"], 5);
+  EXPECT_EQ(read["chains"][0]["chainRows"][0]["nominalDim"], "8");
+  EXPECT_EQ(read["chains"][0]["chainRows"][0]["no"], "one");
+  const Json again = parseProjectFile(serializeProject(read, kNow), kNow, random);
+  EXPECT_EQ(again, read);
+  EXPECT_EQ(normalizeChain(again["chains"][0], kNow, random), again["chains"][0]);
+  const AnalysisResult result = analyzeChain(readWorkingCopy(again["chains"][0]));
+  EXPECT_EQ(result.worstCaseTolerance, 0);
+  EXPECT_EQ(defaultProjectFileName(read, "en-US"), "12.quorvel.json");
 }
 
 }  // namespace
