@@ -95,7 +95,8 @@ describe('project file in a plain browser', () => {
   it.each([
     { name: 'a list', text: '[{"chains": []}]', logged: '无效的项目文件格式' },
     { name: 'chains that are not a list', text: '{"projectName": "x", "chains": {}}', logged: '无效的项目文件格式' },
-    { name: 'broken JSON', text: '{"projectName": ', logged: '' },
+    { name: 'broken JSON', text: '{"projectName": ', logged: 'parse error' },
+    { name: 'an empty file', text: '', logged: null },
   ])('does not open $name and keeps the current project', async ({ name, text, logged }) => {
     const { page, errors } = await openTestPage();
     const before = await page.evaluate(() => window.projectFileTest!.newProject('Keep me'));
@@ -103,8 +104,12 @@ describe('project file in a plain browser', () => {
     writeFileSync(file, text);
     expect(await pick(page, file)).toBeNull();
     expect(await page.evaluate(() => window.projectFileTest!.current)).toEqual(before);
-    expect(errors).toHaveLength(1);
-    expect(errors[0]).toContain('打开项目失败:');
-    expect(errors[0]).toContain(logged);
+    if (logged === null) {
+      expect(errors).toEqual([]);
+    } else {
+      expect(errors).toHaveLength(1);
+      expect(errors[0]).toContain('打开项目失败:');
+      expect(errors[0]).toContain(logged);
+    }
   });
 });

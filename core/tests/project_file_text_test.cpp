@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/defaults.hpp"
+#include "model/json_text.hpp"
+#include "model/project_file.hpp"
+#include "model_fixtures.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing::CountingRandomSource;
+using testing::kLater;
+using testing::kNow;
+using testing::parse;
+
+TEST(JsonText, WritesWhatJsonStringifyWritesWithTwoSpaces) {
+  struct Case {
+    Json value;
+    const char* expected;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Case& c : {
+           Case{Json::object(), "{}"},
+           Case{Json::array(), "[]"},
+           Case{parse(R"({"a": [], "b": {}, "c": [1, [2]], "d": null, "e": true})"),
+                "{\n  \"a\": [],\n  \"b\": {},\n  \"c\": [\n    1,\n    [\n      2\n    ]\n  ],\n"
+                "  \"d\": null,\n  \"e\": true\n}"},
+           Case{parse("[1e-7, 1e21, 123456789012345680000, 0.1, -0, 1.3299999999999998, 5e-324]"),
+                "[\n  1e-7,\n  1e+21,\n  123456789012345680000,\n  0.1,\n  0,\n"
+                "  1.3299999999999998,\n  5e-324\n]"},
+           Case{Json::array({inf, std::nan("")}), "[\n  null,\n  null\n]"},
+           Case{Json("quote \" back \\ slash / 编号 — ✓"),
+                R"("quote \" back \\ slash / 编号 — ✓")"},
+           Case{Json(std::string("\b\f\n\r\t\x01\x1f\x7f") + "\u2028"),
+                "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\u2028\""},
+           Case{Json{{"k\ney", 1}}, "{\n  \"k\\ney\": 1\n}"},
+       }) {
+    EXPECT_EQ(jsonText(c.value), c.expected) << c.value.dump();
+  }
+}
+
+TEST(SerializeProject, StampsVersionAndTimeOfWritingWithoutChangingTheProject) {
+  CountingRandomSource random;
+  Json project = createProject("Pump", false, "en-US", kNow, random);
+  project["version"] = 3;
+  const Json before = project;
+  const std::string text = serializeProject(project, kLater);
+  EXPECT_EQ(project, before);
+  const Json written = Json::parse(text);
+  EXPECT_EQ(written["version"], 6);
+  EXPECT_EQ(written["updatedAt"], kLater);
+  EXPECT_EQ(written["createdAt"], kNow);
+  EXPECT_NE(text.back(), '\n');
+  EXPECT_EQ(text.substr(0, 18), "{\n  \"version\": 6,\n");
+  EXPECT_THROW(serializeProject(Json::array(), kNow), ProjectFileError);
+}
+
+TEST(SerializeProject, WritesNaLimitsAsTextAndPairFieldsOnlyOnPairRows) {
+  CountingRandomSource random;
+  Json project = createProject("Pump", true, "en-US", kNow, random);
+  project["chains"][0]["specification"]["upperLimit"] = "NA";
+  const std::string text = serializeProject(project, kNow);
+  EXPECT_NE(text.find("      \"specification\": {\n        \"lowerLimit\": -1,\n"
+                      "        \"upperLimit\": \"NA\",\n"),
+            std::string::npos);
+  std::size_t count = 0;
+  for (std::size_t at = text.find("shaftHoleAlign"); at != std::string::npos;
+       at = text.find("shaftHoleAlign", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1u);  // the third seed row is the only pair
+  EXPECT_NE(text.find("\"gasketNominalGap\": null"), std::string::npos);
+}
+
+TEST(ProjectFile, WriteReadWriteIsByteIdentical) {
+  CountingRandomSource random;
+  Json project = createProject("泵盖 \"v2\"\n", true, "zh-CN", kNow, random);
+  Json& chain = project["chains"][0];
+  chain["header"]["notes"] = "Line one\nLine two\t✓";
+  chain["specification"]["objectiveType"] = "gasket-compression";
+  chain["specification"]["gasketNominalGap"] = 2;
+  chain["specification"]["gasketTolerance"] = 0.1;
+  chain["specification"]["gasketMinCompressionPct"] = 10;
+  chain["specification"]["gasketMaxCompressionPct"] = 30;
+  chain["chainRows"][0]["dimTolerance"] = 1e-7;
+
+  const std::string first = serializeProject(project, kLater);
+  const Json read = parseProjectFile(first, kNow, random);
+  const std::string second = serializeProject(read, kLater);
+  const std::string third = serializeProject(parseProjectFile(second, kNow, random), kLater);
+  EXPECT_EQ(second, third);
+  EXPECT_NE(second.find("\"lowerLimit\": 1.3299999999999998"), std::string::npos);
+  EXPECT_NE(second.find("\"upperLimit\": 1.8900000000000001"), std::string::npos);
+  EXPECT_NE(second.find("\"dimTolerance\": 1e-7"), std::string::npos);
+  // The first read only moved the target before the objective and derived the gasket limits.
+  EXPECT_EQ(read["chains"][0]["chainRows"], project["chains"][0]["chainRows"]);
+  EXPECT_EQ(read["chains"][0]["header"], project["chains"][0]["header"]);
+  EXPECT_EQ(read["projectName"], project["projectName"]);
+}
+
+TEST(ProjectFileNames, UseTheNameUnchangedOrTheUntitledName) {
+  struct Case {
+    const char* project;
+    const char* locale;
+    const char* expected;
+  };
+  for (const Case& c : {Case{R"({"projectName": " a/b: c "})", "en-US", " a/b: c .quorvel.json"},
+                        Case{R"({"projectName": ""})", "en-US", "Untitled Project.quorvel.json"},
+                        Case{R"({})", "zh-CN", "未命名项目.quorvel.json"}}) {
+    EXPECT_EQ(defaultProjectFileName(parse(c.project), c.locale), c.expected);
+  }
+  EXPECT_EQ(projectFileExtension, ".quorvel.json");
+}
+
+TEST(ProjectFileDialogOptions, TitlePerModeAndOneProjectFilter) {
+  struct Case {
+    const char* locale;
+    const char* mode;
+    const char* title;
+    const char* filter;
+  };
+  for (const Case& c : {Case{"en-US", "open", "Open Project", "Quorvel Project"},
+                        Case{"en-US", "save", "Save Project", "Quorvel Project"},
+                        Case{"en-US", "save-as", "Save As", "Quorvel Project"},
+                        Case{"zh-CN", "open", "打开项目", "Quorvel 项目"},
+                        Case{"zh-CN", "save-as", "另存为", "Quorvel 项目"}}) {
+    const Json options = projectFileDialogOptions(c.locale, c.mode);
+    EXPECT_EQ(options["title"], c.title);
+    EXPECT_EQ(options["filters"],
+              Json::array({{{"name", c.filter}, {"extensions", {"quorvel.json", "json"}}}}));
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
