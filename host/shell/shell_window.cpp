@@ -100,16 +100,16 @@ void ShellWindow::installPageScripts(WebKitUserContentManager* manager) {
 // no other key is taken from the page.
 void ShellWindow::installDefaultKeys() {
   GtkAccelGroup* keys = gtk_accel_group_new();
-  auto close = g_cclosure_new(
-      G_CALLBACK(+[](GtkAccelGroup*, GObject* window, guint, GdkModifierType) -> gboolean {
-        gtk_widget_destroy(GTK_WIDGET(window));
-        return TRUE;
-      }),
-      nullptr, nullptr);
-  g_closure_ref(close);
-  gtk_accel_group_connect(keys, GDK_KEY_q, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE, close);
-  gtk_accel_group_connect(keys, GDK_KEY_w, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE, close);
-  g_closure_unref(close);
+  for (const guint key : {GDK_KEY_q, GDK_KEY_w}) {
+    // Each accelerator needs a closure of its own.
+    GClosure* close = g_cclosure_new(
+        G_CALLBACK(+[](GtkAccelGroup*, GObject* window, guint, GdkModifierType) -> gboolean {
+          gtk_widget_destroy(GTK_WIDGET(window));
+          return TRUE;
+        }),
+        nullptr, nullptr);
+    gtk_accel_group_connect(keys, key, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE, close);
+  }
   gtk_window_add_accel_group(window_, keys);
   g_object_unref(keys);
 }
