@@ -70,6 +70,17 @@ ShellWindow::ShellWindow(ShellSetup setup) {
   if (setup.window.minWidth || setup.window.minHeight)
     gtk_widget_set_size_request(GTK_WIDGET(window_), setup.window.minWidth.value_or(-1),
                                 setup.window.minHeight.value_or(-1));
+  if (setup.window.iconSize > 0 &&
+      setup.window.iconRgba.size() == static_cast<size_t>(setup.window.iconSize) *
+                                          static_cast<size_t>(setup.window.iconSize) * 4) {
+    GdkPixbuf* icon = gdk_pixbuf_new_from_data(
+        setup.window.iconRgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, setup.window.iconSize,
+        setup.window.iconSize, setup.window.iconSize * 4, nullptr, nullptr);
+    GdkPixbuf* owned = gdk_pixbuf_copy(icon);  // the setup's bytes do not outlive this call
+    gtk_window_set_icon(window_, owned);
+    g_object_unref(owned);
+    g_object_unref(icon);
+  }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
   installDefaultKeys();

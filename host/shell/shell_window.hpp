@@ -23,6 +23,8 @@ struct WindowSpec {
   std::optional<int> minWidth;
   std::optional<int> minHeight;
   bool resizable = true;
+  std::vector<unsigned char> iconRgba;  // iconSize x iconSize, straight alpha; empty: no icon
+  int iconSize = 0;
 };
 
 /// Everything the window needs from the rest of the host.
