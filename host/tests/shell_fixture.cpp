@@ -20,22 +20,12 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-FileAccess FakeScope::access() {
-  auto inside = [](const std::filesystem::path& base, const std::filesystem::path& path) {
-    auto relative = path.lexically_relative(base);
-    return !relative.empty() && *relative.begin() != "..";
-  };
-  return FileAccess{[this, inside](const std::filesystem::path& path) {
-                      const auto resolved = std::filesystem::weakly_canonical(path);
-                      return resolved == home || inside(home, resolved) ||
-                             picked.count(resolved) > 0;
-                    },
-                    [this](const std::filesystem::path& path) {
-                      picked.insert(std::filesystem::weakly_canonical(path));
-                    },
-                    [this](const std::filesystem::path& path) {
-                      return picked.count(std::filesystem::weakly_canonical(path)) > 0;
-                    }};
+FileAccess TestScope::access() {
+  scope = std::make_shared<host::FileScope>(home);
+  auto held = scope;
+  return FileAccess{[held](const std::filesystem::path& path) { return held->isAllowed(path); },
+                    [held](const std::filesystem::path& path) { held->allow(path); },
+                    [held](const std::filesystem::path& path) { return held->isPicked(path); }};
 }
 
 bool spinUntil(const std::function<bool()>& done) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_scope.hpp"
 #include "shell_window.hpp"
 
 namespace quorvel::shell::testing {
@@ -24,10 +25,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-/// Home folder plus picked paths, resolved the way the host's scope resolves them.
-struct FakeScope {
+/// The host's file scope over a test home folder, as the shell sees it.
+struct TestScope {
   std::filesystem::path home;
-  std::set<std::filesystem::path> picked;
+  std::shared_ptr<host::FileScope> scope;
   FileAccess access();
 };
 
@@ -49,7 +50,7 @@ class ShellFixture : public ::testing::Test {
   nlohmann::json runInPage(const std::string& body);
 
   TempFolder home_;
-  FakeScope scope_;
+  TestScope scope_;
   std::map<std::string, std::string> assets_;
   std::set<std::string> granted_;
   std::vector<std::string> opened_;  // URIs handed to the system

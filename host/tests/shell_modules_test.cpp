@@ -42,7 +42,7 @@ class ModulesTest : public ::testing::Test {
 
   TempFolder home_;
   TempFolder outside_;
-  FakeScope scope_;
+  TestScope scope_;
   ModuleEnv env_;
   std::vector<std::string> opened_;
   std::unique_ptr<CommandChannel> channel_;
