@@ -175,3 +175,64 @@ TEST_F(BridgeTest, TheWindowStaysOnItsOwnScheme) {
 
 }  // namespace
 }  // namespace quorvel::shell::testing
+
+namespace quorvel::shell::testing {
+namespace {
+
+GtkFileChooser* openChooser() {
+  GtkFileChooser* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* item = windows; item; item = item->next)
+    if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+      found = GTK_FILE_CHOOSER(item->data);
+  g_list_free(windows);
+  return found;
+}
+
+TEST_F(BridgeTest, APathChosenInTheSaveDialogMayBeWrittenForTheRestOfTheRun) {
+  TempFolder outside;
+  const std::string target = (outside.path() / "chain.json").string();
+  // The page waits for the choice; the test plays the user.
+  webkit_web_view_evaluate_javascript(
+      shell_->view(),
+      "window.choice = window.__QUORVEL_BRIDGE__.invoke('plugin:dialog|save', {title: 'Save',"
+      " defaultPath: 'chain.json', filters: [{name: 'Project', extensions: ['json']}]});",
+      -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  GtkFileChooser* chooser = nullptr;
+  ASSERT_TRUE(spinUntil([&] { return (chooser = openChooser()) != nullptr; }));
+  EXPECT_STREQ(gtk_file_chooser_get_current_name(chooser), "chain.json");
+  EXPECT_TRUE(gtk_file_chooser_get_do_overwrite_confirmation(chooser));
+  gtk_file_chooser_set_filename(chooser, target.c_str());
+  for (int i = 0; i < 100; ++i) g_main_context_iteration(nullptr, FALSE);
+  // Pressed like the user does: the chooser checks the name before it answers.
+  gtk_button_clicked(
+      GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT)));
+
+  ASSERT_TRUE(spinUntil([&] { return openChooser() == nullptr; }));
+  EXPECT_EQ(runInPage("return window.choice"), target);
+  EXPECT_EQ(
+      runInPage("return window.__QUORVEL_BRIDGE__.invoke('plugin:fs|write_text_file', {path: " +
+                nlohmann::json(target).dump() + ", contents: '{}'})"),
+      nullptr);
+  EXPECT_EQ(runInPage("return window.__QUORVEL_BRIDGE__.invoke('plugin:opener|open_path', {path: " +
+                      nlohmann::json(target).dump() + "})"),
+            nullptr);
+  const std::string neighbour = (outside.path() / "other.json").string();
+  EXPECT_EQ(
+      runInPage("return window.__QUORVEL_BRIDGE__.invoke('plugin:fs|write_text_file', {path: " +
+                nlohmann::json(neighbour).dump() + ", contents: '{}'})"),
+      nlohmann::json({{"thrown", "forbidden path: " + neighbour}}));
+}
+
+TEST_F(BridgeTest, DismissingTheOpenDialogAnswersNull) {
+  webkit_web_view_evaluate_javascript(
+      shell_->view(), "window.choice = window.__QUORVEL_BRIDGE__.invoke('plugin:dialog|open', {});",
+      -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  GtkFileChooser* chooser = nullptr;
+  ASSERT_TRUE(spinUntil([&] { return (chooser = openChooser()) != nullptr; }));
+  gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  EXPECT_EQ(runInPage("return window.choice"), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel::shell::testing
