@@ -1,0 +1,51 @@
+#include "app_scheme.hpp"
+
+#include <string>
+
+#include "command_channel.hpp"
+
+namespace quorvel::shell {
+namespace {
+
+void answerRequest(WebKitURISchemeRequest* request, gpointer data) {
+  const auto& serve = *static_cast<ServeAsset*>(data);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  auto answer = serve(path ? path : "");
+  if (!answer) {
+    GError* error = g_error_new(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path);
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const auto length = static_cast<gint64>(answer->body.size());
+  auto* body = new std::string(std::move(answer->body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(), [](gpointer text) { delete static_cast<std::string*>(text); },
+      body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);
+  webkit_uri_scheme_response_set_content_type(response, answer->contentType.c_str());
+  webkit_uri_scheme_response_set_status(response, 200, nullptr);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+}
+
+}  // namespace
+
+std::string appPageUri(std::string_view page) {
+  return std::string(kAppScheme) + "://localhost/" + std::string(page);
+}
+
+void registerAppScheme(WebKitWebContext* context, ServeAsset serve) {
+  const std::string scheme(kAppScheme);
+  webkit_web_context_register_uri_scheme(
+      context, scheme.c_str(), answerRequest, new ServeAsset(std::move(serve)),
+      [](gpointer data) { delete static_cast<ServeAsset*>(data); });
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+}
+
+}  // namespace quorvel::shell

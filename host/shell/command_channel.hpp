@@ -1,0 +1,44 @@
+#pragma once
+// The page-to-host command channel without the toolkit: it reads one page message
+// ({command, args} as JSON text), applies the origin and permission checks, and routes the call
+// to a module or to the application-command handler. Runs on the main loop.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "module.hpp"
+#include "shell_types.hpp"
+
+namespace quorvel::shell {
+
+/// The scheme the application's own pages are served from.
+inline constexpr std::string_view kAppScheme = "quorvel";
+
+/// True for an address of the application's own scheme ("quorvel://...").
+bool isAppPageUri(std::string_view uri);
+
+/// The page-side answer for a reply: {"ok":true,"value":...} or {"ok":false,"error":"..."}.
+std::string replyText(bool ok, const nlohmann::json& valueOrError);
+
+class CommandChannel {
+ public:
+  CommandChannel(std::vector<Module> modules, RefusalCheck refusal, AppCommandHandler appCommands,
+                 ModuleEnv& env);
+
+  /// Handles one message from the page at `pageUri`; `answer` receives the reply text once.
+  void handle(std::string_view pageUri, std::string_view messageText,
+              std::function<void(std::string)> answer);
+
+  const std::vector<Module>& modules() const { return modules_; }
+
+ private:
+  void runModuleCommand(const std::string& key, const nlohmann::json& args, const Reply& reply);
+
+  std::vector<Module> modules_;
+  RefusalCheck refusal_;
+  AppCommandHandler appCommands_;
+  ModuleEnv& env_;
+};
+
+}  // namespace quorvel::shell

@@ -1,0 +1,24 @@
+#include "navigation_policy.hpp"
+
+#include <string>
+
+#include "command_channel.hpp"
+#include "opener_module.hpp"
+
+namespace quorvel::shell {
+
+NavigationVerdict decideNavigation(const NavigationRequest& request) {
+  if (!request.newWindow) {
+    if (isAppPageUri(request.uri)) return NavigationVerdict::kAllow;
+    // Frames that the page builds itself (blank documents, srcdoc, its own blobs) stay inside.
+    if (request.uri == "about:blank" || request.uri == "about:srcdoc")
+      return NavigationVerdict::kAllow;
+    if (request.uri.substr(0, 5) == "blob:" && isAppPageUri(request.uri.substr(5)))
+      return NavigationVerdict::kAllow;
+  }
+  if (request.linkClicked && isOpenableUrl(std::string(request.uri)))
+    return NavigationVerdict::kHandToOpener;
+  return NavigationVerdict::kRefuse;
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,82 @@
+#include "page_scripts.hpp"
+
+namespace quorvel::shell {
+
+// The reply arrives as JSON text and is read with JSON.parse, so a reply is always data.
+// A rejection carries the host's error text itself, not an Error object.
+std::string_view bridgeScript() {
+  return R"JS((() => {
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvel;
+  function invoke(command, args, options) {
+    void options;
+    if (!handler) return Promise.reject('desktop bridge unavailable');
+    let message;
+    try {
+      message = JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
+    } catch (error) {
+      return Promise.reject(String(error));
+    }
+    return handler.postMessage(message).then((text) => {
+      const answer = JSON.parse(text);
+      if (answer.ok) return answer.value;
+      throw answer.error;
+    });
+  }
+  window.__QUORVEL_DESKTOP__ = true;
+  window.__QUORVEL_BRIDGE__ = Object.freeze({ invoke });
+})();
+)JS";
+}
+
+std::string_view messageBoxScript() {
+  return R"JS((() => {
+  function send(command, args) {
+    return window.__QUORVEL_BRIDGE__.invoke(command, args, {});
+  }
+  function toText(value, given) {
+    if (!given) return '';
+    try {
+      return value === null || value === undefined ? String(value) : String(value.toString());
+    } catch (_) {
+      return '';
+    }
+  }
+  window.alert = function alert(message) {
+    try {
+      send('plugin:dialog|message', { message: toText(message, arguments.length > 0) }).catch(() => {});
+    } catch (_) {
+      // The page's code goes on whatever happens to the message box.
+    }
+  };
+  window.confirm = async function confirm(message) {
+    return send('plugin:dialog|confirm', { message: toText(message, arguments.length > 0) });
+  };
+})();
+)JS";
+}
+
+std::string_view linkClickScript() {
+  return R"JS((() => {
+  const handedProtocols = ['http:', 'https:', 'mailto:', 'tel:'];
+  window.addEventListener('click', (event) => {
+    if (event.defaultPrevented || event.button !== 0 || event.metaKey || event.altKey) return;
+    const link = event.composedPath().find(
+      (node) => typeof node.nodeName === 'string' && node.nodeName.toUpperCase() === 'A',
+    );
+    if (!link || !link.href) return;
+    if (link.target !== '_blank' && !event.ctrlKey && !event.shiftKey) return;
+    let url;
+    try {
+      url = new URL(link.href);
+    } catch (_) {
+      return;
+    }
+    if (!handedProtocols.includes(url.protocol)) return;
+    event.preventDefault();
+    window.__QUORVEL_BRIDGE__.invoke('plugin:opener|open_url', { url: url.toString() }, {}).catch(() => {});
+  });
+})();
+)JS";
+}
+
+}  // namespace quorvel::shell

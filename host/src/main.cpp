@@ -1,0 +1,6 @@
+// The process entry: the host reads no argument or variable of its own.
+#include "lib.hpp"
+
+int main() {
+  return quorvel::host::run();
+}
