@@ -43,7 +43,8 @@ void deletePosted(gpointer data) {
 void runDetached(std::function<void()> task) {
   auto owned = std::make_unique<Work>(std::move(task));
   GError* error = nullptr;
-  if (g_thread_pool_push(taskPool(), owned.get(), &error)) {
+  GThreadPool* pool = taskPool();
+  if (pool != nullptr && g_thread_pool_push(pool, owned.get(), &error)) {
     owned.release();  // the pool task owns it now
     return;
   }

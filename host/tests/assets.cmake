@@ -1,7 +1,7 @@
+# Tests of the asset table: hashing, building, lookup, serving, and the embedded page.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# Tests of the asset table: hashing, building, lookup, serving, and the embedded page.
 add_executable(quorvel_host_assets_tests
   ${CMAKE_CURRENT_LIST_DIR}/assets_hash_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/assets_table_test.cpp
