@@ -73,6 +73,9 @@ class ExecutableTest : public ::testing::Test {
     home_ = ::mkdtemp(pattern.data());
     display_ = XOpenDisplay(nullptr);
     ASSERT_NE(display_, nullptr) << "run under xvfb-run";
+    // Other windows (WebKit's helpers among them) may vanish between listing and reading them;
+    // Xlib's default handler would end the test process for that.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   }
   void TearDown() override {
     if (display_) XCloseDisplay(display_);
