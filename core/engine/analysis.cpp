@@ -3,11 +3,12 @@
 namespace quorvel {
 
 AnalysisResult analyzeChain(const ChainWorkingCopy& copy) {
-  const Specification& spec = copy.specification;
-  const std::vector<ChainRow>& rows = copy.chainRows;
+  return analyzeChainSums(copy.specification, copy.chainRows, sumChain(copy.chainRows));
+}
 
+AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<ChainRow>& rows,
+                                const ChainSums& sums) {
   AnalysisResult result;
-  const ChainSums sums = sumChain(rows);
   const double worstCase = sums.worstCase;
   const double sigma = sums.rssSigma;
   const double mean = sums.nominalGap;

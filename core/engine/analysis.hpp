@@ -33,5 +33,8 @@ struct AnalysisResult {
 
 // Pure: no state, no input or output; the header takes no part.
 AnalysisResult analyzeChain(const ChainWorkingCopy& copy);
+// The same from the chain's sums already taken, for a caller that needs them too.
+AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<ChainRow>& rows,
+                                const ChainSums& sums);
 
 }  // namespace quorvel

@@ -101,9 +101,18 @@ double rowVariance(const ChainRow& row) {
 }
 
 RowMetrics rowMetricsOf(const ChainRow& row, double totalVariance) {
-  const double variance = rowVariance(row);
+  return rowMetricsForVariance(rowVariance(row), totalVariance);
+}
+
+RowMetrics rowMetricsForVariance(double variance, double totalVariance) {
   const double share = variance != 0 && totalVariance != 0 ? variance / totalVariance : 0;
   return {variance, std::sqrt(variance), share};
+}
+
+double varianceMagnitudeTotal(const std::vector<double>& variances) {
+  double total = 0;
+  for (double variance : variances) total += std::fabs(variance);
+  return total;
 }
 
 int rowSign(const ChainRow& row) {
@@ -132,16 +141,13 @@ RowMetricsMap chainRowMetrics(const std::vector<ChainRow>& rows) {
 
 RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
                                       const std::vector<double>& variances) {
-  double total = 0;
-  for (double variance : variances) total += std::fabs(variance);
+  const double total = varianceMagnitudeTotal(variances);
 
   RowMetricsMap metrics;
   metrics.reserve(rows.size());
   RowIdSlots slots(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double variance = variances[i];
-    const double share = variance != 0 && total != 0 ? variance / total : 0;
-    const RowMetrics entry{variance, std::sqrt(variance), share};
+    const RowMetrics entry = rowMetricsForVariance(variances[i], total);
     const std::string& id = rows[i].id;
     std::size_t& slot =
         slots.find(id, [&](std::size_t index) { return metrics[index].first == id; });

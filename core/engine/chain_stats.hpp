@@ -50,4 +50,9 @@ ChainSums sumChain(const std::vector<ChainRow>& rows);
 RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
                                       const std::vector<double>& variances);
 
+// The total that row shares are taken against: the sum of the variances' magnitudes, in order.
+double varianceMagnitudeTotal(const std::vector<double>& variances);
+// One row's figures from its variance and that total.
+RowMetrics rowMetricsForVariance(double variance, double totalVariance);
+
 }  // namespace quorvel

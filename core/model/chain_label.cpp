@@ -2,7 +2,7 @@
 
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
-#include "model/text_trim.hpp"
+#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 

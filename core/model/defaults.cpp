@@ -4,7 +4,7 @@
 
 #include "i18n/translate.hpp"
 #include "model/document.hpp"
-#include "model/text_trim.hpp"
+#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/text_trim.hpp"
+#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 namespace {

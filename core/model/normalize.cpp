@@ -9,7 +9,7 @@
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
-#include "model/text_trim.hpp"
+#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,5 @@
-// The analysis engine as the page sees it: plain objects in, plain objects out.
+// The analysis engine as the page sees it: plain objects in, plain objects out. analyzeChain and
+// analyzeWorkingCopy take the packed road of analysis_packed.cpp and marshal.js.
 
 #include <emscripten/bind.h>
 
@@ -49,20 +50,6 @@ HoleShaftSegment segmentArgument(const val& segment, const char* function) {
 
 val number(double value) {
   return val(value);
-}
-
-val analyzeChainJs(val copy) {
-  return guarded([&] {
-    return toJs(toJson(
-        analyzeChain(readWorkingCopy(objectArgument(copy, "analyzeChain", "working copy")))));
-  });
-}
-
-val analyzeWorkingCopyJs(val holder) {
-  return guarded([&] {
-    return toJs(toJson(
-        analyzeChain(readWorkingCopy(objectArgument(holder, "analyzeWorkingCopy", "state")))));
-  });
 }
 
 val rowWorstCaseJs(val row) {
@@ -246,8 +233,6 @@ EMSCRIPTEN_BINDINGS(quorvel_engine) {
   using emscripten::function;
   emscripten::constant("defaultTargetCpk", defaultTargetCpk);
   emscripten::constant("floatSigmaDivisor", floatSigmaDivisor);
-  function("analyzeChain", &analyzeChainJs);
-  function("analyzeWorkingCopy", &analyzeWorkingCopyJs);
   function("rowWorstCase", &rowWorstCaseJs);
   function("rowVariance", &rowVarianceJs);
   function("toleranceSigma", &toleranceSigmaJs);

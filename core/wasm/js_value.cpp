@@ -1,6 +1,7 @@
 #include "wasm/js_value.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -61,11 +62,17 @@ void moveNumbersOut(Json& value, std::vector<double>& numbers) {
 
 }  // namespace
 
+std::string utf8Bytes(const val& bytes) {
+  const std::vector<std::uint8_t> data =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  return std::string(data.begin(), data.end());
+}
+
 Json fromJs(const val& value) {
   // JSON.stringify leaves out undefined and function members, and throws a TypeError of its own
   // for a value that refers to itself.
   const val encoded = moduleFunction("__quorvelEncode")(value);
-  Json document = Json::parse(encoded["text"].as<std::string>(), nullptr, false);
+  Json document = Json::parse(utf8Bytes(encoded["text"]), nullptr, false);
   if (document.is_discarded()) throw ArgumentError("value cannot be read");
   takeNumbers(document, emscripten::convertJSArrayToNumberVector<double>(encoded["numbers"]));
   return document;

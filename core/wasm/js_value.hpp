@@ -24,6 +24,9 @@ struct ArgumentError : std::invalid_argument {
 Json fromJs(const emscripten::val& value);
 emscripten::val toJs(const Json& value);
 
+// A Uint8Array of UTF-8 text (see marshal.js) as a string.
+std::string utf8Bytes(const emscripten::val& bytes);
+
 // Runs an exported function's body. A C++ exception becomes a JavaScript TypeError, thrown only
 // after every C++ object of the body is destroyed, so the module stays usable.
 template <typename Body>
