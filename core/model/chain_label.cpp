@@ -1,8 +1,8 @@
 #include "model/chain_label.hpp"
 
+#include "i18n/js_whitespace.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
-#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 

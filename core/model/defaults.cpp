@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "i18n/js_whitespace.hpp"
 #include "i18n/translate.hpp"
 #include "model/document.hpp"
-#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/capability.hpp"
+#include "i18n/js_whitespace.hpp"
 #include "model/defaults.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
-#include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
 namespace {

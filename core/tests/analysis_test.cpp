@@ -162,8 +162,8 @@ namespace {
 TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
   std::vector<ChainRow> rows;
   for (int i = 0; i < 200; ++i) {
-    ChainRow row = i % 4 == 3 ? testing::pairRow("p" + std::to_string(i), 3.4 + i * 0.01, 0.05,
-                                                 3, 0.03 * i, i % 8 == 3 ? "center" : "left")
+    ChainRow row = i % 4 == 3 ? testing::pairRow("p" + std::to_string(i), 3.4 + i * 0.01, 0.05, 3,
+                                                 0.03 * i, i % 8 == 3 ? "center" : "left")
                               : testing::linearRow("l" + std::to_string(i % 150), 0.37 * i,
                                                    0.011 * i, i % 3 == 0 ? -1 : 1);
     row.cp = 1 + (i % 5) * 0.1;
