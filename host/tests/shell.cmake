@@ -19,3 +19,7 @@ target_link_libraries(host_executable_tests PRIVATE PkgConfig::QUORVEL_GTK X11::
 target_compile_definitions(host_executable_tests PRIVATE QUORVEL_EXECUTABLE="$<TARGET_FILE:quorvel>")
 add_dependencies(host_executable_tests quorvel)
 add_test(NAME host_executable_tests COMMAND xvfb-run -a $<TARGET_FILE:host_executable_tests>)
+
+# Two `xvfb-run -a` started at the same moment can pick the same display number; run these one
+# at a time.
+set_tests_properties(host_shell_tests host_executable_tests PROPERTIES RESOURCE_LOCK xvfb)
