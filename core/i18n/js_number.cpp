@@ -150,4 +150,39 @@ std::string jsFixedText(double x, int digits) {
   return negative ? "-" + text : text;
 }
 
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool isDecimalNotation(std::string_view text) {
+  std::size_t i = 0;
+  const auto digitsFrom = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissaDigits = digitsFrom();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissaDigits += digitsFrom();
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digitsFrom() == 0) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+std::optional<double> readDecimalText(std::string_view text) {
+  if (!isDecimalNotation(text)) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 }  // namespace quorvel

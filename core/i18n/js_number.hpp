@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -14,5 +16,10 @@ std::string jsNumberText(double x);
 // from zero; a negative value that rounds to zero keeps its minus sign; |x| >= 1e21 gives
 // jsNumberText(x).
 std::string jsFixedText(double x, int digits);
+
+// The number a whole text spells in decimal notation (optional sign, digits with an optional
+// fraction, ".5" and "5." included, optional exponent), as Number(text) reads it; nothing for any
+// other text. The text is taken as it is: trim it first where blanks are allowed.
+std::optional<double> readDecimalText(std::string_view text);
 
 }  // namespace quorvel

@@ -1,7 +1,6 @@
 #include "i18n/report_values.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 #include "i18n/js_number.hpp"
@@ -10,42 +9,15 @@
 namespace quorvel {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Whether the whole text is a decimal number: an optional sign, digits with an optional
-// fraction (".5" and "5." included), an optional exponent.
-bool isDecimalNumber(std::string_view text) {
-  std::size_t i = 0;
-  const auto digitsFrom = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && isDigit(text[i])) ++i;
-    return i - start;
-  };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t mantissaDigits = digitsFrom();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissaDigits += digitsFrom();
-  }
-  if (mantissaDigits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digitsFrom() == 0) return false;
-  }
-  return i == text.size();
-}
-
 NumberOrNA finiteOrNA(double number) {
   return std::isfinite(number) ? NumberOrNA(number) : NumberOrNA::na();
 }
 
 NumberOrNA textAsNumber(std::string_view raw) {
   const std::string_view text = trimJsWhitespace(raw);
-  if (text.empty() || text == "NA" || !isDecimalNumber(text)) return NumberOrNA::na();
-  return finiteOrNA(std::strtod(std::string(text).c_str(), nullptr));
+  if (text == "NA") return NumberOrNA::na();
+  const std::optional<double> number = readDecimalText(text);
+  return number ? finiteOrNA(*number) : NumberOrNA::na();
 }
 
 struct ToReportNumber {

@@ -2,11 +2,11 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "i18n/js_number.hpp"
 #include "i18n/js_whitespace.hpp"
 
 namespace quorvel {
@@ -50,27 +50,6 @@ std::optional<double> readPrefixedInteger(std::string_view text) {
   return std::ldexp(mantissa, static_cast<int>(bits.size() - kMantissaBits));
 }
 
-// Decimal notation: optional sign, digits with an optional fraction (either part may be empty,
-// not both), optional exponent.
-bool isDecimal(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  }
-  return i == text.size();
-}
-
 }  // namespace
 
 NumberOrNA toLimitValue(const Json& value) {
@@ -83,7 +62,7 @@ NumberOrNA toLimitValue(const Json& value) {
   const std::string_view text = trimJsWhitespace(value.get_ref<const std::string&>());
   if (text.empty() || text == "NA") return NumberOrNA::na();
   std::optional<double> number = readPrefixedInteger(text);
-  if (!number && isDecimal(text)) number = std::strtod(std::string(text).c_str(), nullptr);
+  if (!number) number = readDecimalText(text);
   if (number && std::isfinite(*number)) return *number;
   return NumberOrNA::na();
 }
