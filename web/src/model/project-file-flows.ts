@@ -104,14 +104,25 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
           console.warn(directSaveFailedLog, error);
         }
       }
-      const chosen = await showProjectSaveDialog(project, locale, 'save', knownPath);
-      if (chosen === null) return { status: 'cancelled' };
-      await writeProjectText(chosen, text);
-      return { status: 'saved', path: chosen };
+      return await saveThroughDialog(project, locale, 'save', text, knownPath);
     } catch (error) {
       console.error(saveFailedLog, error);
       return { status: 'failed', error };
     }
+  }
+
+  /** Asks for a path and writes the text there; a dismissed dialog is no failure. */
+  async function saveThroughDialog(
+    project: P,
+    locale: string,
+    mode: 'save' | 'save-as',
+    text: string,
+    defaultPath?: string,
+  ): Promise<SaveOutcome> {
+    const chosen = await showProjectSaveDialog(project, locale, mode, defaultPath);
+    if (chosen === null) return { status: 'cancelled' };
+    await writeProjectText(chosen, text);
+    return { status: 'saved', path: chosen };
   }
 
   /** Always asks for a path, proposing the default file name, never the current path. */
@@ -119,10 +130,7 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
     try {
       const text = codec.serializeProject(project);
       if (!isDesktopShell()) return download(defaultFileName(project, locale), text);
-      const chosen = await showProjectSaveDialog(project, locale, 'save-as');
-      if (chosen === null) return { status: 'cancelled' };
-      await writeProjectText(chosen, text);
-      return { status: 'saved', path: chosen };
+      return await saveThroughDialog(project, locale, 'save-as', text);
     } catch (error) {
       console.error(saveFailedLog, error);
       return { status: 'failed', error };
