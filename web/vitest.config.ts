@@ -1,6 +1,6 @@
 import type { UserConfig } from 'vite';
 import { defineConfig, mergeConfig } from 'vitest/config';
-import viteConfig from './vite.config';
+import viteConfig from './vite.config.ts';
 
 // The page's own Vite set-up (plugins, the core module's alias) with the unit-test settings.
 export default mergeConfig(

@@ -78,6 +78,12 @@ describe('analyzeChain through the module', () => {
     expect(r.analysisOutcome).toBe('NOT OK');
   });
 
+  it('carries Infinity inside records both ways', () => {
+    const infinite = row({ nominalDim: 8, dimTolerance: 0.2, cp: 0 });
+    expect(core.rowMetricsOf(infinite, Infinity)).toEqual({ variance: Infinity, stdDeviation: Infinity, effectOnTotal: NaN });
+    expect(core.computeCpk(-1, 1, 0, Infinity)).toBe('NA');
+  });
+
   it('reads values of the wrong type as missing instead of failing', () => {
     const odd = row({ nominalDim: '8' as unknown as number, dimTolerance: 0.2 });
     const r = core.analyzeChain(workingCopy([odd], { targetCpk: 'high' as unknown as number }));
