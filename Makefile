@@ -7,7 +7,7 @@ WASM := build/wasm
 WEB_STAMP := build/web.stamp
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: setup packages npm build native wasm web host-build run test test-core test-web test-e2e test-host bench clean
+.PHONY: setup packages npm build native wasm web run test bench clean
 
 setup: packages npm
 
