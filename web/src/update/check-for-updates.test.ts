@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost, type FakeHost } from '../shell/host/fake-bridge';
+import { installFakeHost, type FakeHost } from '../platform/host/fake-bridge';
 import { checkForUpdates, unexpectedFailureMessage } from './check-for-updates';
 import { readUpdateCache, updateCacheKey, updateCacheTtlMs, writeUpdateCache } from './update-cache';
 

@@ -1,6 +1,6 @@
 // One update check: the cached answer when allowed, else the release manifest against the
 // application's own version.
-import { appVersion, productConfig } from '../shell';
+import { appVersion, productConfig } from '../platform';
 import { pickDownloadFile } from './download-choice';
 import { fetchReleaseManifest, type ReleaseEndpoints, type ReleaseManifest } from './release-manifest';
 import { readUpdateCache, writeUpdateCache } from './update-cache';

@@ -1,6 +1,6 @@
 // The release record that the maker publishes, and how the page fetches it: through the host on
 // the desktop (with the release API as a fallback), by a plain fetch in a browser.
-import { httpGetJson, isDesktopShell, productConfig } from '../shell';
+import { httpGetJson, isDesktopShell, productConfig } from '../platform';
 
 export type PlatformName = 'Windows' | 'macOS' | 'Linux';
 

@@ -1,6 +1,6 @@
 // The last good update-check result, kept in web storage for an hour so that restarts within
 // the hour make no request.
-import { appVersion } from '../shell';
+import { appVersion } from '../platform';
 import { isCachedUpdateResult, type CachedUpdateResult } from './update-result';
 
 export const updateCacheKey = 'quorvel-update-check-cache';
