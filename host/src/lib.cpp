@@ -54,7 +54,7 @@ int run() {
   shell::StartupHook startupHook = [] { return std::optional<std::string>(); };
 
   const AssetTable& assets = AssetTable::embedded();
-  auto built = shell::buildOnContextThread<std::shared_ptr<const AppContext>>(
+  auto built = buildOnContextThread<std::shared_ptr<const AppContext>>(
       [&assets] { return std::make_shared<const AppContext>(buildAppContext(assets)); });
   if (!built) return 101;
   const std::shared_ptr<const AppContext> context = std::move(*built);
