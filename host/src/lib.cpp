@@ -77,7 +77,10 @@ int run() {
   };
   setup.files = fileAccess(std::make_shared<FileScope>(g_get_home_dir()));
   setup.launch = shell::systemUriLauncher();
-  return shell::runShell(std::move(setup), std::move(startupHook));
+  const int status = shell::runShell(std::move(setup), std::move(startupHook));
+  // A save the page started just before the window closed still reaches the disk.
+  shell::waitForFileWrites();
+  return status;
 }
 
 }  // namespace quorvel::host
