@@ -10,7 +10,7 @@ import { installFakeHost, type FakeHost } from '../src/platform/host/fake-bridge
 import { checkForUpdates } from '../src/update';
 import { releaseManifest, startReleaseServer, type ReleaseServer } from './release-server';
 
-const probe = resolve(process.cwd(), '../build/native/host/http_get_json_probe');
+const probe = resolve(process.cwd(), '../build/native/host/tests/http/http_get_json_probe');
 // Short, so that a request that is never answered fails within the test.
 const deadlineMs = 1_000;
 
