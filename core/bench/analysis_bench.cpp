@@ -5,11 +5,17 @@
 namespace quorvel {
 namespace {
 
+// Row ids as the page makes them: 36-character UUID texts, too long for the short-string buffer.
+std::string uuidOf(std::size_t i) {
+  std::string digits = std::to_string(i);
+  return "6f1c2a9e-4b7d-4c1e-9a3f-" + std::string(12 - digits.size(), '0') + digits;
+}
+
 ChainWorkingCopy chainOf(std::size_t rowCount) {
   ChainWorkingCopy copy;
   for (std::size_t i = 0; i < rowCount; ++i) {
     ChainRow row;
-    row.id = "row-" + std::to_string(i);
+    row.id = uuidOf(i);
     if (i % 3 == 2) {
       row.itemType = "shaft-hole";
       row.holeNominal = 3.4;
@@ -32,7 +38,17 @@ void BM_AnalyzeChain(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(analyzeChain(copy));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AnalyzeChain)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_AnalyzeChain)->Arg(10)->Arg(200)->Arg(1000)->Arg(100000);
+
+// The same without keying the rows by id: the path the page's module takes.
+void BM_AnalyzeChainInRowOrder(benchmark::State& state) {
+  const ChainWorkingCopy copy = chainOf(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(analyzeChainInRowOrder(copy.specification, copy.chainRows));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AnalyzeChainInRowOrder)->Arg(10)->Arg(200)->Arg(1000);
 
 }  // namespace
 }  // namespace quorvel
