@@ -1,5 +1,5 @@
 // The analysis engine as the page sees it: plain objects in, plain objects out. analyzeChain and
-// analyzeWorkingCopy take the packed road of analysis_packed.cpp and marshal.js.
+// analyzeWorkingCopy take the crossing of analysis_crossing.cpp and marshal.js.
 
 #include <emscripten/bind.h>
 
@@ -78,12 +78,15 @@ val chainRssSigmaJs(val rows) {
   return guarded([&] { return number(chainRssSigma(rowsArgument(rows, "chainRssSigma"))); });
 }
 val chainRowMetricsJs(val rows) {
+  return guarded(
+      [&] { return toJs(toJson(chainRowMetrics(rowsArgument(rows, "chainRowMetrics")))); });
+}
+// The analysis through documents, the way every other record crosses: the reference that the
+// analysis crossing is checked against.
+val analyzeChainDocumentJs(val copy) {
   return guarded([&] {
-    Json metrics = Json::object();
-    for (const auto& [id, entry] : chainRowMetrics(rowsArgument(rows, "chainRowMetrics"))) {
-      metrics[id] = toJson(entry);
-    }
-    return toJs(metrics);
+    return toJs(toJson(analyzeChain(
+        readWorkingCopy(objectArgument(copy, "analyzeChainDocument", "working copy")))));
   });
 }
 val rowSignJs(val row) {
@@ -241,6 +244,7 @@ EMSCRIPTEN_BINDINGS(quorvel_engine) {
   function("chainWorstCase", &chainWorstCaseJs);
   function("chainRssSigma", &chainRssSigmaJs);
   function("chainRowMetrics", &chainRowMetricsJs);
+  function("__analyzeChainDocument", &analyzeChainDocumentJs);
   function("rowSign", &rowSignJs);
   function("chainNominalGap", &chainNominalGapJs);
   function("effectiveTargetCpk", &effectiveTargetCpkJs);

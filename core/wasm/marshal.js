@@ -28,93 +28,196 @@ Module['__quorvelDecode'] = function (text, numbersView) {
   });
 };
 
-// The analysis runs on every keystroke, so its input skips documents altogether: the few fields
-// the engine reads are packed into one list of doubles (NaN for anything that is not a number)
-// and one JSON list of texts, and the result comes back the same way.
-var ROW_NUMBER_FIELDS = ['no', 'nominalDim', 'dimTolerance', 'direction', 'cp', 'holeNominal',
-  'holeTolerance', 'holeCp', 'shaftNominal', 'shaftTolerance', 'shaftCp'];
-var SPEC_NUMBER_FIELDS = ['gasketNominalGap', 'gasketTolerance', 'stackUpVariation',
-  'gasketMinCompressionPct', 'gasketMaxCompressionPct', 'targetCpk'];
-var RESULT_NUMBER_FIELDS = ['worstCaseTolerance', 'rssTolerance', 'nominalGap', 'outcome',
-  'gasketCompressionWorstPct', 'gasketCompressionStatPct', 'gasketCompressionMinPct',
-  'gasketCompressionMidPct', 'gasketCompressionMaxPct', 'sigmaTotal', 'mean', 'cp', 'cpk',
-  'targetCpk', 'resultLowerWC', 'resultUpperWC', 'resultLowerRSS1Sigma', 'resultUpperRSS1Sigma',
-  'resultLowerRSS', 'resultUpperRSS'];
-var VERDICTS = ['OK', 'NOT OK', 'NA'];
+// Crossings (core/wasm/crossing.hpp): the arguments are written as doubles straight into the
+// module's memory and the result is read from it, both by the layout that the module published
+// when it started. Nothing on the way is a text, so nothing is parsed.
+//
+// Each layout is compiled once into small functions that name every field, as embind compiles
+// its own invokers: a loop over field names would make every property access a dynamic lookup,
+// which cost more than the analysis itself. The names come from the module's own tables and are
+// checked to be plain identifiers before they are written into code.
+var NO_RECORD = Object.freeze({});
+var crossingLayouts = null;
 
 function isRecord(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
+// Anything that is not a record reads as one without members, as the module reads documents.
+function recordOr(value) {
+  return isRecord(value) ? value : NO_RECORD;
 }
 
 function numberOrNaN(value) {
   return typeof value === 'number' ? value : NaN;
 }
 
-function textOrNull(value) {
-  if (value === undefined || value === null) return null;
-  return typeof value === 'string' ? value : String(value);
+// A limit that is neither a number nor "NA" is read by the core's own toLimitValue first.
+function limitNumber(value) {
+  if (typeof value === 'number') return value;
+  if (value === undefined || value === null || value === 'NA') return NaN;
+  var limit = Module['toLimitValue'](value);
+  return typeof limit === 'number' ? limit : NaN;
 }
 
-// A limit crosses as a number, or as its text for the module to read (null when missing).
-function limitText(value) {
-  return typeof value === 'number' ? null : textOrNull(value);
+function sameNumber(value) {
+  return value;
 }
 
-function packWorkingCopy(copy) {
-  var spec = isRecord(copy.specification) ? copy.specification : {};
-  var rows = Array.isArray(copy.chainRows) ? copy.chainRows : [];
-  var numbers = new Float64Array(2 + SPEC_NUMBER_FIELDS.length + rows.length * ROW_NUMBER_FIELDS.length);
-  var texts = [textOrNull(spec.objectiveType), limitText(spec.lowerLimit), limitText(spec.upperLimit)];
-  numbers[0] = numberOrNaN(spec.lowerLimit);
-  numbers[1] = numberOrNaN(spec.upperLimit);
-  var at = 2;
-  for (var s = 0; s < SPEC_NUMBER_FIELDS.length; s += 1) numbers[at++] = numberOrNaN(spec[SPEC_NUMBER_FIELDS[s]]);
-  for (var r = 0; r < rows.length; r += 1) {
-    var row = isRecord(rows[r]) ? rows[r] : {};
-    for (var f = 0; f < ROW_NUMBER_FIELDS.length; f += 1) numbers[at++] = numberOrNaN(row[ROW_NUMBER_FIELDS[f]]);
-    texts.push(String(row.id), textOrNull(row.itemType), textOrNull(row.shaftHoleAlign), textOrNull(row.shaftHoleOrder));
-  }
-  return { texts: utf8.encode(JSON.stringify(texts)), numbers: numbers, rows: rows };
-}
-
-function numberOrNA(value) {
+function naForNaN(value) {
   return Number.isNaN(value) ? 'NA' : value;
 }
 
-function unpackAnalysis(packed, rows) {
-  var result = {};
-  var metrics = {};
-  var rowsAt = RESULT_NUMBER_FIELDS.length;
-  for (var r = 0; r < rows.length; r += 1) {
-    var at = rowsAt + r * 3;
-    metrics[String(isRecord(rows[r]) ? rows[r].id : undefined)] = {
-      variance: packed[at], stdDeviation: packed[at + 1], effectOnTotal: packed[at + 2],
+var ENCODERS = {
+  number: function () { return numberOrNaN; },
+  limit: function () { return limitNumber; },
+  code: function (field) {
+    var codes = field.codes;
+    return function (value) {
+      return value === undefined || value === null ? NaN : codes.indexOf(value);
     };
-  }
-  result.worstCaseTolerance = packed[0];
-  result.rssTolerance = packed[1];
-  result.rowMetrics = metrics;
-  result.nominalGap = packed[2];
-  result.analysisOutcome = VERDICTS[packed[3]];
-  for (var i = 4; i < 9; i += 1) result[RESULT_NUMBER_FIELDS[i]] = numberOrNA(packed[i]);
-  result.sigmaTotal = packed[9];
-  result.mean = packed[10];
-  result.cp = numberOrNA(packed[11]);
-  result.cpk = numberOrNA(packed[12]);
-  for (var j = 13; j < RESULT_NUMBER_FIELDS.length; j += 1) result[RESULT_NUMBER_FIELDS[j]] = packed[j];
-  return result;
+  },
+};
+
+var DECODERS = {
+  number: function () { return sameNumber; },
+  numberOrNA: function () { return naForNaN; },
+  code: function (field) {
+    var codes = field.codes;
+    return function (value) { return codes[value]; };
+  },
+};
+
+function identifier(name) {
+  if (!/^[A-Za-z_$][\w$]*$/.test(name)) throw new Error('crossing field name is no identifier: ' + name);
+  return name;
 }
 
-function analyzePacked(copy, functionName, what) {
+function convertersOf(fields, coders) {
+  return fields.map(function (field) { return coders[field.kind](field); });
+}
+
+// function (heap, at, record): writes the record's fields from heap[at] on, returns the next at.
+// Plain numbers, the most common kind, are converted in line.
+function compileWriter(fields) {
+  var lines = fields.map(function (field, i) {
+    var value = 'record.' + identifier(field.name);
+    if (field.kind === 'number') {
+      return 'v = ' + value + '; heap[at + ' + i + "] = typeof v === 'number' ? v : NaN;";
+    }
+    return 'heap[at + ' + i + '] = c[' + i + '](' + value + ');';
+  });
+  var source = 'return function (heap, at, record) { var v;' + lines.join('') + 'return at + ' + fields.length + '; };';
+  return new Function('c', source)(convertersOf(fields, ENCODERS));
+}
+
+// function (heap, at, inserted): the record whose fields start at heap[at]; `inserted` goes in
+// under insertedName before the field at insertedAt.
+function compileReader(fields, insertedAt, insertedName) {
+  var members = fields.map(function (field, i) {
+    return identifier(field.name) + ': c[' + i + '](heap[at + ' + i + '])';
+  });
+  if (insertedName !== undefined) members.splice(insertedAt, 0, identifier(insertedName) + ': inserted');
+  var source = 'return function (heap, at, inserted) { return {' + members.join(',') + '}; };';
+  return new Function('c', source)(convertersOf(fields, DECODERS));
+}
+
+// function (record): the record's key member as keyText gives it.
+function compileKey(name) {
+  var source = "return function (record) { var key = record." + identifier(name) +
+    "; return typeof key === 'string' ? key : keyText(key); };";
+  return new Function('keyText', source)(keyText);
+}
+
+function compileLayout(name, layout) {
+  var rows = layout.output.rows;
+  return {
+    name: name,
+    id: layout.id,
+    input: layout.input.map(function (group) {
+      return { from: group.from, each: group.each === true, width: group.fields.length, write: compileWriter(group.fields) };
+    }),
+    width: layout.output.fields.length,
+    read: compileReader(layout.output.fields, rows && rows.at, rows && rows.name),
+    rows: rows && { keyOf: compileKey(rows.key), width: rows.fields.length, read: compileReader(rows.fields) },
+  };
+}
+
+function crossingLayout(name) {
+  if (crossingLayouts === null) {
+    crossingLayouts = {};
+    var published = Module['__crossings'];
+    Object.keys(published).forEach(function (key) {
+      crossingLayouts[key] = compileLayout(key, published[key]);
+    });
+  }
+  return crossingLayouts[name];
+}
+
+// A row's key as the module's own text reading gives it: texts as they are, numbers and flags
+// as String() writes them, anything else empty.
+function keyText(value) {
+  if (typeof value === 'string') return value;
+  return typeof value === 'number' || typeof value === 'boolean' ? String(value) : '';
+}
+
+function readRows(heap, at, layout, records) {
+  var keyed = {};
+  for (var r = 0; r < records.length; r += 1) {
+    keyed[layout.keyOf(recordOr(records[r]))] = layout.read(heap, at);
+    at += layout.width;
+  }
+  return keyed;
+}
+
+function runCrossing(layout, source) {
+  var groups = layout.input;
+  var records = [];
+  var size = 0;
+  var g;
+  for (g = 0; g < groups.length; g += 1) {
+    var value = source[groups[g].from];
+    if (groups[g].each) {
+      var list = Array.isArray(value) ? value : [];
+      records.push(list);
+      size += 1 + list.length * groups[g].width;
+    } else {
+      records.push(recordOr(value));
+      size += groups[g].width;
+    }
+  }
+
+  var at = Module['_quorvel_crossing_input'](size) >> 3;
+  var heap = HEAPF64;
+  var each = [];
+  for (g = 0; g < groups.length; g += 1) {
+    var write = groups[g].write;
+    if (!groups[g].each) {
+      at = write(heap, at, records[g]);
+      continue;
+    }
+    each = records[g];
+    heap[at++] = each.length;
+    for (var r = 0; r < each.length; r += 1) at = write(heap, at, recordOr(each[r]));
+  }
+
+  var address = Module['_quorvel_crossing_run'](layout.id);
+  if (address === 0) throw new TypeError(layout.name + ': the module could not read its input');
+  heap = HEAPF64; // the call may have grown the memory
+  at = address >> 3;
+  var rows = layout.rows && readRows(heap, at + layout.width, layout.rows, each);
+  return layout.read(heap, at, rows);
+}
+
+function analyze(copy, functionName, what) {
   if (!isRecord(copy)) throw new TypeError(functionName + ': ' + what + ' must be an object');
-  var input = packWorkingCopy(copy);
-  return unpackAnalysis(Module['__analyzePacked'](input.texts, input.numbers), input.rows);
+  return runCrossing(crossingLayout('analysis'), copy);
 }
 
 Module['analyzeChain'] = function (copy) {
-  return analyzePacked(copy, 'analyzeChain', 'working copy');
+  return analyze(copy, 'analyzeChain', 'working copy');
 };
 
 Module['analyzeWorkingCopy'] = function (state) {
-  return analyzePacked(state, 'analyzeWorkingCopy', 'state');
+  return analyze(state, 'analyzeWorkingCopy', 'state');
 };
