@@ -120,6 +120,11 @@ val normalizeChainJs(val chain, val now) {
   return toJs(normalizeChain(fromJs(chain), nowArgument(now), random()));
 }
 
+val normalizeChainsJs(val chains, val now) {
+  if (!chains.isArray()) throw ArgumentError("normalizeChains: chains must be a list");
+  return toJs(normalizeChains(fromJs(chains), nowArgument(now), random()));
+}
+
 val parseProjectFileJs(val text, val now) {
   if (!isText(text)) throw ArgumentError("parseProjectFile: text must be a string");
   return toJs(parseProjectFile(text.as<std::string>(), nowArgument(now), random()));
@@ -162,6 +167,7 @@ EMSCRIPTEN_BINDINGS(quorvel_model) {
   exportFunction<&normalizeChainHeaderJs, 0>("normalizeChainHeader");
   exportFunction<&normalizeChainRowJs, 0>("normalizeChainRow");
   exportFunction<&normalizeChainJs, 0>("normalizeChain");
+  exportFunction<&normalizeChainsJs, 1>("normalizeChains");
   exportFunction<&parseProjectFileJs, 0>("parseProjectFile");
   exportFunction<&serializeProjectJs, 0>("serializeProject");
   exportFunction<&defaultProjectFileNameJs, 1>("defaultProjectFileName");
