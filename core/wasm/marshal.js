@@ -36,16 +36,12 @@ Module['__quorvelDecode'] = function (text, numbersView) {
 // its own invokers: a loop over field names would make every property access a dynamic lookup,
 // which cost more than the analysis itself. The names come from the module's own tables and are
 // checked to be plain identifiers before they are written into code.
+// Anything that is not a record reads as one without members, as the module reads documents.
 var NO_RECORD = Object.freeze({});
 var crossingLayouts = null;
 
 function isRecord(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
-}
-
-// Anything that is not a record reads as one without members, as the module reads documents.
-function recordOr(value) {
-  return isRecord(value) ? value : NO_RECORD;
 }
 
 function numberOrNaN(value) {
@@ -97,36 +93,66 @@ function convertersOf(fields, coders) {
   return fields.map(function (field) { return coders[field.kind](field); });
 }
 
-// function (heap, at, record): writes the record's fields from heap[at] on, returns the next at.
-// Plain numbers, the most common kind, are converted in line.
-function compileWriter(fields) {
-  var lines = fields.map(function (field, i) {
+function compile(source, converters) {
+  return new Function('c', 'NO_RECORD', 'keyText', source)(converters, NO_RECORD, keyText);
+}
+
+// Statements that write `record`'s fields from heap[at] on; plain numbers, the most common kind,
+// are converted in line.
+function writeStatements(fields) {
+  return fields.map(function (field, i) {
     var value = 'record.' + identifier(field.name);
     if (field.kind === 'number') {
       return 'v = ' + value + '; heap[at + ' + i + "] = typeof v === 'number' ? v : NaN;";
     }
     return 'heap[at + ' + i + '] = c[' + i + '](' + value + ');';
+  }).join('\n');
+}
+
+// The members of a record read from heap[at] on, as an object literal's text.
+function readMembers(fields) {
+  return fields.map(function (field, i) {
+    var value = 'heap[at + ' + i + ']';
+    if (field.kind === 'number') return identifier(field.name) + ': ' + value;
+    return identifier(field.name) + ': c[' + i + '](' + value + ')';
   });
-  var source = 'return function (heap, at, record) { var v;' + lines.join('') + 'return at + ' + fields.length + '; };';
-  return new Function('c', source)(convertersOf(fields, ENCODERS));
+}
+
+var NOT_A_RECORD = 'record === null || typeof record !== "object" || Array.isArray(record)';
+
+// function (heap, at, record): writes one record, returns the next at.
+function compileWriter(fields) {
+  return compile('return function (heap, at, record) { var v;\n' +
+    'if (' + NOT_A_RECORD + ') record = NO_RECORD;\n' + writeStatements(fields) +
+    '\nreturn at + ' + fields.length + '; };', convertersOf(fields, ENCODERS));
+}
+
+// function (heap, at, records): writes the count and then each record, returns the next at.
+function compileEachWriter(fields) {
+  return compile('return function (heap, at, records) { var v, record;\n' +
+    'heap[at++] = records.length;\n' +
+    'for (var r = 0; r < records.length; r += 1, at += ' + fields.length + ') {\n' +
+    'record = records[r]; if (' + NOT_A_RECORD + ') record = NO_RECORD;\n' + writeStatements(fields) +
+    '\n}\nreturn at; };', convertersOf(fields, ENCODERS));
 }
 
 // function (heap, at, inserted): the record whose fields start at heap[at]; `inserted` goes in
 // under insertedName before the field at insertedAt.
 function compileReader(fields, insertedAt, insertedName) {
-  var members = fields.map(function (field, i) {
-    return identifier(field.name) + ': c[' + i + '](heap[at + ' + i + '])';
-  });
+  var members = readMembers(fields);
   if (insertedName !== undefined) members.splice(insertedAt, 0, identifier(insertedName) + ': inserted');
-  var source = 'return function (heap, at, inserted) { return {' + members.join(',') + '}; };';
-  return new Function('c', source)(convertersOf(fields, DECODERS));
+  return compile('return function (heap, at, inserted) { return {' + members.join(', ') + '}; };',
+    convertersOf(fields, DECODERS));
 }
 
-// function (record): the record's key member as keyText gives it.
-function compileKey(name) {
-  var source = "return function (record) { var key = record." + identifier(name) +
-    "; return typeof key === 'string' ? key : keyText(key); };";
-  return new Function('keyText', source)(keyText);
+// function (heap, at, records): an object that holds, under each record's key member as keyText
+// gives it, that record's fields from heap[at] on.
+function compileKeyedReader(fields, key) {
+  return compile('return function (heap, at, records) { var keyed = {}, record, key;\n' +
+    'for (var r = 0; r < records.length; r += 1, at += ' + fields.length + ') {\n' +
+    'record = records[r]; key = ' + NOT_A_RECORD + ' ? undefined : record.' + identifier(key) + ';\n' +
+    "keyed[typeof key === 'string' ? key : keyText(key)] = {" + readMembers(fields).join(', ') + '};\n' +
+    '}\nreturn keyed; };', convertersOf(fields, DECODERS));
 }
 
 function compileLayout(name, layout) {
@@ -135,11 +161,17 @@ function compileLayout(name, layout) {
     name: name,
     id: layout.id,
     input: layout.input.map(function (group) {
-      return { from: group.from, each: group.each === true, width: group.fields.length, write: compileWriter(group.fields) };
+      var each = group.each === true;
+      return {
+        from: group.from,
+        each: each,
+        width: group.fields.length,
+        write: each ? compileEachWriter(group.fields) : compileWriter(group.fields),
+      };
     }),
     width: layout.output.fields.length,
     read: compileReader(layout.output.fields, rows && rows.at, rows && rows.name),
-    rows: rows && { keyOf: compileKey(rows.key), width: rows.fields.length, read: compileReader(rows.fields) },
+    readRows: rows && compileKeyedReader(rows.fields, rows.key),
   };
 }
 
@@ -161,51 +193,35 @@ function keyText(value) {
   return typeof value === 'number' || typeof value === 'boolean' ? String(value) : '';
 }
 
-function readRows(heap, at, layout, records) {
-  var keyed = {};
-  for (var r = 0; r < records.length; r += 1) {
-    keyed[layout.keyOf(recordOr(records[r]))] = layout.read(heap, at);
-    at += layout.width;
-  }
-  return keyed;
-}
-
 function runCrossing(layout, source) {
   var groups = layout.input;
-  var records = [];
+  var values = [];
   var size = 0;
   var g;
   for (g = 0; g < groups.length; g += 1) {
     var value = source[groups[g].from];
     if (groups[g].each) {
-      var list = Array.isArray(value) ? value : [];
-      records.push(list);
-      size += 1 + list.length * groups[g].width;
+      value = Array.isArray(value) ? value : [];
+      size += 1 + value.length * groups[g].width;
     } else {
-      records.push(recordOr(value));
       size += groups[g].width;
     }
+    values.push(value);
   }
 
   var at = Module['_quorvel_crossing_input'](size) >> 3;
   var heap = HEAPF64;
   var each = [];
   for (g = 0; g < groups.length; g += 1) {
-    var write = groups[g].write;
-    if (!groups[g].each) {
-      at = write(heap, at, records[g]);
-      continue;
-    }
-    each = records[g];
-    heap[at++] = each.length;
-    for (var r = 0; r < each.length; r += 1) at = write(heap, at, recordOr(each[r]));
+    at = groups[g].write(heap, at, values[g]);
+    if (groups[g].each) each = values[g];
   }
 
   var address = Module['_quorvel_crossing_run'](layout.id);
   if (address === 0) throw new TypeError(layout.name + ': the module could not read its input');
   heap = HEAPF64; // the call may have grown the memory
   at = address >> 3;
-  var rows = layout.rows && readRows(heap, at + layout.width, layout.rows, each);
+  var rows = layout.readRows && layout.readRows(heap, at + layout.width, each);
   return layout.read(heap, at, rows);
 }
 

@@ -1,6 +1,7 @@
 // analyzeChain through the WebAssembly module from Node against the native build of the same
 // chains in the same run: ns per row for 10, 200 and 1,000 rows, and the ratio. Row ids are
-// 36-character UUIDs, as the page makes them; core/bench builds the same chains.
+// 36-character UUIDs, as the page makes them; core/bench builds the same chains. Each side
+// reports its best sample: on a shared machine the others' load only ever adds time.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -32,10 +33,7 @@ function chainOf(rowCount) {
   };
 }
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
+const best = (values) => Math.min(...values);
 
 function moduleNsPerRow(core, copy, rowCount) {
   const calls = Math.max(200, Math.round(400_000 / rowCount));
@@ -46,7 +44,7 @@ function moduleNsPerRow(core, copy, rowCount) {
     for (let i = 0; i < calls; i += 1) core.analyzeChain(copy);
     samples.push(Number(process.hrtime.bigint() - start) / calls / rowCount);
   }
-  return median(samples);
+  return best(samples);
 }
 
 function nativeNsPerRow() {
@@ -54,13 +52,13 @@ function nativeNsPerRow() {
   const filter = `BM_AnalyzeChain/(${ROW_COUNTS.join('|')})$`;
   const text = execFileSync(nativeBench, [
     `--benchmark_filter=${filter}`, '--benchmark_format=json', '--benchmark_repetitions=3',
-    '--benchmark_report_aggregates_only=true',
   ]);
   const perRow = new Map();
   for (const run of JSON.parse(text).benchmarks) {
-    if (run.aggregate_name !== 'median') continue;
+    if (run.run_type !== 'iteration') continue;
     const rowCount = Number(run.run_name.split('/')[1]);
-    perRow.set(rowCount, run.real_time / rowCount); // real_time is in ns
+    const nsPerRow = run.real_time / rowCount; // real_time is in ns
+    perRow.set(rowCount, Math.min(perRow.get(rowCount) ?? Infinity, nsPerRow));
   }
   return perRow;
 }
@@ -76,13 +74,13 @@ for (let round = 0; round < ROUNDS; round += 1) {
   for (const rowCount of ROW_COUNTS) if (nativeRound) native.get(rowCount).push(nativeRound.get(rowCount));
 }
 for (const rowCount of ROW_COUNTS) {
-  const viaModule = median(module.get(rowCount));
+  const viaModule = best(module.get(rowCount));
   const nativeSamples = native.get(rowCount);
   const line = `analyzeChain, ${String(rowCount).padStart(4)} rows: module ${viaModule.toFixed(0)} ns per row`;
   if (nativeSamples.length === 0) {
     console.log(`${line} (no native build at ${nativeBench})`);
     continue;
   }
-  const viaNative = median(nativeSamples);
+  const viaNative = best(nativeSamples);
   console.log(`${line}, native ${viaNative.toFixed(0)} ns per row, ratio ${(viaModule / viaNative).toFixed(2)}`);
 }
