@@ -36,9 +36,11 @@ Module['__quorvelDecode'] = function (text, numbersView) {
 // its own invokers: a loop over field names would make every property access a dynamic lookup,
 // which cost more than the analysis itself. The names come from the module's own tables and are
 // checked to be plain identifiers before they are written into code.
+var crossingLayouts = null;
+
 // Anything that is not a record reads as one without members, as the module reads documents.
 var NO_RECORD = Object.freeze({});
-var crossingLayouts = null;
+var NOT_A_RECORD = 'record === null || typeof record !== "object" || Array.isArray(record)';
 
 function isRecord(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
@@ -117,8 +119,6 @@ function readMembers(fields) {
     return identifier(field.name) + ': c[' + i + '](' + value + ')';
   });
 }
-
-var NOT_A_RECORD = 'record === null || typeof record !== "object" || Array.isArray(record)';
 
 // function (heap, at, record): writes one record, returns the next at.
 function compileWriter(fields) {
