@@ -1,5 +1,6 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import './ui/theme.css';
 import { core } from './core';
 import { useAppStore } from './model/store';
 import { appVersion, productConfig } from './shell';
