@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import './ui/theme.css';
 import { core } from './core';
 import { useAppStore } from './model/store';
-import { appVersion, productConfig } from './shell';
+import { appVersion, productConfig } from './platform';
 
 // A bare root until the application frame is mounted here.
 function BareRoot() {
