@@ -1,25 +1,7 @@
-import { StrictMode } from 'react';
-import { createRoot } from 'react-dom/client';
+// The page's entry. Importing the store loads the core module and restores the stored state
+// before anything is mounted.
 import './ui/theme.css';
-import { core } from './core';
-import { useAppStore } from './model/store';
-import { appVersion, productConfig } from './platform';
-
-// A bare root until the application frame is mounted here.
-function BareRoot() {
-  const locale = useAppStore((state) => state.locale);
-  return (
-    <main data-core-ready={core.defaultLocale} lang={locale}>
-      {productConfig.productName} {appVersion}
-    </main>
-  );
-}
+import { mountApplication } from './frame/mount';
 
 const container = document.getElementById('root');
-if (container) {
-  createRoot(container).render(
-    <StrictMode>
-      <BareRoot />
-    </StrictMode>,
-  );
-}
+if (container) mountApplication(container);

@@ -1,8 +1,8 @@
 // The window title follows the interface language: the document's title everywhere, and the
 // desktop window's own title through the host's window module.
 import type { LocaleId } from '../core';
-import { isDesktopShell } from '../shell';
-import type { StartSignal } from '../model/store-start';
+import { isDesktopShell } from '../platform';
+import type { StartSignal } from '../model/store/start';
 
 export const windowTitles: Readonly<Record<LocaleId, string>> = Object.freeze({
   'zh-CN': 'Quorvel 计算器',
@@ -18,7 +18,7 @@ export async function syncWindowTitle(locale: LocaleId): Promise<void> {
   if (!isDesktopShell()) return;
   try {
     // Loaded on first use only, so a browser run never loads the host bindings.
-    const { setTitle } = await import('../shell/host/window');
+    const { setTitle } = await import('../platform/host/window');
     await setTitle(title);
   } catch (error) {
     console.warn(titleSyncFailedLog, error);

@@ -15,6 +15,7 @@ function fakePanel(collapsed: boolean): CollapsiblePanel & { calls: string[] } {
     isCollapsed: () => collapsed,
     collapse: () => void calls.push('collapse'),
     expand: () => void calls.push('expand'),
+    resize: (size) => void calls.push(`resize ${size}`),
   };
 }
 
@@ -24,7 +25,8 @@ describe('syncLayout', () => {
   it.each([
     { name: 'help collapses both open panels', flags: { ...explorerView, activeView: 'help' as const }, explorerCollapsed: false, previewCollapsed: false, explorer: ['collapse'], preview: ['collapse'] },
     { name: 'help leaves a collapsed panel alone', flags: { ...explorerView, activeView: 'help' as const }, explorerCollapsed: true, previewCollapsed: false, explorer: [], preview: ['collapse'] },
-    { name: 'shown flags expand collapsed panels', flags: explorerView, explorerCollapsed: true, previewCollapsed: true, explorer: ['expand'], preview: ['expand'] },
+    // The fakes stay collapsed after expand(), as the group does for a size it never saw open.
+    { name: 'shown flags expand collapsed panels, to their minimum when never seen open', flags: explorerView, explorerCollapsed: true, previewCollapsed: true, explorer: ['expand', 'resize 200px'], preview: ['expand', 'resize 220px'] },
     { name: 'hidden flags collapse open panels', flags: { ...explorerView, sidebarVisible: false, previewOpen: false }, explorerCollapsed: false, previewCollapsed: false, explorer: ['collapse'], preview: ['collapse'] },
     { name: 'panels that agree are not touched', flags: { ...explorerView, previewOpen: false }, explorerCollapsed: false, previewCollapsed: true, explorer: [], preview: [] },
   ])('$name', ({ flags, explorerCollapsed, previewCollapsed, explorer, preview }) => {
@@ -47,6 +49,16 @@ describe('syncLayout', () => {
     expect(group.setLayout).toHaveBeenCalledWith({ explorer: 22, workspace: 58, preview: 20 });
     expect(order.slice(0, 2)).toEqual(['layout', 'expand explorer']);
     expect(memory.appliedNonce).toBe(1);
+  });
+
+  it('expands to the last open width the group reported', () => {
+    const memory = createLayoutSyncMemory();
+    const store = { getState: () => ({ activeView: 'help' as const, sidebarVisible: false, previewOpen: false, setSidebarVisible: vi.fn(), setPreviewOpen: vi.fn() }) };
+    onPanelResized('preview', { inPixels: 300, asPercentage: 24.5 }, store, memory);
+    onPanelResized('preview', { inPixels: 32, asPercentage: 2.6 }, store, memory);
+    const preview = fakePanel(true);
+    syncLayout(explorerView, { group: null, explorer: fakePanel(false), preview }, memory);
+    expect(preview.calls).toEqual(['expand', 'resize 24.5%']);
   });
 
   it('swallows a failing panel group and tries the nonce again next time', () => {
@@ -73,8 +85,8 @@ describe('syncLayout', () => {
 });
 
 describe('onPanelResized', () => {
-  function store(state: Partial<ReturnType<LayoutFlagStore['getState']>>) {
-    const full = { activeView: 'explorer' as const, sidebarVisible: true, previewOpen: true, setSidebarVisible: vi.fn(), setPreviewOpen: vi.fn(), ...state };
+  function store(state: Partial<Pick<ReturnType<LayoutFlagStore['getState']>, 'activeView' | 'sidebarVisible' | 'previewOpen'>>) {
+    const full = { activeView: 'explorer' as 'explorer' | 'help', sidebarVisible: true, previewOpen: true, setSidebarVisible: vi.fn(), setPreviewOpen: vi.fn(), ...state };
     return { getState: () => full, full };
   }
 
@@ -88,14 +100,14 @@ describe('onPanelResized', () => {
     { name: 'sizes are ignored while help is shown', panel: 'explorer' as const, px: 0, state: { activeView: 'help' as const }, sidebar: [], preview: [] },
   ])('$name', ({ panel, px, state, sidebar, preview }) => {
     const s = store(state);
-    onPanelResized(panel, px, s, createLayoutSyncMemory());
+    onPanelResized(panel, { inPixels: px, asPercentage: px / 10 }, s, createLayoutSyncMemory());
     expect(s.full.setSidebarVisible.mock.calls.map((c) => c[0])).toEqual(sidebar);
     expect(s.full.setPreviewOpen.mock.calls.map((c) => c[0])).toEqual(preview);
   });
 
   it('ignores sizes while the sync flag is set', () => {
     const s = store({});
-    onPanelResized('explorer', 0, s, { syncing: true, appliedNonce: 0 });
+    onPanelResized('explorer', { inPixels: 0, asPercentage: 0 }, s, { ...createLayoutSyncMemory(), syncing: true });
     expect(s.full.setSidebarVisible).not.toHaveBeenCalled();
   });
 });

@@ -44,7 +44,7 @@ export function WorkbenchPanels() {
   }, [activeView, sidebarVisible, previewOpen, layoutResetNonce, groupRef, explorerRef, previewRef]);
 
   const resized = (panel: 'explorer' | 'preview') => (size: PanelSize) =>
-    onPanelResized(panel, size.inPixels, useAppStore, memory.current);
+    onPanelResized(panel, size, useAppStore, memory.current);
 
   return (
     <Group groupRef={groupRef} orientation="horizontal" className="min-w-0 flex-1">

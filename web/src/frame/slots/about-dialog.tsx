@@ -1,6 +1,5 @@
+import type { ComponentType } from 'react';
 import type { DialogSlotProps } from './dialog-slot-props';
 
 /** Help ▸ About's dialog. */
-export function AboutDialogSlot(_props: DialogSlotProps) {
-  return null;
-}
+export const AboutDialogSlot: ComponentType<DialogSlotProps> = () => null;

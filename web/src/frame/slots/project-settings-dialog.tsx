@@ -1,6 +1,5 @@
+import type { ComponentType } from 'react';
 import type { DialogSlotProps } from './dialog-slot-props';
 
 /** The project settings dialog, shown by the store's `projectSettingsOpen`. */
-export function ProjectSettingsDialogSlot(_props: DialogSlotProps) {
-  return null;
-}
+export const ProjectSettingsDialogSlot: ComponentType<DialogSlotProps> = () => null;
