@@ -60,10 +60,14 @@ describe('the menubar', () => {
     const { page, context } = await openWorkbench(browser);
     await menuTrigger(page, 'View').focus();
     await page.keyboard.press('Enter');
+    await page.locator('[data-slot="menubar-content"]').waitFor();
     // Language is the menu's last entry; its submenu opens on the first language.
     await page.keyboard.press('End');
+    await page.locator('[data-slot="menubar-sub-trigger"]:focus').waitFor();
     await page.keyboard.press('ArrowRight');
+    await page.locator('[data-slot="menubar-sub-content"] [role="menuitem"]:focus').waitFor();
     await page.keyboard.press('ArrowDown');
+    await page.locator('[role="menuitem"]:focus', { hasText: 'Chinese' }).waitFor();
     await page.keyboard.press('Enter');
     await expect.poll(() => page.title()).toBe('Quorvel 计算器');
     const titles = () => page.locator('[data-slot="menubar-trigger"]').allTextContents();
@@ -144,6 +148,7 @@ describe('the menubar', () => {
   it.each([
     { name: 'broken.json', text: '{"chains": [', reason: 'It is not a Quorvel project file.' },
     { name: 'list.json', text: '[]', reason: 'It is not a Quorvel project file.' },
+    { name: 'empty.json', text: '', reason: 'It is not a Quorvel project file.' },
     { name: 'empty.quorvel.json', text: '{"projectName": "E", "chains": []}', reason: 'The project holds no tolerance chain.' },
   ])('alerts once for $name and keeps the open project', async ({ name, text, reason }) => {
     const { page, context, alerts } = await openWorkbench(browser);

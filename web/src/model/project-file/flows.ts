@@ -93,6 +93,10 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
       if ('error' in picked) {
         return { status: 'failed', stage: 'read', fileName: picked.name, error: picked.error };
       }
+      // An empty file reads as nothing chosen, without a log line, but still is no project.
+      if (picked.text === '') {
+        return { status: 'failed', stage: 'parse', fileName: picked.name, error: new Error('empty file') };
+      }
       return parseChosen(picked.name, picked.text);
     }
     let path: string | null;
