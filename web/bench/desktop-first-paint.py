@@ -1,8 +1,9 @@
 """Time from process start to the first paint of the workbench in the desktop window.
 
 Run under Xvfb with a true-colour screen: starts the host executable with a fresh home folder
-each time, reads the window's pixels through Xlib until the workbench shows (the activity bar's
-edge and the menu titles), then closes it. Prints the times in milliseconds as a JSON list.
+each time, reads the window's pixels through Xlib until the window shows anything (the black
+screen turns light) and until the workbench shows (the activity bar's edge and the menu titles),
+then closes it. Prints {"window": [...], "workbench": [...]} in milliseconds as JSON.
 """
 import ctypes
 import json
@@ -58,16 +59,21 @@ def shows_workbench(rows):
 
 
 def one_run(executable, display, root):
+    """(ms until the window shows, ms until the workbench shows)"""
     home = tempfile.mkdtemp(prefix='quorvel-bench-')
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=f'{home}/data', XDG_CACHE_HOME=f'{home}/cache',
                XDG_CONFIG_HOME=f'{home}/config')
     start = time.monotonic()
     process = subprocess.Popen([executable], env=env)
+    shown = None
     try:
         while time.monotonic() - start < 60:
             rows = grey_rows(display, root)
+            elapsed = (time.monotonic() - start) * 1000
+            if rows and shown is None and rows[1][400] > 0:
+                shown = elapsed
             if rows and shows_workbench(rows):
-                return (time.monotonic() - start) * 1000
+                return shown if shown is not None else elapsed, elapsed
             time.sleep(0.005)
         raise RuntimeError('the workbench did not show within 60 s')
     finally:
@@ -82,7 +88,8 @@ def main():
     if not display:
         raise SystemExit('no X display')
     root = x11.XDefaultRootWindow(display)
-    print(json.dumps([one_run(executable, display, root) for _ in range(loads)]))
+    runs = [one_run(executable, display, root) for _ in range(loads)]
+    print(json.dumps({'window': [w for w, _ in runs], 'workbench': [p for _, p in runs]}))
 
 
 main()

@@ -63,7 +63,7 @@ async function chromiumFirstPaints() {
   }
 }
 
-/** The desktop part runs under its own Xvfb; the helper reads the window's pixels. */
+/** From process start, under its own Xvfb; the helper reads the window's pixels. */
 function desktopFirstPaints() {
   const helper = fileURLToPath(new URL('./desktop-first-paint.py', import.meta.url));
   const run = spawnSync(
@@ -87,6 +87,9 @@ try {
 
 const line = (name, value) => console.log(`${name.padEnd(44)} ${value}`);
 line(`first paint, Chromium (median of ${loads})`, `${median(chromiumTimes).toFixed(0)} ms`);
-if (desktopTimes) line(`first paint, desktop window (median of ${loads})`, `${median(desktopTimes).toFixed(0)} ms`);
+if (desktopTimes) {
+  line(`desktop window shown (median of ${loads})`, `${median(desktopTimes.window).toFixed(0)} ms`);
+  line(`first paint, desktop window (median of ${loads})`, `${median(desktopTimes.workbench).toFixed(0)} ms`);
+}
 line('JavaScript, gzip', `${(sizes.js / 1024).toFixed(1)} KiB`);
 line('CSS, gzip', `${(sizes.css / 1024).toFixed(1)} KiB`);
