@@ -1,12 +1,14 @@
 #include "i18n/js_number.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quorvel {
 namespace {
@@ -16,75 +18,54 @@ struct Decimal {
   int pointPosition;   // value = 0.digits × 10^pointPosition
 };
 
-bool readsBack(const std::string& text, double x) {
-  return std::strtod(text.c_str(), nullptr) == x;
-}
-
-std::string scientific(uint64_t mantissa, int exponent) {
-  return std::to_string(mantissa) + "e" + std::to_string(exponent);
-}
-
-// The digits of x (finite, > 0) at `precision` + 1 significant digits that read back to x, if any.
-// The correctly rounded digits are the closest, so when they miss, nothing of that length reads
-// back, except at a power of two: there the interval below x is half as wide as the one above, so
-// the neighbour one unit up may still read back.
-std::optional<Decimal> roundTripDigits(double x, int precision, bool lopsided) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
-  const std::string text(buffer);
-  const std::size_t e = text.find('e');
-  const int exponent = std::atoi(text.c_str() + e + 1);
-  std::string digits;
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const uint64_t mantissa = std::strtoull(digits.c_str(), nullptr, 10);
-  const int scale = exponent - precision;
-  uint64_t chosen = 0;
-  if (readsBack(scientific(mantissa, scale), x)) {
-    chosen = mantissa;
-  } else if (lopsided && readsBack(scientific(mantissa + 1, scale), x)) {
-    chosen = mantissa + 1;
-  } else {
-    return std::nullopt;
-  }
-  std::string chosenDigits = std::to_string(chosen);
-  const int pointPosition = scale + static_cast<int>(chosenDigits.size());
-  while (chosenDigits.size() > 1 && chosenDigits.back() == '0') chosenDigits.pop_back();
-  return Decimal{chosenDigits, pointPosition};
-}
-
-// Shortest decimal digits that read back to x (x finite and > 0). Whether some decimal of a
-// given length reads back only turns from no to yes as the length grows, so the shortest length
-// is found by bisection; 17 significant digits always read back.
+// Shortest decimal digits that read back to x (finite, > 0). {fmt} finds them; its layout
+// (fixed or exponent form) is read back into digits and a point position.
 Decimal shortestDecimal(double x) {
-  int low = 0;    // precision that may fail
-  int high = 16;  // precision known to read back
-  int binaryExponent = 0;
-  const bool lopsided = std::frexp(x, &binaryExponent) == 0.5;
-  std::optional<Decimal> best = roundTripDigits(x, high, lopsided);
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (std::optional<Decimal> candidate = roundTripDigits(x, middle, lopsided)) {
-      best = std::move(candidate);
-      high = middle;
-    } else {
-      low = middle + 1;
+  char buffer[40];  // the longest shortest form, "2.2250738585072014e-308", is 23 characters
+  char* const end = fmt::format_to_n(buffer, sizeof buffer - 1, FMT_STRING("{}"), x).out;
+  *end = '\0';  // std::atoi reads the exponent up to the terminator
+  const char* const exponentMark = std::find(buffer, end, 'e');
+  Decimal decimal{{}, exponentMark == end ? 0 : std::atoi(exponentMark + 1)};
+  bool beforePoint = true;
+  for (const char* c = buffer; c != exponentMark; ++c) {
+    if (*c == '.') {
+      beforePoint = false;
+    } else if (*c != '0' || !decimal.digits.empty()) {
+      decimal.digits += *c;
+      if (beforePoint) ++decimal.pointPosition;
+    } else if (!beforePoint) {
+      --decimal.pointPosition;  // a leading zero after the point
     }
   }
-  return *best;
+  while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+  return decimal;
 }
 
-// The exact decimal expansion of |x| with all fractional digits, as "int.frac".
-std::string exactExpansion(double magnitude) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  int fractionDigits = 53 - binaryExponent;
-  if (fractionDigits < 0) fractionDigits = 0;
-  if (fractionDigits > 1100) fractionDigits = 1100;
-  std::vector<char> buffer(fractionDigits + 64);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, magnitude);
-  return std::string(buffer.data());
+// Whether x × 10^digits lies exactly halfway between two integers (x finite, > 0). With x = m·2^e
+// and m odd, x × 2 × 10^digits = m·5^digits·2^(e + digits + 1) is an odd integer exactly when
+// e = −(digits + 1).
+bool isFixedTie(double x, int digits) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = biased == 0 ? -1074 : biased - 1075;
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  exponent += std::countr_zero(mantissa);
+  return exponent == -(digits + 1);
+}
+
+// Adds one unit in the last place to a decimal text of digits with at most one point.
+void incrementLastDigit(std::string& text) {
+  int i = static_cast<int>(text.size()) - 1;
+  for (; i >= 0; --i) {
+    if (text[i] == '.') continue;
+    if (text[i] != '9') {
+      ++text[i];
+      return;
+    }
+    text[i] = '0';
+  }
+  text.insert(text.begin(), '1');
 }
 
 }  // namespace
@@ -120,33 +101,19 @@ std::string jsFixedText(double x, int digits) {
   if (std::fabs(x) >= 1e21) return jsNumberText(x);
 
   const bool negative = x < 0;
-  // Far below half a unit of the last digit: zeros, and no need for the long exact expansion.
-  if (std::fabs(x) < std::pow(10.0, -digits - 1)) {
-    std::string zeros = digits > 0 ? "0." + std::string(digits, '0') : "0";
-    return negative ? "-" + zeros : zeros;
+  const double magnitude = std::fabs(x);
+  // {fmt} rounds the exact binary value correctly but breaks a tie towards an even digit, where
+  // toFixed goes away from zero. A tie has exactly digits + 1 decimals, the last a 5: write those
+  // exactly, drop the 5 and round up by hand.
+  std::string text;
+  if (magnitude != 0 && isFixedTie(magnitude, digits)) {
+    text = fmt::format(FMT_STRING("{:.{}f}"), magnitude, digits + 1);
+    text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    incrementLastDigit(text);
+  } else {
+    text = fmt::format(FMT_STRING("{:.{}f}"), magnitude, digits);
   }
-  std::string exact = exactExpansion(std::fabs(x));
-  const std::size_t point = exact.find('.');
-  std::string integerPart = point == std::string::npos ? exact : exact.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
-  if (fraction.size() < static_cast<std::size_t>(digits) + 1) {
-    fraction.append(digits + 1 - fraction.size(), '0');
-  }
-
-  // Keep `digits` fraction digits; the exact value makes a tie visible, and a tie rounds up.
-  std::string kept = integerPart + fraction.substr(0, digits);
-  if (fraction[digits] >= '5') {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-    } else {
-      ++kept[i];
-    }
-  }
-  const std::size_t integerLength = kept.size() - digits;
-  std::string text = kept.substr(0, integerLength);
-  if (digits > 0) text += "." + kept.substr(integerLength);
   return negative ? "-" + text : text;
 }
 
