@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -45,7 +46,8 @@ Decimal shortestDecimal(double x) {
 // and m odd, x × 2 × 10^digits = m·5^digits·2^(e + digits + 1) is an odd integer exactly when
 // e = −(digits + 1).
 bool isFixedTie(double x, int digits) {
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);  // this toolchain's library has no std::bit_cast
   const int biased = static_cast<int>(bits >> 52);
   std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
   int exponent = biased == 0 ? -1074 : biased - 1075;
