@@ -1,5 +1,6 @@
 #include "i18n/js_number.hpp"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,32 +16,53 @@ namespace quorvel {
 namespace {
 
 struct Decimal {
-  std::string digits;  // significant digits, no leading or trailing zeros
-  int pointPosition;   // value = 0.digits × 10^pointPosition
+  char digits[20];    // significant digits, no leading or trailing zeros; at most 17
+  int count;          // how many
+  int pointPosition;  // value = 0.digits × 10^pointPosition
 };
 
 // Shortest decimal digits that read back to x (finite, > 0). {fmt} finds them; its layout
 // (fixed or exponent form) is read back into digits and a point position.
 Decimal shortestDecimal(double x) {
   char buffer[40];  // the longest shortest form, "2.2250738585072014e-308", is 23 characters
-  char* const end = fmt::format_to_n(buffer, sizeof buffer - 1, FMT_STRING("{}"), x).out;
+  // A format compiled ahead of time: more than twice as fast as one parsed at run time.
+  char* const end = fmt::format_to(buffer, FMT_COMPILE("{}"), x);
   *end = '\0';  // std::atoi reads the exponent up to the terminator
   const char* const exponentMark = std::find(buffer, end, 'e');
-  Decimal decimal{{}, exponentMark == end ? 0 : std::atoi(exponentMark + 1)};
+  Decimal decimal{{}, 0, exponentMark == end ? 0 : std::atoi(exponentMark + 1)};
   bool beforePoint = true;
   for (const char* c = buffer; c != exponentMark; ++c) {
     if (*c == '.') {
       beforePoint = false;
-    } else if (*c != '0' || !decimal.digits.empty()) {
-      decimal.digits += *c;
+    } else if (*c != '0' || decimal.count > 0) {
+      decimal.digits[decimal.count++] = *c;
       if (beforePoint) ++decimal.pointPosition;
     } else if (!beforePoint) {
       --decimal.pointPosition;  // a leading zero after the point
     }
   }
-  while (decimal.digits.size() > 1 && decimal.digits.back() == '0') decimal.digits.pop_back();
+  while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
   return decimal;
 }
+
+// Appends to a text being built in a fixed buffer; number texts are short (at most 25 bytes).
+class ShortText {
+ public:
+  void add(char c) { buffer_[size_++] = c; }
+  void add(const char* text, int count) {
+    std::memcpy(buffer_ + size_, text, static_cast<std::size_t>(count));
+    size_ += count;
+  }
+  void addZeros(int count) {
+    std::memset(buffer_ + size_, '0', static_cast<std::size_t>(count));
+    size_ += count;
+  }
+  void appendTo(std::string& out) const { out.append(buffer_, static_cast<std::size_t>(size_)); }
+
+ private:
+  char buffer_[48];
+  int size_ = 0;
+};
 
 // Whether x × 10^digits lies exactly halfway between two integers (x finite, > 0). With x = m·2^e
 // and m odd, x × 2 × 10^digits = m·5^digits·2^(e + digits + 1) is an odd integer exactly when
@@ -73,29 +95,64 @@ void incrementLastDigit(std::string& text) {
 }  // namespace
 
 std::string jsNumberText(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (x == 0) return "0";
-  if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
-  if (x < 0) return "-" + jsNumberText(-x);
-  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
-  // whole number, at least one unit away.
-  if (x < 9007199254740992.0 && x == std::floor(x)) {
-    return std::to_string(static_cast<uint64_t>(x));
+  std::string text;
+  appendJsNumberText(text, x);
+  return text;
+}
+
+void appendJsNumberText(std::string& out, double x) {
+  if (std::isnan(x)) {
+    out += "NaN";
+    return;
+  }
+  if (x == 0) {
+    out += '0';
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x > 0 ? "Infinity" : "-Infinity";
+    return;
   }
 
-  const Decimal d = shortestDecimal(x);
-  const int k = static_cast<int>(d.digits.size());
-  const int n = d.pointPosition;
-  if (k <= n && n <= 21) return d.digits + std::string(n - k, '0');
-  if (0 < n && n <= 21) return d.digits.substr(0, n) + "." + d.digits.substr(n);
-  if (-6 < n && n <= 0) return "0." + std::string(-n, '0') + d.digits;
+  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
+  // whole number, at least one unit away. Most coordinates of a drawing are whole.
+  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
+    char digits[24];
+    char* const end = fmt::format_to(digits, FMT_COMPILE("{}"), static_cast<std::int64_t>(x));
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    return;
+  }
 
-  const int exponent = n - 1;
-  std::string text = d.digits.substr(0, 1);
-  if (k > 1) text += "." + d.digits.substr(1);
-  text += exponent >= 0 ? "e+" : "e-";
-  text += std::to_string(std::abs(exponent));
-  return text;
+  ShortText text;
+  if (x < 0) text.add('-');
+  const Decimal d = shortestDecimal(std::fabs(x));
+  const int k = d.count;
+  const int n = d.pointPosition;
+  if (k <= n && n <= 21) {
+    text.add(d.digits, k);
+    text.addZeros(n - k);
+  } else if (0 < n && n <= 21) {
+    text.add(d.digits, n);
+    text.add('.');
+    text.add(d.digits + n, k - n);
+  } else if (-6 < n && n <= 0) {
+    text.add("0.", 2);
+    text.addZeros(-n);
+    text.add(d.digits, k);
+  } else {
+    text.add(d.digits[0]);
+    if (k > 1) {
+      text.add('.');
+      text.add(d.digits + 1, k - 1);
+    }
+    const int exponent = n - 1;
+    text.add(exponent >= 0 ? "e+" : "e-", 2);
+    char exponentDigits[8];
+    const char* const exponentEnd =
+        fmt::format_to(exponentDigits, FMT_COMPILE("{}"), std::abs(exponent));
+    text.add(exponentDigits, static_cast<int>(exponentEnd - exponentDigits));
+  }
+  text.appendTo(out);
 }
 
 std::string jsFixedText(double x, int digits) {

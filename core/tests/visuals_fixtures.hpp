@@ -70,8 +70,8 @@ inline std::vector<const SvgElement*> elementsTagged(const SvgElement& root, std
 }
 
 inline double numberAttribute(const SvgElement& element, std::string_view name) {
-  const std::optional<std::string_view> value = element.attribute(name);
-  return value ? std::stod(std::string(*value)) : std::nan("");
+  const std::optional<std::string> value = element.attribute(name);
+  return value ? std::stod(*value) : std::nan("");
 }
 
 // A text element's whole text, its spans' texts joined.

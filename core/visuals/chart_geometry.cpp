@@ -42,14 +42,18 @@ TargetPositions targetPositions(double mean, std::optional<double> lower,
 
 void appendPoint(std::string& path, double x, double y) {
   path += " L ";
-  path += jsNumberText(x);
+  appendJsNumberText(path, x);
   path += ' ';
-  path += jsNumberText(y);
+  appendJsNumberText(path, y);
 }
 
 std::string closedPath(double firstX, double baseY, const std::vector<ChartPoint>& points,
                        double lastX) {
-  std::string path = "M " + jsNumberText(firstX) + " " + jsNumberText(baseY);
+  std::string path = "M ";
+  path.reserve(48 * points.size() + 48);
+  appendJsNumberText(path, firstX);
+  path += ' ';
+  appendJsNumberText(path, baseY);
   for (const ChartPoint& point : points) appendPoint(path, point.x, point.y);
   appendPoint(path, lastX, baseY);
   path += " Z";

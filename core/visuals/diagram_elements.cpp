@@ -12,8 +12,11 @@ constexpr double kTickHalf = 5;
 constexpr double kMinimumDimensionLength = 8;
 constexpr double kGlyphHeight = 16;
 
-std::string point(double x, double y) {
-  return jsNumberText(x) + "," + jsNumberText(y);
+void appendPoint(std::string& points, double x, double y) {
+  if (!points.empty()) points += ' ';
+  appendJsNumberText(points, x);
+  points += ',';
+  appendJsNumberText(points, y);
 }
 
 SvgElement rect(double x, double y, double width, double height) {
@@ -36,7 +39,11 @@ void appendArrowhead(SvgElements& out, double x, double y, ArrowDirection direct
   const double d = direction == ArrowDirection::Right ? 1 : -1;
   const double backX = x - 5 * d;
   SvgElement polygon("polygon");
-  polygon.set("points", point(x, y) + " " + point(backX, y - 3) + " " + point(backX, y + 3));
+  std::string points;
+  appendPoint(points, x, y);
+  appendPoint(points, backX, y - 3);
+  appendPoint(points, backX, y + 3);
+  polygon.set("points", points);
   polygon.set("fill", diagramColors.fg);
   out.push_back(std::move(polygon));
 }

@@ -6,24 +6,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quorvel {
 
-struct SvgAttribute {
-  std::string_view name;  // always a literal of the drawing code
-  std::string value;
-};
-
 /// An SVG element with its attributes in writing order and either child elements or a text.
-/// Numbers are kept as the shortest text that reads back to the same double.
+/// Attributes are kept as the markup writes them (escaped, numbers as the shortest text that
+/// reads back to the same double): a long chain's drawing holds thousands of them, and keeping
+/// each in a text of its own costs more than the drawing itself.
 class SvgElement {
  public:
-  explicit SvgElement(std::string_view tag) : tag_(tag) {}
+  explicit SvgElement(std::string_view tag);
 
-  SvgElement& set(std::string_view name, std::string value);
   SvgElement& set(std::string_view name, std::string_view value);
+  SvgElement& set(std::string_view name, const std::string& value);
   SvgElement& set(std::string_view name, const char* value);
   SvgElement& set(std::string_view name, double value);
   SvgElement& set(std::string_view name, int value);
@@ -35,15 +31,18 @@ class SvgElement {
   SvgElement& setText(std::string text);
 
   std::string_view tag() const { return tag_; }
-  const std::vector<SvgAttribute>& attributes() const { return attributes_; }
+  // The attributes as written: ` name="value"` for each.
+  const std::string& attributeMarkup() const { return attributes_; }
   const std::vector<SvgElement>& children() const { return children_; }
   const std::string& text() const { return text_; }
   // The value of an attribute, or nothing when the element does not carry it.
-  std::optional<std::string_view> attribute(std::string_view name) const;
+  std::optional<std::string> attribute(std::string_view name) const;
 
  private:
+  void openAttribute(std::string_view name);
+
   std::string_view tag_;
-  std::vector<SvgAttribute> attributes_;
+  std::string attributes_;
   std::vector<SvgElement> children_;
   std::string text_;
 };
