@@ -220,5 +220,31 @@ TEST(DistributionChartSvg, ChineseNameAndTargetLabel) {
   EXPECT_NE(english.find(">Target Cpk 1.50</text>"), std::string::npos);
 }
 
+TEST(DistributionChartMarkup, ScreenFormTakesThemeColoursAndInterfaceWords) {
+  const std::string markup = *distributionChartMarkup(stats(0, 1, 0.6667), -2, 2, "zh-CN");
+  EXPECT_EQ(markup.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 320 168\" "
+                         "role=\"img\" aria-label=\"\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe\">",
+                         0),
+            0u);
+  EXPECT_NE(
+      markup.find("<line x1=\"14\" y1=\"124\" x2=\"306\" y2=\"124\" stroke=\"var(--border)\""),
+      std::string::npos);
+  EXPECT_NE(
+      markup.find("stroke=\"var(--foreground)\" stroke-width=\"1.2\" stroke-opacity=\"0.7\">"),
+      std::string::npos);
+  EXPECT_NE(markup.find("fill=\"var(--chart-2)\" style=\"font-size:8px\">\u03bc 0</text>"),
+            std::string::npos);
+  EXPECT_NE(markup.find("style=\"font-size:7px\">\u76ee\u6807 Cpk 1.50</text>"), std::string::npos);
+  EXPECT_EQ(markup.find("font-family"), std::string::npos);
+  EXPECT_EQ(markup.find("width=\"320\""), std::string::npos);
+  EXPECT_EQ(markup.find('\n'), std::string::npos);
+  EXPECT_EQ(distributionChartMarkup(stats(0, 0, 1.0), -1, 1), std::nullopt);
+
+  const DistributionGeometry g = geometryOf(stats(0, 1, 0.6667), -2, 2);
+  const std::string lines = capabilityMarkerLinesMarkup(*g.capabilityMarkers, g.baseY, "en-US");
+  EXPECT_NE(lines.find(">Target Cpk 1.50</text><text"), std::string::npos);
+  EXPECT_EQ(lines.rfind("<line x1=\"50.5\"", 0), 0u);
+}
+
 }  // namespace
 }  // namespace quorvel

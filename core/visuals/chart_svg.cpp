@@ -3,23 +3,38 @@
 #include <cmath>
 
 #include "i18n/report_values.hpp"
+#include "i18n/translate.hpp"
 #include "visuals/visual_numbers.hpp"
 
 namespace quorvel {
 namespace {
 
-constexpr std::string_view kFontFamily = "sans-serif";
-constexpr std::string_view kBaseLineStroke = "#d4d4d4";
-constexpr std::string_view kCurveStroke = "#525252";
+// What differs between the chart in a report and the chart on screen; the geometry does not.
+struct ChartForm {
+  std::string_view baseLineStroke;
+  std::string_view curveStroke;
+  std::optional<double> curveOpacity;
+  std::string_view meanStroke;
+  bool standalone;  // fixed size, its own font and font sizes, labels in the report's words
+};
+
+constexpr ChartForm kReportForm{"#d4d4d4", "#525252", std::nullopt, chartColors.meanStroke, true};
+// On screen the theme's colour tokens, the interface font, sizes from the style.
+constexpr ChartForm kScreenForm{"var(--border)", "var(--foreground)", 0.7, "var(--chart-2)", false};
 
 bool isEnglish(std::string_view locale) {
   return locale == "en-US";
 }
 
-SvgElement chartText(double x, double y, std::string_view fill, double fontSize, std::string text) {
+SvgElement chartText(const ChartForm& form, double x, double y, std::string_view fill, int fontSize,
+                     std::string text) {
   SvgElement element("text");
   element.set("x", x).set("y", y).set("text-anchor", "middle").set("fill", fill);
-  element.set("font-size", fontSize).set("font-family", kFontFamily);
+  if (form.standalone) {
+    element.set("font-size", fontSize).set("font-family", "sans-serif");
+  } else {
+    element.set("style", "font-size:" + std::to_string(fontSize) + "px");
+  }
   return element.setText(std::move(text));
 }
 
@@ -27,11 +42,12 @@ SvgElement filledPath(const std::string& data, std::string_view fill) {
   return SvgElement("path").set("d", data).set("fill", fill);
 }
 
-SvgElement limitGroup(double x, double baseY, std::string_view name, double limit) {
+SvgElement limitGroup(const ChartForm& form, double x, double baseY, std::string_view name,
+                      double limit) {
   SvgElement group("g");
   group.add(svgLine(x, baseY - 5, x, baseY, chartColors.specLimitStroke,
                     chartColors.specLimitStrokeWidth));
-  group.add(chartText(x, baseY + 12, chartColors.specLimitStroke, 8,
+  group.add(chartText(form, x, baseY + 12, chartColors.specLimitStroke, 8,
                       std::string(name) + " " + formatChartNumber(limit)));
   return group;
 }
@@ -40,10 +56,18 @@ bool targetLineShown(std::optional<double> targetX, std::optional<double> limitX
   return targetX && (!limitX || std::fabs(*targetX - *limitX) > minTargetLineGapPx);
 }
 
-}  // namespace
+std::string targetLabel(const ChartForm& form, std::string_view locale, const std::string& value) {
+  if (!form.standalone) return translate(locale, "chart.targetCpk", {{"value", value}});
+  return (isEnglish(locale) ? "Target Cpk " : "\u76ee\u6807 Cpk ") + value;
+}
 
-SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double baseY,
-                                     std::string_view locale) {
+std::string cpkLabel(const ChartForm& form, std::string_view locale, const std::string& value) {
+  if (!form.standalone) return translate(locale, "chart.cpk", {{"value", value}});
+  return "Cpk " + value;
+}
+
+SvgElements markerElements(const ChartForm& form, const CapabilityMarkers& markers, double baseY,
+                           std::string_view locale) {
   SvgElements out;
   for (const double x : {markers.minus3SigmaX, markers.plus3SigmaX}) {
     out.push_back(svgLine(x, markerTopY, x, baseY, chartColors.processSpreadStroke,
@@ -63,13 +87,49 @@ SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double ba
   const double upperLabelX = markers.targetUpperX.value_or(markers.plus3SigmaX);
   const bool lowerLimits = markers.limitingSide == "lower";
   const double y = baseY + labelOffsets.cpk;
-  const std::string targetWord = isEnglish(locale) ? "Target Cpk" : "\u76ee\u6807 Cpk";
-  out.push_back(chartText(lowerLimits ? upperLabelX : lowerLabelX, y, chartColors.targetCpkStroke,
-                          7, targetWord + " " + formatReportNumber(markers.targetCpk, 2)));
-  out.push_back(chartText(lowerLimits ? lowerLabelX : upperLabelX, y,
+  out.push_back(chartText(form, lowerLimits ? upperLabelX : lowerLabelX, y,
+                          chartColors.targetCpkStroke, 7,
+                          targetLabel(form, locale, formatReportNumber(markers.targetCpk, 2))));
+  out.push_back(chartText(form, lowerLimits ? lowerLabelX : upperLabelX, y,
                           chartColors.processSpreadStroke, 7,
-                          "Cpk " + formatReportNumber(markers.cpk, 2)));
+                          cpkLabel(form, locale, formatReportNumber(markers.cpk, 2))));
   return out;
+}
+
+SvgElement chartElement(const ChartForm& form, const DistributionGeometry& g,
+                        std::string_view locale) {
+  SvgElement svg("svg");
+  svg.set("xmlns", "http://www.w3.org/2000/svg").set("viewBox", "0 0 320 168");
+  if (form.standalone) {
+    svg.set("width", kChartWidth).set("height", kChartHeight).set("role", "img");
+    svg.set("aria-label", isEnglish(locale) ? "Tolerance distribution comparison chart"
+                                            : "\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe");
+  } else {
+    svg.set("role", "img").set("aria-label", translate(locale, "chart.ariaLabel"));
+  }
+  svg.add(svgLine(chartMargins.left, g.baseY, kChartWidth - chartMargins.right, g.baseY,
+                  form.baseLineStroke));
+  if (g.leftArea) svg.add(filledPath(*g.leftArea, chartColors.outOfSpec));
+  if (g.rightArea) svg.add(filledPath(*g.rightArea, chartColors.outOfSpec));
+  if (g.centerArea) svg.add(filledPath(*g.centerArea, chartColors.inSpec));
+  SvgElement curve = filledPath(g.area, "none");
+  curve.set("stroke", form.curveStroke).set("stroke-width", 1.2);
+  if (form.curveOpacity) curve.set("stroke-opacity", *form.curveOpacity);
+  svg.add(std::move(curve));
+  if (g.lower) svg.add(limitGroup(form, *g.lowerX, g.baseY, "LSL", *g.lower));
+  if (g.upper) svg.add(limitGroup(form, *g.upperX, g.baseY, "USL", *g.upper));
+  if (g.capabilityMarkers) svg.addAll(markerElements(form, *g.capabilityMarkers, g.baseY, locale));
+  svg.add(svgLine(g.meanX, markerTopY, g.meanX, g.baseY, form.meanStroke));
+  svg.add(chartText(form, g.meanX, g.baseY + labelOffsets.mean, form.meanStroke, 8,
+                    "\u03bc " + formatChartNumber(g.mean)));
+  return svg;
+}
+
+}  // namespace
+
+SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double baseY,
+                                     std::string_view locale) {
+  return markerElements(kReportForm, markers, baseY, locale);
 }
 
 std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
@@ -82,6 +142,15 @@ std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
   return text;
 }
 
+std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double baseY,
+                                        std::string_view locale) {
+  std::string markup;
+  for (const SvgElement& element : markerElements(kScreenForm, markers, baseY, locale)) {
+    markup += writeMarkup(element);
+  }
+  return markup;
+}
+
 std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analysis,
                                                       const NumberOrNA& lowerLimit,
                                                       const NumberOrNA& upperLimit,
@@ -89,29 +158,17 @@ std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analy
   const std::optional<DistributionGeometry> geometry =
       buildDistributionGeometry(analysis, lowerLimit, upperLimit);
   if (!geometry) return std::nullopt;
-  const DistributionGeometry& g = *geometry;
-  const double plotLeft = chartMargins.left;
-  const double plotRight = kChartWidth - chartMargins.right;
+  return writeSvgText(chartElement(kReportForm, *geometry, locale));
+}
 
-  SvgElement svg("svg");
-  svg.set("xmlns", "http://www.w3.org/2000/svg").set("viewBox", "0 0 320 168");
-  svg.set("width", kChartWidth).set("height", kChartHeight).set("role", "img");
-  svg.set("aria-label", isEnglish(locale) ? "Tolerance distribution comparison chart"
-                                          : "\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe");
-  svg.add(svgLine(plotLeft, g.baseY, plotRight, g.baseY, kBaseLineStroke, 1));
-  if (g.leftArea) svg.add(filledPath(*g.leftArea, chartColors.outOfSpec));
-  if (g.rightArea) svg.add(filledPath(*g.rightArea, chartColors.outOfSpec));
-  if (g.centerArea) svg.add(filledPath(*g.centerArea, chartColors.inSpec));
-  svg.add(filledPath(g.area, "none").set("stroke", kCurveStroke).set("stroke-width", 1.2));
-  if (g.lower) svg.add(limitGroup(*g.lowerX, g.baseY, "LSL", *g.lower));
-  if (g.upper) svg.add(limitGroup(*g.upperX, g.baseY, "USL", *g.upper));
-  if (g.capabilityMarkers) {
-    svg.addAll(capabilityMarkerElements(*g.capabilityMarkers, g.baseY, locale));
-  }
-  svg.add(svgLine(g.meanX, markerTopY, g.meanX, g.baseY, chartColors.meanStroke, 1));
-  svg.add(chartText(g.meanX, g.baseY + labelOffsets.mean, chartColors.meanStroke, 8,
-                    "\u03bc " + formatChartNumber(g.mean)));
-  return writeSvgText(svg);
+std::optional<std::string> distributionChartMarkup(const ChartAnalysis& analysis,
+                                                   const NumberOrNA& lowerLimit,
+                                                   const NumberOrNA& upperLimit,
+                                                   std::string_view locale) {
+  const std::optional<DistributionGeometry> geometry =
+      buildDistributionGeometry(analysis, lowerLimit, upperLimit);
+  if (!geometry) return std::nullopt;
+  return writeMarkup(chartElement(kScreenForm, *geometry, locale));
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
-// The distribution chart drawn from its geometry: the standalone SVG text of the reports.
+// The distribution chart drawn from its geometry: the standalone SVG text of the reports and the
+// markup the page shows, one element tree for both.
 
 #include <optional>
 #include <string>
@@ -36,11 +37,24 @@ SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double ba
 std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
                                  std::string_view locale);
 
+/// The on-screen form of the marker lines and labels: the interface's words, the interface font
+/// with sizes from the style.
+std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double baseY,
+                                        std::string_view locale);
+
 /// The chart as standalone SVG text; nothing when there is no geometry (mean missing, σ not a
 /// finite number greater than 0).
 std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analysis,
                                                       const NumberOrNA& lowerLimit,
                                                       const NumberOrNA& upperLimit,
                                                       std::string_view locale = "en-US");
+
+/// The chart as the page shows it: no fixed size (the page sizes it to its container), the theme's
+/// colour tokens as CSS variables for the base line, the curve and the mean, the interface font
+/// with sizes from the style, the labels in the interface's words; nothing without geometry.
+std::optional<std::string> distributionChartMarkup(const ChartAnalysis& analysis,
+                                                   const NumberOrNA& lowerLimit,
+                                                   const NumberOrNA& upperLimit,
+                                                   std::string_view locale = "en-US");
 
 }  // namespace quorvel
