@@ -125,6 +125,15 @@ SvgElement chartElement(const ChartForm& form, const DistributionGeometry& g,
   return svg;
 }
 
+std::optional<SvgElement> chartOf(const ChartForm& form, const ChartAnalysis& analysis,
+                                  const NumberOrNA& lowerLimit, const NumberOrNA& upperLimit,
+                                  std::string_view locale) {
+  const std::optional<DistributionGeometry> geometry =
+      buildDistributionGeometry(analysis, lowerLimit, upperLimit);
+  if (!geometry) return std::nullopt;
+  return chartElement(form, *geometry, locale);
+}
+
 }  // namespace
 
 SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double baseY,
@@ -155,20 +164,20 @@ std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analy
                                                       const NumberOrNA& lowerLimit,
                                                       const NumberOrNA& upperLimit,
                                                       std::string_view locale) {
-  const std::optional<DistributionGeometry> geometry =
-      buildDistributionGeometry(analysis, lowerLimit, upperLimit);
-  if (!geometry) return std::nullopt;
-  return writeSvgText(chartElement(kReportForm, *geometry, locale));
+  const std::optional<SvgElement> chart =
+      chartOf(kReportForm, analysis, lowerLimit, upperLimit, locale);
+  if (!chart) return std::nullopt;
+  return writeSvgText(*chart);
 }
 
 std::optional<std::string> distributionChartMarkup(const ChartAnalysis& analysis,
                                                    const NumberOrNA& lowerLimit,
                                                    const NumberOrNA& upperLimit,
                                                    std::string_view locale) {
-  const std::optional<DistributionGeometry> geometry =
-      buildDistributionGeometry(analysis, lowerLimit, upperLimit);
-  if (!geometry) return std::nullopt;
-  return writeMarkup(chartElement(kScreenForm, *geometry, locale));
+  const std::optional<SvgElement> chart =
+      chartOf(kScreenForm, analysis, lowerLimit, upperLimit, locale);
+  if (!chart) return std::nullopt;
+  return writeMarkup(*chart);
 }
 
 }  // namespace quorvel
