@@ -1,0 +1,99 @@
+// Start-up pieces: the context thread, the navigation rules and web storage across windows.
+#include <pthread.h>
+
+#include <stdexcept>
+
+#include "context_thread.hpp"
+#include "navigation_policy.hpp"
+#include "shell_fixture.hpp"
+
+namespace quorvel::shell::testing {
+namespace {
+
+using host::buildOnContextThread;
+using host::kContextThreadStack;
+
+TEST(ContextThread, BuildsOnABigStackOffTheCallingThread) {
+  const pthread_t caller = pthread_self();
+  const auto built = buildOnContextThread<std::pair<size_t, bool>>([caller] {
+    pthread_attr_t attributes;
+    pthread_getattr_np(pthread_self(), &attributes);
+    size_t stack = 0;
+    pthread_attr_getstacksize(&attributes, &stack);
+    pthread_attr_destroy(&attributes);
+    return std::make_pair(stack, pthread_equal(caller, pthread_self()) != 0);
+  });
+  ASSERT_TRUE(built.has_value());
+  EXPECT_GE(built->first, kContextThreadStack);
+  EXPECT_FALSE(built->second);
+}
+
+TEST(ContextThread, AFailingBuilderReportsTwoLinesAndGivesNothing) {
+  ::testing::internal::CaptureStderr();
+  const auto built =
+      buildOnContextThread<int>([]() -> int { throw std::runtime_error("bad version"); });
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(built.has_value());
+  EXPECT_EQ(messages,
+            "thread 'create generated application context' failed: bad version\n"
+            "the generated application context failed during creation\n");
+}
+
+TEST(NavigationPolicy, TheWindowShowsOnlyItsOwnScheme) {
+  using V = NavigationVerdict;
+  const struct {
+    const char* uri;
+    bool newWindow;
+    bool link;
+    V verdict;
+  } cases[] = {
+      {"quorvel://localhost/index.html", false, false, V::kAllow},
+      {"quorvel://localhost/help", false, true, V::kAllow},
+      {"about:blank", false, false, V::kAllow},  // frames the page builds for its reports
+      {"blob:quorvel://localhost/5f0c", false, false, V::kAllow},
+      {"quorvel://localhost/index.html", true, false, V::kRefuse},  // never a second window
+      {"https://example.com/", false, false, V::kRefuse},           // scripted navigation
+      {"https://example.com/", false, true, V::kHandToOpener},      // the user's link click
+      {"https://example.com/", true, true, V::kHandToOpener},       // a blank-target link
+      {"mailto:a@example.com", true, true, V::kHandToOpener},
+      {"https://example.com/", true, false, V::kRefuse},  // window.open
+      {"file:///etc/passwd", false, true, V::kRefuse},
+      {"blob:https://example.com/5f0c", false, false, V::kRefuse},
+      {"data:text/html,<p>x</p>", false, true, V::kRefuse},
+      {"about:blank", true, false, V::kRefuse},
+  };
+  for (const auto& item : cases)
+    EXPECT_EQ(decideNavigation({item.uri, item.newWindow, item.link}), item.verdict)
+        << item.uri << " newWindow=" << item.newWindow << " link=" << item.link;
+}
+
+class StorageTest : public ShellFixture {};
+
+TEST_F(StorageTest, WebStorageSurvivesANewWindowOnTheSameDataFolder) {
+  assets_["/index.html"] = "<!doctype html><title>storage</title>";
+  TempFolder data;
+  openWindow(data.path());
+  EXPECT_EQ(
+      runInPage("const before = localStorage.getItem('quorvel-app');"
+                " localStorage.setItem('quorvel-app', '{\"locale\":\"zh-CN\"}'); return before;"),
+      nullptr);
+  closeWindow();
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("return localStorage.getItem('quorvel-app')"), "{\"locale\":\"zh-CN\"}");
+}
+
+TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
+  assets_["/index.html"] = "<!doctype html><title>fetch</title>";
+  assets_["/data/manifest.json"] = "{\"version\":\"0.1.0\"}";
+  TempFolder data;
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("return (await fetch('/data/manifest.json')).text()"),
+            "{\"version\":\"0.1.0\"}");
+  EXPECT_EQ(
+      runInPage(
+          "try { await fetch('/absent.js'); return 'served'; } catch (e) { return 'failed'; }"),
+      "failed");
+}
+
+}  // namespace
+}  // namespace quorvel::shell::testing

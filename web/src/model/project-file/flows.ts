@@ -1,0 +1,141 @@
+// Opening and saving project files: through the host's dialogs and file access on the desktop,
+// through a file chooser and a download in a plain browser.
+import { dialog, fs, type FileFilter } from '../../platform/host';
+import { isDesktopShell } from '../../platform/helpers';
+import { downloadTextFile, pickTextFile } from './browser';
+
+export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
+
+/** The pure project-file functions of the core that the flows build on. */
+export interface ProjectFileCodec<P> {
+  parseProjectFile(text: string): P;
+  serializeProject(project: P): string;
+  defaultProjectFileName(project: P, locale: string): string;
+  projectFileDialogOptions(locale: string, mode: ProjectFileDialogMode): { title: string; filters: FileFilter[] };
+}
+
+export type SaveOutcome =
+  | { status: 'saved'; path: string }
+  | { status: 'cancelled' }
+  | { status: 'failed'; error: unknown };
+
+/** `path` is absent in a plain browser, where the page never learns where a file lives. */
+export interface OpenedProject<P> {
+  path?: string;
+  project: P;
+}
+
+// Log texts are fixed in every interface language; the error follows them.
+export const openFailedLog = '打开项目失败:';
+export const directSaveFailedLog = '直接保存失败，改用另存为对话框:';
+export const saveFailedLog = '保存项目失败:';
+
+/** The project name reaches a dialog or a download only as a file name, never as a path. */
+export function toPlainFileName(name: string): string {
+  return name.replace(/[/\\\0]/g, '');
+}
+
+function lastPathPart(path: string): string {
+  return path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+}
+
+export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
+  const defaultFileName = (project: P, locale: string) =>
+    toPlainFileName(codec.defaultProjectFileName(project, locale));
+
+  /** The shell's text-file write; rejects with the host's error. */
+  function writeProjectText(path: string, text: string): Promise<void> {
+    return fs.writeTextFile(path, text);
+  }
+
+  /** The chosen path, or null when the dialog was dismissed. */
+  async function showProjectSaveDialog(
+    project: P,
+    locale: string,
+    mode: 'save' | 'save-as',
+    defaultPath?: string,
+  ): Promise<string | null> {
+    const chosen = await dialog.save({
+      ...codec.projectFileDialogOptions(locale, mode),
+      defaultPath: defaultPath || defaultFileName(project, locale),
+    });
+    return typeof chosen === 'string' && chosen !== '' ? chosen : null;
+  }
+
+  /** The project the user picked, or null; failures are logged and open nothing. */
+  async function openProjectFile(locale: string): Promise<OpenedProject<P> | null> {
+    try {
+      if (isDesktopShell()) {
+        const path = await dialog.open({ ...codec.projectFileDialogOptions(locale, 'open'), multiple: false });
+        if (typeof path !== 'string' || path === '') return null;
+        const text = await fs.readTextFile(path);
+        return { path, project: codec.parseProjectFile(text) };
+      }
+      const text = await pickTextFile();
+      if (!text) return null;
+      return { project: codec.parseProjectFile(text) };
+    } catch (error) {
+      console.error(openFailedLog, error);
+      return null;
+    }
+  }
+
+  function download(fileName: string, text: string): SaveOutcome {
+    downloadTextFile(fileName, text);
+    return { status: 'saved', path: fileName };
+  }
+
+  /**
+   * Writes to the known path, falling back to the save dialog when that write fails or no path
+   * is known. In a browser the file is downloaded under the path's last part.
+   */
+  async function saveProjectFile(knownPath: string | undefined, project: P, locale: string): Promise<SaveOutcome> {
+    try {
+      const text = codec.serializeProject(project);
+      if (!isDesktopShell()) {
+        const name = knownPath ? toPlainFileName(lastPathPart(knownPath)) : '';
+        return download(name || defaultFileName(project, locale), text);
+      }
+      if (knownPath) {
+        try {
+          await writeProjectText(knownPath, text);
+          return { status: 'saved', path: knownPath };
+        } catch (error) {
+          console.warn(directSaveFailedLog, error);
+        }
+      }
+      return await saveThroughDialog(project, locale, 'save', text, knownPath);
+    } catch (error) {
+      console.error(saveFailedLog, error);
+      return { status: 'failed', error };
+    }
+  }
+
+  /** Asks for a path and writes the text there; a dismissed dialog is no failure. */
+  async function saveThroughDialog(
+    project: P,
+    locale: string,
+    mode: 'save' | 'save-as',
+    text: string,
+    defaultPath?: string,
+  ): Promise<SaveOutcome> {
+    const chosen = await showProjectSaveDialog(project, locale, mode, defaultPath);
+    if (chosen === null) return { status: 'cancelled' };
+    await writeProjectText(chosen, text);
+    return { status: 'saved', path: chosen };
+  }
+
+  /** Always asks for a path, proposing the default file name, never the current path. */
+  async function saveProjectFileAs(project: P, locale: string): Promise<SaveOutcome> {
+    try {
+      const text = codec.serializeProject(project);
+      if (!isDesktopShell()) return download(defaultFileName(project, locale), text);
+      return await saveThroughDialog(project, locale, 'save-as', text);
+    } catch (error) {
+      console.error(saveFailedLog, error);
+      return { status: 'failed', error };
+    }
+  }
+
+  return { openProjectFile, saveProjectFile, saveProjectFileAs, showProjectSaveDialog, writeProjectText };
+}

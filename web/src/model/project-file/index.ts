@@ -1,0 +1,17 @@
+// The project-file flows bound to the core's reader and writer. Times come from the page's clock.
+import { core, type Project } from '../../core';
+import { createProjectFileFlows, type ProjectFileCodec } from './flows';
+
+const now = () => new Date().toISOString();
+
+const coreCodec: ProjectFileCodec<Project> = {
+  parseProjectFile: (text) => core.parseProjectFile(text, now()),
+  serializeProject: (project) => core.serializeProject(project, now()),
+  defaultProjectFileName: (project, locale) => core.defaultProjectFileName(project, locale),
+  projectFileDialogOptions: (locale, mode) => core.projectFileDialogOptions(locale, mode),
+};
+
+export const { openProjectFile, saveProjectFile, saveProjectFileAs, showProjectSaveDialog, writeProjectText } =
+  createProjectFileFlows(coreCodec);
+export { downloadTextFile, pickTextFile } from './browser';
+export { toPlainFileName, type OpenedProject, type ProjectFileDialogMode, type SaveOutcome } from './flows';

@@ -1,0 +1,91 @@
+// Builds an application store: the initial state, the four families of actions, persistence
+// to web storage and the start step that restores the stored state.
+import { createStore, type Mutate, type StoreApi } from 'zustand/vanilla';
+import { persist } from 'zustand/middleware';
+import { createProjectActions } from './actions-project';
+import { createRowActions } from './actions-rows';
+import { createSaveActions } from './actions-save';
+import { createViewActions } from './actions-view';
+import type { ActionContext } from './context';
+import {
+  envelopeStorage,
+  persistedFields,
+  restoreState,
+  storeStorageKey,
+  storeVersion,
+} from './persistence';
+import { createStartSignal, type StartControl, type StartSignal } from './start';
+import { activeChainState } from './working-copy';
+import type { AppData, AppState, PersistedAppState, StoreDeps } from './types';
+
+export interface AppStoreOptions {
+  deps: StoreDeps;
+  /** The web storage to persist to; reached lazily, so one that throws is survived. */
+  storage?: () => Storage;
+  /** A signal created beforehand, so that callbacks can be registered before the start. */
+  start?: StartControl;
+}
+
+export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
+
+export interface AppStore {
+  api: AppStoreApi;
+  start: StartSignal;
+}
+
+export function initialData(deps: StoreDeps): AppData {
+  const project = deps.core.createUntitledProject(true, 'en-US', deps.now());
+  const first = project.chains[0]!;
+  const active = activeChainState(project, first, deps) as Pick<
+    AppData,
+    'project' | 'activeChainId' | 'header' | 'specification' | 'chainRows' | 'analysis'
+  >;
+  return {
+    project,
+    activeChainId: active.activeChainId,
+    locale: 'en-US',
+    projectFilePath: undefined,
+    isDirty: false,
+    header: active.header,
+    specification: active.specification,
+    chainRows: active.chainRows,
+    activeView: 'explorer',
+    activeHelpTopic: 'user-guide',
+    layoutBeforeHelp: undefined,
+    sidebarVisible: true,
+    previewOpen: true,
+    bottomPanelOpen: true,
+    headerDialogOpen: false,
+    projectSettingsOpen: false,
+    layoutResetNonce: 0,
+    analysis: active.analysis,
+  };
+}
+
+export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
+  const documentGeneration = { current: 0 };
+  const api = createStore<AppState>()(
+    persist<AppState, [], [], PersistedAppState>(
+      (set, get) => {
+        const ctx: ActionContext = { set, get, deps, documentGeneration };
+        return {
+          ...initialData(deps),
+          ...createRowActions(ctx),
+          ...createViewActions(ctx),
+          ...createProjectActions(ctx),
+          ...createSaveActions(ctx),
+        };
+      },
+      {
+        name: storeStorageKey,
+        version: storeVersion,
+        storage: envelopeStorage(storage ?? (() => window.localStorage)),
+        partialize: persistedFields,
+        merge: (stored, initial) => restoreState(stored, initial, deps),
+        // Called after the merge whether it worked or not: the start has finished either way.
+        onRehydrateStorage: () => () => start.finish(),
+      },
+    ),
+  );
+  return { api, start };
+}

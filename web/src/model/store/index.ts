@@ -1,0 +1,25 @@
+// The page's single application store. Created once the core module has loaded (the import
+// below awaits it), restoring the state that the previous run left in web storage.
+import { useStore } from 'zustand';
+import { core } from '../../core';
+import { saveProjectFile, saveProjectFileAs } from '../project-file';
+import { createAppStore } from './create';
+import type { AppState } from './types';
+
+const appStore = createAppStore({
+  deps: { core, files: { saveProjectFile, saveProjectFileAs }, now: () => new Date().toISOString() },
+});
+
+/** Whether the start step has finished, and callbacks for when it does. */
+export const appStoreStart = appStore.start;
+
+/**
+ * Subscribes a view to one value of the state, compared by identity; also carries the store's
+ * own functions (`useAppStore.getState()`, `subscribe`, `persist`) for code outside React.
+ */
+export const useAppStore = Object.assign(
+  <T>(selector: (state: AppState) => T): T => useStore(appStore.api, selector),
+  appStore.api,
+);
+
+export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';

@@ -1,0 +1,210 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { makeStore } from './test-kit';
+
+const key = 'quorvel-app';
+
+beforeEach(() => localStorage.clear());
+afterEach(() => vi.restoreAllMocks());
+
+function stored() {
+  return JSON.parse(localStorage.getItem(key)!);
+}
+
+/** A previous run: a store edited into a recognisable state, whose envelope is then kept. */
+function previousRun() {
+  const { api } = makeStore();
+  const a = () => api.getState();
+  a().addToleranceChain();
+  a().addChainRow();
+  a().updateChainRow(a().chainRows[0]!.id, { nominalDim: 4, dimTolerance: 0.1 });
+  a().loadProject('/home/u/cover.quorvel.json', a().project);
+  a().setHeader({ calculatedInterface: 'Lid gap' });
+  a().setLocale('zh-CN');
+  a().setPreviewOpen(false);
+  a().setBottomPanelOpen(false);
+  return api.getState();
+}
+
+describe('writing', () => {
+  it('writes the envelope with the nine persisted fields in order, and nothing at start', () => {
+    const { api } = makeStore();
+    expect(localStorage.getItem(key)).toBeNull();
+    api.getState().setSidebarVisible(false);
+    const text = localStorage.getItem(key)!;
+    const envelope = JSON.parse(text);
+    expect(Object.keys(envelope)).toEqual(['state', 'version']);
+    expect(envelope.version).toBe(0);
+    expect(Object.keys(envelope.state)).toEqual([
+      'project', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
+      'sidebarVisible', 'bottomPanelOpen', 'activeView', 'activeHelpTopic',
+    ]);
+    expect(envelope.state).toMatchObject({ projectFilePath: null, sidebarVisible: false, locale: 'en-US' });
+    expect(envelope.state.project).toEqual(api.getState().project);
+    expect(text).not.toContain('\n');
+  });
+
+  it.each([
+    ['quota exceeded', new DOMException('full', 'QuotaExceededError')],
+    ['storage disabled', new DOMException('denied', 'SecurityError')],
+  ])('a failed write (%s) is logged and the state in memory stays', (_name, failure) => {
+    const { api } = makeStore();
+    const log = vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw failure;
+    });
+    expect(() => api.getState().setHeader({ notes: 'kept in memory' })).not.toThrow();
+    expect(api.getState().header.notes).toBe('kept in memory');
+    expect(api.getState().isDirty).toBe(true);
+    expect(log).toHaveBeenCalledWith(expect.any(String), failure);
+  });
+
+  it('runs in memory on the initial state when web storage cannot be reached at all', () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { api, start } = makeStore({
+      storage: () => {
+        throw new DOMException('denied', 'SecurityError');
+      },
+    });
+    expect(start.hasFinished()).toBe(true);
+    expect(api.getState().project.projectName).toBe('Untitled Project');
+    expect(() => api.getState().addChainRow()).not.toThrow();
+    expect(api.getState().chainRows).toHaveLength(4);
+  });
+});
+
+describe('restoring', () => {
+  it('brings back project, active chain, language, file path and panels, clean', () => {
+    const last = previousRun();
+    const { api } = makeStore();
+    const s = api.getState();
+    expect(s.project).toEqual(last.project);
+    expect(s.activeChainId).toBe(last.activeChainId);
+    expect(s.header.calculatedInterface).toBe('Lid gap');
+    expect(s.chainRows).toEqual(last.chainRows);
+    expect(s.analysis).toEqual(last.analysis);
+    expect(s).toMatchObject({
+      locale: 'zh-CN',
+      projectFilePath: '/home/u/cover.quorvel.json',
+      previewOpen: false,
+      sidebarVisible: true,
+      bottomPanelOpen: false,
+      isDirty: false,
+      layoutResetNonce: 0,
+      headerDialogOpen: false,
+    });
+  });
+
+  it('does not write back while restoring', () => {
+    previousRun();
+    const before = localStorage.getItem(key);
+    const setItem = vi.spyOn(Storage.prototype, 'setItem');
+    makeStore();
+    expect(setItem).not.toHaveBeenCalled();
+    expect(localStorage.getItem(key)).toBe(before);
+  });
+
+  it('passes every stored chain through the normalisation', () => {
+    const last = previousRun();
+    const envelope = stored();
+    const rows = envelope.state.project.chains[0].chainRows;
+    envelope.state.project.chains[0].chainRows = rows
+      .reverse()
+      .map(({ no: _no, ...rest }: { no: number }) => rest);
+    delete envelope.state.project.chains[1].specification;
+    envelope.state.activeChainId = last.project.chains[0]!.id;
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const s = makeStore().api.getState();
+    expect(s.chainRows.map((r) => [r.partCode, r.no])).toEqual([['D', 1], ['B', 2], ['A', 3]]);
+    expect(s.project.chains[1]!.specification).toMatchObject({ lowerLimit: -1, upperLimit: 1 });
+  });
+
+  it('makes the first chain active when the stored id names none', () => {
+    const last = previousRun();
+    const envelope = stored();
+    envelope.state.activeChainId = 'gone';
+    localStorage.setItem(key, JSON.stringify(envelope));
+    expect(makeStore().api.getState().activeChainId).toBe(last.project.chains[0]!.id);
+  });
+
+  it('gives chains sharing an id distinct ids', () => {
+    previousRun();
+    const envelope = stored();
+    envelope.state.project.chains[1].id = envelope.state.project.chains[0].id;
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const ids = makeStore().api.getState().project.chains.map((c) => c.id);
+    expect(new Set(ids).size).toBe(2);
+  });
+
+  it('gives a repeated chain id of any type a new one and keeps the first, as project files do', () => {
+    previousRun();
+    const envelope = stored();
+    const [first, second] = envelope.state.project.chains;
+    envelope.state.project.chains = [{ ...first, id: 7 }, { ...second, id: 7 }, { ...first, id: 'x' }];
+    envelope.state.activeChainId = 'x';
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const s = makeStore().api.getState();
+    const ids = s.project.chains.map((c) => c.id as unknown);
+    expect(ids[0]).toBe(7);
+    expect(ids[1]).toMatch(/^[0-9a-f-]{36}$/);
+    expect(ids[2]).toBe('x');
+    expect(s.activeChainId).toBe('x');
+  });
+
+  const brokenCases: [string, (envelope: { state: Record<string, unknown> }) => unknown][] = [
+    ['text that is not JSON', () => '{"state": {'],
+    ['another version', (e) => JSON.stringify({ ...e, version: 1 })],
+    ['an envelope that is a list', () => '[1, 2]'],
+    ['a state that is a number', () => JSON.stringify({ state: 7, version: 0 })],
+    ['a project that is text', (e) => JSON.stringify({ ...e, state: { ...e.state, project: 'x' } })],
+    ['a project with no chains', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [] } } })],
+    ['chains that are not a list', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: {} } } })],
+    ['a chain that is not an object', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [null] } } })],
+    ['a row that is not an object', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [{ chainRows: [3] }] } } })],
+  ];
+
+  it.each(brokenCases)('%s gives the first-start state, overwritten by the first action', (_name, corrupt) => {
+    previousRun();
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    localStorage.setItem(key, corrupt(stored()) as string);
+    const { api, start } = makeStore();
+    const s = api.getState();
+    expect(start.hasFinished()).toBe(true);
+    expect(s.project.projectName).toBe('Untitled Project');
+    expect(s.chainRows.map((r) => r.partCode)).toEqual(['A', 'B', 'D']);
+    expect(s.analysis.analysisOutcome).toBe('OK');
+    expect(s).toMatchObject({ locale: 'en-US', projectFilePath: undefined, isDirty: false, previewOpen: true });
+    s.toggleSidebar();
+    expect(stored().state.project).toEqual(api.getState().project);
+  });
+
+  it('keeps the usable rest of a state of mixed quality', () => {
+    const last = previousRun();
+    const envelope = stored();
+    Object.assign(envelope.state, {
+      locale: 'fr-FR',
+      previewOpen: 'no',
+      activeView: 'garden',
+      activeHelpTopic: 12,
+      projectFilePath: { path: '/x' },
+    });
+    envelope.state.project.projectName = 42;
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const s = makeStore().api.getState();
+    expect(s.project.chains.map((c) => c.id)).toEqual(last.project.chains.map((c) => c.id));
+    expect(typeof s.project.projectName).toBe('string');
+    expect(s).toMatchObject({
+      locale: 'en-US',
+      previewOpen: true,
+      activeView: 'explorer',
+      activeHelpTopic: 'user-guide',
+      projectFilePath: undefined,
+    });
+  });
+
+  it('with a state but no project, starts a new untitled project in the stored language', () => {
+    localStorage.setItem(key, JSON.stringify({ state: { locale: 'zh-CN', activeView: 'help' }, version: 0 }));
+    const s = makeStore().api.getState();
+    expect(s.project.projectName).toBe('未命名项目');
+    expect(s).toMatchObject({ locale: 'zh-CN', activeView: 'help' });
+  });
+});
