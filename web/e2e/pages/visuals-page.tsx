@@ -8,13 +8,20 @@ import { ChainDiagramPanel } from '../../src/visuals/ChainDiagramPanel';
 import { DistributionChart } from '../../src/visuals/DistributionChart';
 
 function Diagram() {
-  const s = useAppStore();
-  return <ChainDiagramPanel chainRows={s.chainRows} specification={s.specification} analysis={s.analysis} locale={s.locale} className="visuals-test-grow" />;
+  const chainRows = useAppStore((s) => s.chainRows);
+  const specification = useAppStore((s) => s.specification);
+  const analysis = useAppStore((s) => s.analysis);
+  const locale = useAppStore((s) => s.locale);
+  return (
+    <ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale={locale} className="visuals-test-grow" />
+  );
 }
 
 function Chart() {
-  const s = useAppStore();
-  return <DistributionChart analysis={s.analysis} lowerLimit={s.specification.lowerLimit} upperLimit={s.specification.upperLimit} locale={s.locale} />;
+  const specification = useAppStore((s) => s.specification);
+  const analysis = useAppStore((s) => s.analysis);
+  const locale = useAppStore((s) => s.locale);
+  return <DistributionChart analysis={analysis} lowerLimit={specification.lowerLimit} upperLimit={specification.upperLimit} locale={locale} />;
 }
 
 flushSync(() => {
