@@ -16,6 +16,7 @@ const hostile = [
   '"quoted" & \'single\'',
   '&amp; &lt;b&gt;',
   '尺寸链 Ø <g>',
+  '𝛔😀é—x', // characters outside the basic plane and runs of them beside ASCII
 ];
 
 // Every text the user types that the drawing shows: part codes of linear rows and of pairs, and
