@@ -99,15 +99,20 @@ function compile(source, converters) {
   return new Function('c', 'NO_RECORD', 'keyText', source)(converters, NO_RECORD, keyText);
 }
 
-// Statements that write `record`'s fields from heap[at] on; plain numbers, the most common kind,
-// are converted in line.
+// The position of `v` among the codes as a conditional expression's text (see ENCODERS.code).
+function codeExpression(codes) {
+  var choices = codes.map(function (code, at) { return 'v === ' + JSON.stringify(code) + ' ? ' + at + ' : '; });
+  return 'v === undefined || v === null ? NaN : ' + choices.join('') + '-1';
+}
+
+// Statements that write `record`'s fields from heap[at] on. Numbers and codes, the kinds of
+// every row field, are converted in line.
 function writeStatements(fields) {
   return fields.map(function (field, i) {
-    var value = 'record.' + identifier(field.name);
-    if (field.kind === 'number') {
-      return 'v = ' + value + '; heap[at + ' + i + "] = typeof v === 'number' ? v : NaN;";
-    }
-    return 'heap[at + ' + i + '] = c[' + i + '](' + value + ');';
+    var load = 'v = record.' + identifier(field.name) + '; heap[at + ' + i + '] = ';
+    if (field.kind === 'number') return load + "typeof v === 'number' ? v : NaN;";
+    if (field.kind === 'code') return load + codeExpression(field.codes) + ';';
+    return load + 'c[' + i + '](v);';
   }).join('\n');
 }
 
