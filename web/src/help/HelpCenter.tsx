@@ -9,7 +9,15 @@ const headerTexts: Record<HelpLanguage, { title: string; subtitle: string; lang:
   zh: { title: '帮助文档', subtitle: '计算方法与操作说明', lang: 'zh-CN' },
 };
 
-const headerBlock = 'flex min-h-14 flex-col justify-center border-b border-border';
+// The block above the list and above the page: a title and the line under it.
+function HeaderBlock({ title, line, className }: { title: string; line: string; className: string }) {
+  return (
+    <div className={joinClassNames('flex min-h-14 flex-col justify-center border-b border-border', className)}>
+      <h2 className="text-sm leading-tight font-semibold">{title}</h2>
+      <p className="text-xs leading-tight text-muted-foreground">{line}</p>
+    </div>
+  );
+}
 
 /** The help topics in the system's language: the list on the left, the chosen page on the right. */
 export function HelpCenter() {
@@ -24,10 +32,7 @@ export function HelpCenter() {
   return (
     <div data-slot="help-center" lang={header.lang} className="flex h-full min-h-0">
       <aside className="flex w-56 shrink-0 flex-col border-r border-border bg-muted/20">
-        <div className={joinClassNames(headerBlock, 'p-3')}>
-          <h2 className="text-sm leading-tight font-semibold">{header.title}</h2>
-          <p className="text-xs leading-tight text-muted-foreground">{header.subtitle}</p>
-        </div>
+        <HeaderBlock title={header.title} line={header.subtitle} className="p-3" />
         <ScrollArea className="min-h-0 flex-1">
           <nav aria-label={header.title} className="flex flex-col gap-0.5 p-2">
             {topics.map((topic) => {
@@ -56,10 +61,7 @@ export function HelpCenter() {
         </ScrollArea>
       </aside>
       <section className="flex min-w-0 flex-1 flex-col">
-        <div className={joinClassNames(headerBlock, 'px-6 py-3')}>
-          <h2 className="text-sm leading-tight font-semibold">{current.title}</h2>
-          <p className="text-xs leading-tight text-muted-foreground">{current.description}</p>
-        </div>
+        <HeaderBlock title={current.title} line={current.description} className="px-6 py-3" />
         <ScrollArea className="min-h-0 flex-1">
           <div className="px-6 py-5">
             <HelpMarkdown content={current.content} />
