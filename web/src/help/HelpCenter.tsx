@@ -62,7 +62,9 @@ export function HelpCenter() {
       </aside>
       <section className="flex min-w-0 flex-1 flex-col">
         <HeaderBlock title={current.title} line={current.description} className="px-6 py-3" />
-        <ScrollArea className="min-h-0 flex-1">
+        {/* The scroll area lays its content out as a table, which would grow to the widest table
+            or formula of the page; as a block, those scroll on their own inside the column. */}
+        <ScrollArea className="min-h-0 flex-1 [&_[data-slot=scroll-area-viewport]>div]:block!">
           <div className="px-6 py-5">
             <HelpMarkdown content={current.content} />
           </div>

@@ -29,7 +29,7 @@ function Paragraph({ node, children }: ComponentProps<'p'> & ExtraProps) {
 function Figure({ src, alt }: ComponentProps<'img'> & ExtraProps) {
   const caption = typeof alt === 'string' ? alt : '';
   return (
-    <figure className="my-4">
+    <figure className="my-4 w-fit max-w-full">
       <img
         src={src || undefined}
         alt={caption}
