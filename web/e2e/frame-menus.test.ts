@@ -44,8 +44,7 @@ describe('the menubar', () => {
   it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     for (const [menu, entry] of [
-      ['File', 'Project Summary…'], ['File', 'Print Project Report'], ['Help', 'Check for Updates'], ['Help', 'About'],
-      ['File', 'New Project'], ['File', 'Project Settings…'],
+      ['File', 'Project Summary…'], ['File', 'Print Project Report'], ['File', 'New Project'], ['File', 'Project Settings…'],
     ] as const) {
       await choose(page, menu, entry);
       await page.waitForTimeout(100);

@@ -1,13 +1,16 @@
 // @vitest-environment jsdom
 // The update check on the desktop path: the page's code behind a fake bridge whose
 // http_get_json is the host's own, run through the probe program against servers on 127.0.0.1.
+// The core module needs its binary handed over in Node before the store loads it.
+import '../src/test/load-core-binary';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { promisify } from 'node:util';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost, type FakeHost } from '../src/platform/host/fake-bridge';
 import { checkForUpdates } from '../src/update';
+import { checkForUpdatesFromMenu } from '../src/update/menu-check';
 import { releaseManifest, startReleaseServer, type ReleaseServer } from './release-server';
 
 const probe = resolve(process.cwd(), '../build/native/host/tests/http/http_get_json_probe');
@@ -48,13 +51,15 @@ describe('update check through the host', () => {
     expect(settledByHost).toEqual([{ ok: false, error: 'NETWORK_TIMEOUT' }, expect.objectContaining({ ok: true })]);
   });
 
-  it('fails unexpectedly when the host gets neither the manifest nor the API record', async () => {
+  it('alerts an unexpected failure when the host gets neither the manifest nor the API record', async () => {
     release = await startReleaseServer({ '/latest.json': { status: 404, body: 'gone' } });
     const closed = await startReleaseServer({});
     const refusedApi = closed.url('/api');
     await closed.close();
-    const result = await checkForUpdates({ force: true, endpoints: endpointsOf(release, refusedApi) });
-    expect(result).toEqual({ status: 'error', message: 'Update check failed unexpectedly.' });
+    const alertUser = vi.fn();
+    const offered = await checkForUpdatesFromMenu(alertUser, endpointsOf(release, refusedApi));
+    expect(offered).toBeUndefined();
+    expect(alertUser.mock.calls).toEqual([['Update check failed unexpectedly.']]);
     expect(settledByHost).toEqual([
       { ok: false, error: 'HTTP_404' },
       { ok: false, error: 'NETWORK_ERROR' },
