@@ -10,6 +10,7 @@ export default mergeConfig(
       environment: 'jsdom',
       include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'tools/**/*.test.ts'],
       setupFiles: ['src/test/load-core-binary.ts'],
+      globalSetup: ['src/test/report-font-global.ts'],
     },
   }),
 );
