@@ -14,10 +14,15 @@ setup: packages npm
 packages:
 	@bash tools/setup-packages.sh
 
-npm: web/node_modules/.package-lock.json
+npm: web/node_modules/.package-lock.json web/lint/node_modules/.package-lock.json
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
+	@touch $@
+
+# The lint toolchain has a package of its own: its parser needs an older TypeScript than the page.
+web/lint/node_modules/.package-lock.json: web/lint/package.json web/lint/package-lock.json
+	cd web/lint && npm ci --no-audit --no-fund
 	@touch $@
 
 $(NATIVE)/build.ninja: | packages
@@ -43,6 +48,7 @@ run: build
 	@bash tools/run.sh
 
 test: build
+	cd web && npm run --silent lint
 	ctest --test-dir $(NATIVE) --output-on-failure -j4
 	cd web && npx vitest run
 	cd web && npx vitest run --config vitest.e2e.config.ts

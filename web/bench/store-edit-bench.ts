@@ -1,9 +1,9 @@
 // One row edit on a 200-row chain, from the call until the state is in web storage.
-import { createAppStore } from '../src/model/store-create';
-import { createStartSignal } from '../src/model/store-start';
+import { createAppStore } from '../src/model/store/create';
+import { createStartSignal } from '../src/model/store/start';
 import { core as wasmCore } from '../src/core';
-import { steppingClock } from '../src/model/store-test-kit';
-import type { StoreCore } from '../src/model/store-types';
+import { steppingClock } from '../src/model/store/test-kit';
+import type { StoreCore } from '../src/model/store/types';
 
 /** Web storage kept in memory: the store still serialises the whole envelope on every write. */
 class MemoryStorage implements Storage {

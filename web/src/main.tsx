@@ -2,7 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { core } from './core';
 import { useAppStore } from './model/store';
-import { appVersion, productConfig } from './shell';
+import { appVersion, productConfig } from './platform';
 
 // A bare root until the application frame is mounted here.
 function BareRoot() {

@@ -2,7 +2,7 @@
 // them through page.evaluate. `current` plays the part of the store's open project.
 import { core, type Project } from '../../src/core';
 import { openProjectFile, saveProjectFile, saveProjectFileAs } from '../../src/model/project-file';
-import { downloadTextFile, pickTextFile } from '../../src/model/project-file-browser';
+import { downloadTextFile, pickTextFile } from '../../src/model/project-file/browser';
 
 const exposed = {
   current: undefined as Project | undefined,

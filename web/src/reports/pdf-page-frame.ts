@@ -1,6 +1,6 @@
 // The header at the top of a report's first page and the footer on every page.
 import type { jsPDF } from 'jspdf';
-import { reportFooterTitle } from '../shell/product-config';
+import { reportFooterTitle } from '../platform';
 import { contentRight, footerBaseline, footerRuleY, fontSizes, margin } from './pdf-geometry';
 import { drawRule, labelColon, setReportFont } from './pdf-text';
 import { reportCore } from './report-core';

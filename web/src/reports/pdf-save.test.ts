@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { jsPDF } from 'jspdf';
-import { installFakeHost, type FakeHost } from '../shell/host/fake-bridge';
+import { installFakeHost, type FakeHost } from '../platform/host/fake-bridge';
 import { PdfExportError } from './pdf-export-error';
 import { openFailedWarning, runPdfExport, savePdfFile, saveProjectPdfFile } from './pdf-save';
 

@@ -1,8 +1,8 @@
 // Saving and opening a finished report: the save dialog, a byte write and the system viewer on
 // the desktop; a download and a new tab in a browser.
 import type { jsPDF } from 'jspdf';
-import { dialog, fs, opener } from '../shell/host';
-import { isDesktopShell } from '../shell/platform';
+import { dialog, fs, opener } from '../platform/host';
+import { isDesktopShell } from '../platform';
 import { toPdfExportError } from './pdf-export-error';
 import { reportCore } from './report-core';
 import type { ChainReportData, ProjectReportData } from './report-data';

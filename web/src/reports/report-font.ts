@@ -1,7 +1,7 @@
 // The report font: fetched once per page life, from the page's own assets first, then from a
 // public copy whose address is a build setting (VITE_QUORVEL_REPORT_FONT_URL).
 import type { jsPDF } from 'jspdf';
-import { bytesToBase64 } from '../shell/host/fs';
+import { bytesToBase64 } from '../platform/host/fs';
 import { fontLoadFailedText } from './pdf-export-error';
 
 export const reportFontFileName = 'NotoSansSC-Regular.ttf';

@@ -1,12 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeHost, type FakeHost } from '../shell/host/fake-bridge';
+import { installFakeHost, type FakeHost } from '../../platform/host/fake-bridge';
 import {
   createProjectFileFlows,
   directSaveFailedLog,
   openFailedLog,
   saveFailedLog,
   type ProjectFileCodec,
-} from './project-file-flows';
+} from './flows';
 
 interface FakeProject {
   projectName: string;

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { createStartSignal } from './store-start';
-import { makeStore } from './store-test-kit';
+import { createStartSignal } from './start';
+import { makeStore } from './test-kit';
 
 beforeEach(() => localStorage.clear());
 

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { makeStore, scriptedFiles } from './store-test-kit';
-import type { SaveOutcome } from './store-types';
+import { makeStore, scriptedFiles } from './test-kit';
+import type { SaveOutcome } from './types';
 
 beforeEach(() => localStorage.clear());
 

@@ -8,8 +8,8 @@ import type {
   QuorvelCore,
   Specification,
   ToleranceChain,
-} from '../core';
-import type { SaveOutcome } from './project-file-flows';
+} from '../../core';
+import type { SaveOutcome } from '../project-file/flows';
 
 export type { Project, ToleranceChain, SaveOutcome };
 

@@ -1,5 +1,5 @@
 // What every family of actions is built from.
-import type { AppState, StoreDeps } from './store-types';
+import type { AppState, StoreDeps } from './types';
 
 /** An update: a partial state merged over the current one, or the current state itself. */
 export type StateUpdate = AppState | Partial<AppState>;

@@ -1,7 +1,7 @@
 // The two paths through which the working copy changes: an edit of the active chain, and a
 // switch to another chain.
-import type { ChainRow, ChainWorkingCopy } from '../core';
-import type { AppData, Project, StoreDeps, ToleranceChain } from './store-types';
+import type { ChainRow, ChainWorkingCopy } from '../../core';
+import type { AppData, Project, StoreDeps, ToleranceChain } from './types';
 
 export function workingCopyOf(state: AppData): ChainWorkingCopy {
   return { header: state.header, specification: state.specification, chainRows: state.chainRows };

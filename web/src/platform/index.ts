@@ -1,4 +1,4 @@
-export { httpGetJson, isDesktopShell, openExternalUrl, runIgnoringErrors } from './platform';
+export { httpGetJson, isDesktopShell, openExternalUrl, runIgnoringErrors } from './helpers';
 export {
   appAuthors,
   appReleaseDate,

@@ -1,7 +1,7 @@
 // Actions on the project as a whole: its name, its chains, replacing it, and the analysis.
-import type { ActionContext } from './store-context';
-import { activeChainState, commitWorkingCopy, workingCopyOf } from './store-working-copy';
-import type { AppData, ProjectActions } from './store-types';
+import type { ActionContext } from './context';
+import { activeChainState, commitWorkingCopy, workingCopyOf } from './working-copy';
+import type { AppData, ProjectActions } from './types';
 
 /** The project with the working copy written back into its active chain. */
 function committedProject(s: AppData, now: string) {

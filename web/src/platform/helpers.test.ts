@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost } from './host/fake-bridge';
-import { httpGetJson, isDesktopShell, openExternalUrl, runIgnoringErrors } from './platform';
+import { httpGetJson, isDesktopShell, openExternalUrl, runIgnoringErrors } from './helpers';
 import { productConfig } from './product-config';
 
 afterEach(() => {

@@ -1,8 +1,8 @@
 // Opening and saving project files: through the host's dialogs and file access on the desktop,
 // through a file chooser and a download in a plain browser.
-import { dialog, fs, type FileFilter } from '../shell/host';
-import { isDesktopShell } from '../shell/platform';
-import { downloadTextFile, pickTextFile } from './project-file-browser';
+import { dialog, fs, type FileFilter } from '../../platform/host';
+import { isDesktopShell } from '../../platform/helpers';
+import { downloadTextFile, pickTextFile } from './browser';
 
 export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 

@@ -1,5 +1,6 @@
 // The product configuration and build constants. The hosts of the update endpoints are build
 // settings (VITE_QUORVEL_*_ORIGIN); their paths are fixed. No other code names a host.
+import { version } from '../../package.json';
 
 interface ProductConfig {
   readonly productName: string;
@@ -35,8 +36,8 @@ export const productConfig: ProductConfig = Object.freeze({
   ),
 });
 
-/** Must equal the version that the host's application context declares. */
-export const appVersion = '0.1.0';
+/** The "version" of web/package.json, which the host's build reads as well. */
+export const appVersion: string = version;
 export const appReleaseDate = '2026-06-26';
 export const appAuthors: readonly string[] = Object.freeze(['Lena Brandt', 'Kai Morita', 'Ines Valdés']);
 /** The same text in every interface language. */

@@ -1,9 +1,9 @@
 // Helpers for the store's tests: a store over a given storage, a clock that moves on every
 // reading, and file operations whose outcome the test decides.
-import { core } from '../core';
-import { createAppStore, type AppStoreOptions } from './store-create';
-import { createStartSignal } from './store-start';
-import type { Project, SaveOutcome, StoreFiles } from './store-types';
+import { core } from '../../core';
+import { createAppStore, type AppStoreOptions } from './create';
+import { createStartSignal } from './start';
+import type { Project, SaveOutcome, StoreFiles } from './types';
 
 /** ISO times one second apart, starting at a fixed instant. */
 export function steppingClock(start = Date.UTC(2026, 0, 2, 3, 4, 5)) {

@@ -1,8 +1,8 @@
 // Web storage of the store: the envelope's storage adapter, the persisted fields, and restoring
 // a stored state over the initial one.
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
-import type { LocaleId } from '../core';
-import { activeChainState } from './store-working-copy';
+import type { LocaleId } from '../../core';
+import { activeChainState } from './working-copy';
 import type {
   ActiveView,
   AppState,
@@ -10,7 +10,7 @@ import type {
   Project,
   StoreDeps,
   ToleranceChain,
-} from './store-types';
+} from './types';
 
 export const storeStorageKey = 'quorvel-app';
 export const storeVersion = 0;

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { makeStore } from './store-test-kit';
-import type { AppState, Project } from './store-types';
+import { makeStore } from './test-kit';
+import type { AppState, Project } from './types';
 
 beforeEach(() => localStorage.clear());
 

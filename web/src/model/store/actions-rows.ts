@@ -1,8 +1,8 @@
 // Edits of the active chain: header, specification and rows. Each goes through the edit path.
-import type { ChainRow } from '../core';
-import type { ActionContext } from './store-context';
-import { editWorkingCopy, newChainRow } from './store-working-copy';
-import type { RowActions } from './store-types';
+import type { ChainRow } from '../../core';
+import type { ActionContext } from './context';
+import { editWorkingCopy, newChainRow } from './working-copy';
+import type { RowActions } from './types';
 
 function isIndexOf(list: readonly unknown[], index: number): boolean {
   return Number.isInteger(index) && index >= 0 && index < list.length;

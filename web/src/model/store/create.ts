@@ -2,21 +2,21 @@
 // to web storage and the start step that restores the stored state.
 import { createStore, type Mutate, type StoreApi } from 'zustand/vanilla';
 import { persist } from 'zustand/middleware';
-import { createProjectActions } from './store-actions-project';
-import { createRowActions } from './store-actions-rows';
-import { createSaveActions } from './store-actions-save';
-import { createViewActions } from './store-actions-view';
-import type { ActionContext } from './store-context';
+import { createProjectActions } from './actions-project';
+import { createRowActions } from './actions-rows';
+import { createSaveActions } from './actions-save';
+import { createViewActions } from './actions-view';
+import type { ActionContext } from './context';
 import {
   envelopeStorage,
   persistedFields,
   restoreState,
   storeStorageKey,
   storeVersion,
-} from './store-persistence';
-import { createStartSignal, type StartControl, type StartSignal } from './store-start';
-import { activeChainState } from './store-working-copy';
-import type { AppData, AppState, PersistedAppState, StoreDeps } from './store-types';
+} from './persistence';
+import { createStartSignal, type StartControl, type StartSignal } from './start';
+import { activeChainState } from './working-copy';
+import type { AppData, AppState, PersistedAppState, StoreDeps } from './types';
 
 export interface AppStoreOptions {
   deps: StoreDeps;

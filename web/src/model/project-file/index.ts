@@ -1,6 +1,6 @@
 // The project-file flows bound to the core's reader and writer. Times come from the page's clock.
-import { core, type Project } from '../core';
-import { createProjectFileFlows, type ProjectFileCodec } from './project-file-flows';
+import { core, type Project } from '../../core';
+import { createProjectFileFlows, type ProjectFileCodec } from './flows';
 
 const now = () => new Date().toISOString();
 
@@ -13,5 +13,5 @@ const coreCodec: ProjectFileCodec<Project> = {
 
 export const { openProjectFile, saveProjectFile, saveProjectFileAs, showProjectSaveDialog, writeProjectText } =
   createProjectFileFlows(coreCodec);
-export { downloadTextFile, pickTextFile } from './project-file-browser';
-export { toPlainFileName, type OpenedProject, type ProjectFileDialogMode, type SaveOutcome } from './project-file-flows';
+export { downloadTextFile, pickTextFile } from './browser';
+export { toPlainFileName, type OpenedProject, type ProjectFileDialogMode, type SaveOutcome } from './flows';

@@ -1,6 +1,6 @@
 // View, layout, dialog and language actions: they never touch the project.
-import type { ActionContext } from './store-context';
-import type { AppData, ViewActions } from './store-types';
+import type { ActionContext } from './context';
+import type { AppData, ViewActions } from './types';
 
 /** Entering help: the panel flags are remembered once, then both panels are hidden. */
 function enterHelp(s: AppData): Partial<AppData> {

@@ -1,10 +1,10 @@
 // The page's single application store. Created once the core module has loaded (the import
 // below awaits it), restoring the state that the previous run left in web storage.
 import { useStore } from 'zustand';
-import { core } from '../core';
-import { saveProjectFile, saveProjectFileAs } from './project-file';
-import { createAppStore } from './store-create';
-import type { AppState } from './store-types';
+import { core } from '../../core';
+import { saveProjectFile, saveProjectFileAs } from '../project-file';
+import { createAppStore } from './create';
+import type { AppState } from './types';
 
 const appStore = createAppStore({
   deps: { core, files: { saveProjectFile, saveProjectFileAs }, now: () => new Date().toISOString() },
@@ -22,4 +22,4 @@ export const useAppStore = Object.assign(
   appStore.api,
 );
 
-export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './store-types';
+export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { core } from '../core';
-import { makeStore } from './store-test-kit';
-import type { AppState } from './store-types';
+import { core } from '../../core';
+import { makeStore } from './test-kit';
+import type { AppState } from './types';
 
 beforeEach(() => localStorage.clear());
 

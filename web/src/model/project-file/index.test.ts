@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { core } from '../core';
-import { installFakeHost, type FakeHost } from '../shell/host/fake-bridge';
-import { openProjectFile, saveProjectFile, saveProjectFileAs } from './project-file';
+import { core } from '../../core';
+import { installFakeHost, type FakeHost } from '../../platform/host/fake-bridge';
+import { openProjectFile, saveProjectFile, saveProjectFileAs } from '.';
 
 const SAVE = 'plugin:dialog|save';
 const WRITE = 'plugin:fs|write_text_file';

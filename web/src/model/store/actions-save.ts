@@ -1,9 +1,9 @@
 // Save and Save As. They span time: the snapshot is taken when the save starts and the result
 // is applied when the file operations finish, without losing anything edited in between.
-import type { LocaleId } from '../core';
-import type { ActionContext } from './store-context';
-import { commitWorkingCopy, workingCopyOf } from './store-working-copy';
-import type { Project, SaveActions, SaveOutcome } from './store-types';
+import type { LocaleId } from '../../core';
+import type { ActionContext } from './context';
+import { commitWorkingCopy, workingCopyOf } from './working-copy';
+import type { Project, SaveActions, SaveOutcome } from './types';
 
 type WriteProject = (path: string | undefined, project: Project, locale: LocaleId) => Promise<SaveOutcome>;
 

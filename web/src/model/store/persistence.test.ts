@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { makeStore } from './store-test-kit';
+import { makeStore } from './test-kit';
 
 const key = 'quorvel-app';
 
