@@ -26,6 +26,21 @@ export function drawChainPageHeader(doc: jsPDF, chainLabel: string): number {
   return chainBodyStartY;
 }
 
+/**
+ * The column styles with each column at least as wide as its longest value, so that the layer
+ * shrinks the columns for their heads and never breaks a number across lines.
+ */
+function summaryColumnsKeepingValues(doc: jsPDF, body: readonly string[][]): ReturnType<typeof summaryColumnStyles> {
+  const styles = summaryColumnStyles();
+  setReportFont(doc, fontSizes.body, 'normal');
+  for (const [column, style] of Object.entries(styles)) {
+    if (typeof style.cellWidth === 'number') continue;
+    const widest = Math.max(0, ...body.map((line) => doc.getTextWidth(line[Number(column)] ?? '')));
+    style.minCellWidth = widest + summaryInsets.left + summaryInsets.right;
+  }
+  return styles;
+}
+
 export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale: string, y: number): number {
   const body = summaryTableBody(rows, locale);
   const outcomeColumn = summaryHeadLabels(locale).length - 1;
@@ -36,7 +51,7 @@ export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale
       head: [summaryHeadLabels(locale)],
       body,
       styles: { cellPadding: summaryInsets },
-      columnStyles: summaryColumnStyles(),
+      columnStyles: summaryColumnsKeepingValues(doc, body),
       didParseCell: (data: CellHookData) => {
         ruleUnderLastBodyRow(data);
         const nok = data.section === 'body' && data.column.index === outcomeColumn && reportCore.isNok(body[data.row.index]?.[outcomeColumn] ?? '');
