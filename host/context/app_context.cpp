@@ -11,7 +11,8 @@ namespace quorvel::host {
 namespace {
 
 constexpr const char* kProductName = "Quorvel";
-constexpr const char* kVersion = "0.1.0";
+// The "version" of web/package.json, handed in by the build.
+constexpr const char* kVersion = QUORVEL_VERSION;
 constexpr const char* kDevelopmentServer = "http://localhost:5173/";
 
 bool parseNumber(std::string_view text, int& out) {

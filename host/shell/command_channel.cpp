@@ -27,6 +27,20 @@ Reply onceReply(std::function<void(std::string)> answer) {
 
 }  // namespace
 
+std::string currentErrorText(const std::string& command) {
+  try {
+    throw;
+  } catch (const CommandError& error) {
+    return error.message;
+  } catch (const nlohmann::json::exception& error) {
+    return "invalid args for command " + command + ": " + error.what();
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "command " + command + " failed";
+  }
+}
+
 bool isAppPageUri(std::string_view uri) {
   const std::string prefix = std::string(kAppScheme) + "://";
   return uri.substr(0, prefix.size()) == prefix;
@@ -88,12 +102,8 @@ void CommandChannel::runModuleCommand(const std::string& key, const nlohmann::js
     if (module.name != moduleName) continue;
     try {
       module.handle(command, args, env_, reply);
-    } catch (const CommandError& error) {
-      reply(false, error.message);
-    } catch (const nlohmann::json::exception& error) {
-      reply(false, "invalid args for command " + command + ": " + error.what());
-    } catch (const std::exception& error) {
-      reply(false, std::string(error.what()));
+    } catch (...) {
+      reply(false, currentErrorText(command));
     }
     return;
   }

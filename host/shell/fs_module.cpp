@@ -4,11 +4,16 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "atomic_file.hpp"
+#include "worker_pool.hpp"
 
 namespace quorvel::shell {
 namespace {
+
+using host::postToMainLoop;
+using host::TaskLane;
 
 std::filesystem::path scopedPath(const nlohmann::json& args, const ModuleEnv& env) {
   const std::string text = args.at("path").get<std::string>();
@@ -51,20 +56,42 @@ std::string validUtf8(const std::string& bytes) {
   return text;
 }
 
-void handleFs(const std::string& command, const nlohmann::json& args, ModuleEnv& env,
-              const Reply& reply) {
+// One queue for every write of the process: two saves of the same file land in the order the
+// page sent them, and start-up can wait for the last one before the process ends.
+TaskLane& writeLane() {
+  static TaskLane lane;
+  return lane;
+}
+
+// The path and the contents are read here, on the main loop, where the file scope lives; decoding
+// and writing run on the pool, and the answer is posted back to the loop.
+void startWrite(const std::string& command, const nlohmann::json& args, const ModuleEnv& env,
+                const FileWriter& write, const Reply& reply) {
+  auto path = scopedPath(args, env);
+  auto contents = args.at("contents").get<std::string>();
+  const bool base64 = command == "write_file";
+  writeLane().run([command, path = std::move(path), contents = std::move(contents), base64, write,
+                   reply]() mutable {
+    bool ok = true;
+    nlohmann::json value;
+    try {
+      if (base64) contents = decodeBase64(contents);
+      write(path, contents);
+    } catch (...) {
+      ok = false;
+      value = currentErrorText(command);
+    }
+    postToMainLoop([reply = std::move(reply), ok, value = std::move(value)] { reply(ok, value); });
+  });
+}
+
+void handleFs(const FileWriter& write, const std::string& command, const nlohmann::json& args,
+              ModuleEnv& env, const Reply& reply) {
   if (command == "read_text_file") {
     const auto path = scopedPath(args, env);
     reply(true, validUtf8(readWholeFile(path)));
-  } else if (command == "write_text_file") {
-    const auto path = scopedPath(args, env);
-    writeWholeFileAtomically(path, args.at("contents").get<std::string>());
-    reply(true, nullptr);
-  } else if (command == "write_file") {
-    const auto path = scopedPath(args, env);
-    const std::string bytes = decodeBase64(args.at("contents").get<std::string>());
-    writeWholeFileAtomically(path, bytes);
-    reply(true, nullptr);
+  } else if (command == "write_text_file" || command == "write_file") {
+    startWrite(command, args, env, write, reply);
   } else {
     throw unknownCommand("fs", command);
   }
@@ -72,8 +99,16 @@ void handleFs(const std::string& command, const nlohmann::json& args, ModuleEnv&
 
 }  // namespace
 
-Module fsModule() {
-  return Module{"fs", "", handleFs};
+Module fsModule(FileWriter write) {
+  return Module{"fs", "",
+                [write = std::move(write)](const std::string& command, const nlohmann::json& args,
+                                           ModuleEnv& env, const Reply& reply) {
+                  handleFs(write, command, args, env, reply);
+                }};
+}
+
+void waitForFileWrites() {
+  writeLane().waitUntilIdle();
 }
 
 }  // namespace quorvel::shell

@@ -27,6 +27,10 @@ struct CommandError {
 using ModuleHandler = std::function<void(const std::string& command, const nlohmann::json& args,
                                          ModuleEnv& env, const Reply& reply)>;
 
+/// The error text the page gets for the exception being handled: a CommandError's message, the
+/// reason of a bad argument or of any other failure. Call only from inside a catch block.
+std::string currentErrorText(const std::string& command);
+
 /// The error for a command that the module does not have.
 inline CommandError unknownCommand(const std::string& module, const std::string& command) {
   return CommandError{"Command plugin:" + module + "|" + command + " not found"};

@@ -54,7 +54,7 @@ int run() {
   shell::StartupHook startupHook = [] { return std::optional<std::string>(); };
 
   const AssetTable& assets = AssetTable::embedded();
-  auto built = shell::buildOnContextThread<std::shared_ptr<const AppContext>>(
+  auto built = buildOnContextThread<std::shared_ptr<const AppContext>>(
       [&assets] { return std::make_shared<const AppContext>(buildAppContext(assets)); });
   if (!built) return 101;
   const std::shared_ptr<const AppContext> context = std::move(*built);
@@ -77,7 +77,10 @@ int run() {
   };
   setup.files = fileAccess(std::make_shared<FileScope>(g_get_home_dir()));
   setup.launch = shell::systemUriLauncher();
-  return shell::runShell(std::move(setup), std::move(startupHook));
+  const int status = shell::runShell(std::move(setup), std::move(startupHook));
+  // A save the page started just before the window closed still reaches the disk.
+  shell::waitForFileWrites();
+  return status;
 }
 
 }  // namespace quorvel::host

@@ -3,7 +3,7 @@
 // to it) linted with the page's own config under a path inside the folder concerned.
 import { fileURLToPath } from 'node:url';
 import { ESLint } from 'eslint';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 
 const webDir = fileURLToPath(new URL('..', import.meta.url));
 const eslint = new ESLint({ cwd: webDir });
@@ -44,6 +44,9 @@ const cases: [string, string, string, string[]][] = [
 ];
 
 describe('import boundaries', () => {
+  // The first lint loads the config and the parser, which takes seconds on a busy machine.
+  beforeAll(() => firedRules('src/ui/warm-up.ts', ''), 60_000);
+
   it.each(cases)('%s', async (_name, filePath, code, expected) => {
     expect(await firedRules(filePath, code)).toEqual(expected);
   });

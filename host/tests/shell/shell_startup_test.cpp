@@ -10,6 +10,9 @@
 namespace quorvel::shell::testing {
 namespace {
 
+using host::buildOnContextThread;
+using host::kContextThreadStack;
+
 TEST(ContextThread, BuildsOnABigStackOffTheCallingThread) {
   const pthread_t caller = pthread_self();
   const auto built = buildOnContextThread<std::pair<size_t, bool>>([caller] {

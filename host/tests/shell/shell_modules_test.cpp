@@ -1,7 +1,14 @@
 // The fs and opener modules through the command channel, and the channel's origin rule.
+#include <glib.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
 
 #include "command_channel.hpp"
 #include "fs_module.hpp"
@@ -22,19 +29,30 @@ class ModulesTest : public ::testing::Test {
       opened_.push_back(uri);
       return std::nullopt;
     };
+    useModules({fsModule(), openerModule()});
+  }
+
+  void useModules(std::vector<Module> modules) {
     channel_ = std::make_unique<CommandChannel>(
-        std::vector<Module>{fsModule(), openerModule()},
-        [](std::string_view) { return std::nullopt; },
+        std::move(modules), [](std::string_view) { return std::nullopt; },
         [](const std::string&, const nlohmann::json&, Reply) { return false; }, env_);
   }
 
-  /// Sends one command from the app's own page and returns the parsed answer.
+  /// Sends one command from the app's own page; `answer` receives the parsed answer.
+  void send(const std::string& command, const nlohmann::json& args,
+            std::optional<nlohmann::json>& answer,
+            const std::string& page = "quorvel://localhost/index.html") {
+    channel_->handle(page, nlohmann::json{{"command", command}, {"args", args}}.dump(),
+                     [&answer](std::string text) { answer = nlohmann::json::parse(text); });
+  }
+
+  /// Sends one command, runs the main loop until it is answered and returns the answer.
   nlohmann::json call(const std::string& command, const nlohmann::json& args,
                       const std::string& page = "quorvel://localhost/index.html") {
-    nlohmann::json answer;
-    channel_->handle(page, nlohmann::json{{"command", command}, {"args", args}}.dump(),
-                     [&](std::string text) { answer = nlohmann::json::parse(text); });
-    return answer;
+    std::optional<nlohmann::json> answer;
+    send(command, args, answer, page);
+    EXPECT_TRUE(spinUntil([&] { return answer.has_value(); })) << command;
+    return answer.value_or(nullptr);
   }
 
   static nlohmann::json ok(const nlohmann::json& value) { return {{"ok", true}, {"value", value}}; }
@@ -51,6 +69,48 @@ class ModulesTest : public ::testing::Test {
 void writeFile(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A file writer that holds every write until the test lets it go, then writes for real.
+class HeldWriter {
+ public:
+  FileWriter writer() {
+    return [this](const fs::path& path, std::string_view bytes) {
+      std::unique_lock lock(mutex_);
+      ++started_;
+      changed_.notify_all();
+      // A safety net against a hang, not a measure: the test releases the write at once.
+      if (!changed_.wait_for(lock, std::chrono::seconds(60), [this] { return released_; }))
+        timedOut_ = true;
+      lock.unlock();
+      writeWholeFileAtomically(path, bytes);
+    };
+  }
+  int started() {
+    std::lock_guard lock(mutex_);
+    return started_;
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  bool timedOut() {
+    std::lock_guard lock(mutex_);
+    return timedOut_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int started_ = 0;
+  bool released_ = false;
+  bool timedOut_ = false;
+};
 
 TEST_F(ModulesTest, FileAccessStaysInsideHomeAndPickedFiles) {
   writeFile(home_.path() / "project.json", "{\"inside\":true}");
@@ -119,6 +179,65 @@ TEST_F(ModulesTest, WritesReplaceWholeFilesAndKeepTheirPermissions) {
       call("plugin:fs|read_text_file", {{"path", (home_.path() / "none").string()}})["ok"]);
   EXPECT_FALSE(
       call("plugin:fs|write_text_file", {{"path", project.string()}})["ok"]);  // no contents
+}
+
+TEST_F(ModulesTest, AWriteRunsOffTheMainLoopAndIsAnsweredOnIt) {
+  HeldWriter held;
+  useModules({fsModule(held.writer())});
+  std::string bytes(4 << 20, '\0');  // a large report
+  std::mt19937 random(7);
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  const nlohmann::json args{{"path", (home_.path() / "report.pdf").string()},
+                            {"contents", std::string(encoded)}};
+  g_free(encoded);
+
+  std::optional<nlohmann::json> answer;
+  std::thread::id answeredOn;
+  channel_->handle("quorvel://localhost/index.html",
+                   nlohmann::json{{"command", "plugin:fs|write_file"}, {"args", args}}.dump(),
+                   [&](std::string text) {
+                     answer = nlohmann::json::parse(text);
+                     answeredOn = std::this_thread::get_id();
+                   });
+  EXPECT_FALSE(answer) << "answered before the file was written";
+
+  // A callback of the main loop runs while the write is held, and only then lets it go.
+  struct Probe {
+    HeldWriter* held;
+    bool ranDuringWrite = false;
+  } probe{&held};
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        auto* probe = static_cast<Probe*>(data);
+        if (probe->held->started() == 0) return G_SOURCE_CONTINUE;
+        probe->ranDuringWrite = true;
+        probe->held->release();
+        return G_SOURCE_REMOVE;
+      },
+      &probe);
+  ASSERT_TRUE(spinUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(probe.ranDuringWrite);
+  EXPECT_FALSE(held.timedOut());
+  EXPECT_EQ(*answer, ok(nullptr));
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());  // the main loop's
+  EXPECT_TRUE(readFile(home_.path() / "report.pdf") == bytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(home_.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ModulesTest, WritesLandInOrderAndCanBeAwaitedBeforeTheirAnswers) {
+  const fs::path project = home_.path() / "project.json";
+  std::optional<nlohmann::json> first, second;
+  send("plugin:fs|write_text_file", {{"path", project.string()}, {"contents", "first"}}, first);
+  send("plugin:fs|write_text_file", {{"path", project.string()}, {"contents", "second"}}, second);
+
+  // Both reach the disk without the main loop, as when the window closes; the answers wait for it.
+  waitForFileWrites();
+  EXPECT_EQ(readFile(project), "second");
+  EXPECT_FALSE(first || second);
+  ASSERT_TRUE(spinUntil([&] { return first && second; }));
+  EXPECT_EQ(*first, ok(nullptr));
+  EXPECT_EQ(*second, ok(nullptr));
 }
 
 TEST_F(ModulesTest, TheOpenerOpensOnlyWebMailPhoneAddressesAndPickedFiles) {

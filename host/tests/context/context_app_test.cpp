@@ -33,7 +33,7 @@ TEST(AppContext, DeclaresTheMainWindowAndIdentity) {
   EXPECT_EQ(context.catalogue.permissionCount(), 485u);
 }
 
-// The page carries its own copy of the version; both come from the same release.
+// The build reads the host's version from the page's package.json, the one place it is written.
 TEST(AppContext, VersionEqualsThePages) {
   std::ifstream packageJson(QUORVEL_WEB_PACKAGE_JSON);
   const auto page = nlohmann::json::parse(packageJson);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace quorvel::shell {
+namespace quorvel::host {
 
 inline constexpr size_t kContextThreadStack = 8 * 1024 * 1024;
 inline constexpr const char* kContextThreadName = "create generated application context";
@@ -54,4 +54,4 @@ std::optional<Value> buildOnContextThread(std::function<Value()> build) {
   return std::move(job.value);
 }
 
-}  // namespace quorvel::shell
+}  // namespace quorvel::host

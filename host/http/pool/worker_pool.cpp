@@ -2,7 +2,11 @@
 
 #include <glib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace quorvel::host {
 namespace {
@@ -61,6 +65,43 @@ void postToMainLoop(std::function<void()> work) {
   g_source_set_callback(source, runPosted, new Work(std::move(work)), deletePosted);
   g_source_attach(source, g_main_context_default());
   g_source_unref(source);
+}
+
+struct TaskLane::Queue {
+  std::mutex mutex;
+  std::condition_variable idle;
+  std::deque<Work> waiting;
+  bool draining = false;  // a pool task is running the queue
+
+  // Runs queued tasks until none is left; one pool task at a time does this.
+  void drain() {
+    std::unique_lock lock(mutex);
+    while (!waiting.empty()) {
+      Work next = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      next();
+      lock.lock();
+    }
+    draining = false;
+    idle.notify_all();
+  }
+};
+
+TaskLane::TaskLane() : queue_(std::make_shared<Queue>()) {}
+
+void TaskLane::run(std::function<void()> task) {
+  {
+    std::lock_guard lock(queue_->mutex);
+    queue_->waiting.push_back(std::move(task));
+    if (std::exchange(queue_->draining, true)) return;  // the running drain takes it
+  }
+  runDetached([queue = queue_] { queue->drain(); });
+}
+
+void TaskLane::waitUntilIdle() {
+  std::unique_lock lock(queue_->mutex);
+  queue_->idle.wait(lock, [this] { return !queue_->draining; });
 }
 
 }  // namespace quorvel::host
