@@ -19,14 +19,15 @@ function describe(chars: string[]): string {
 }
 
 /**
- * The subset font file. Fails when the source font lacks a character that a report can print
+ * The subset font file, from the texts under `root` (the folder that holds core/ and web/).
+ * Fails when the source font lacks a character that a report can print
  * from the application's own texts, or when the subset lost one.
  */
-export async function buildReportFont(): Promise<Uint8Array> {
+export async function buildReportFont(root: string = repoRoot): Promise<Uint8Array> {
   const source = readFileSync(sourceFontPath);
   const available = fontCodePoints(source);
   const has = (char: string) => available.has(char.codePointAt(0)!);
-  const { printed, help } = ownTextCharacters(repoRoot);
+  const { printed, help } = ownTextCharacters(root);
   const missing = [...printed].filter((char) => !has(char));
   if (missing.length > 0) throw new Error(`report font lacks characters of our texts: ${describe(missing)}`);
 
