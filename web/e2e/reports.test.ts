@@ -109,7 +109,7 @@ describe('images and the font', () => {
     const { page } = await openReportsPage();
     const sizes = await page.evaluate(async () => [
       await window.reportsTest!.rasterize(window.reportsTest!.diagramFixture),
-      await window.reportsTest!.rasterize('<svg><rect width="10" height="10"/></svg>'),
+      await window.reportsTest!.rasterize('<svg><circle cx="5" cy="5" r="5"/></svg>'),
     ]);
     expect(sizes).toEqual([
       { width: 1280, height: 672 },

@@ -1,6 +1,5 @@
 // Test page: builds report data as the workspace and the menubar do and exposes the exports to
 // the browser tests, which drive them through page.evaluate.
-import './pending-core-stubs';
 import { core, type LocaleId, type Project, type ToleranceChain } from '../../src/core';
 import { exportChainPdf, exportProjectPdf, formatExportTime, type ChainReportData } from '../../src/reports';
 import { rasterizeSvg } from '../../src/reports/pdf-image';
@@ -54,7 +53,7 @@ const exposed = {
     await exportProjectPdf({
       projectName: project.projectName,
       exportedAt,
-      summaryRows: (core as unknown as { buildSummaryRows(p: Project, l: string): never }).buildSummaryRows(project, locale),
+      summaryRows: core.buildSummaryRows(project, locale),
       chains: project.chains.map((chain) => chainData(chain, project.projectName, exportedAt, locale)),
       locale,
     });
