@@ -1,9 +1,9 @@
 // Test page: builds report data as the workspace and the menubar do and exposes the exports to
 // the browser tests, which drive them through page.evaluate.
 import { core, type LocaleId, type Project, type ToleranceChain } from '../../src/core';
-import { exportChainPdf, exportProjectPdf, formatExportTime, type ChainReportData } from '../../src/reports';
+import { chainReportDataOf, exportChainPdf, exportProjectPdf, formatExportTime, projectReportDataOf, type ChainReportData } from '../../src/reports';
 import { rasterizeSvg } from '../../src/reports/pdf-image';
-import { diagramFixture, chartFixture } from './report-fixtures';
+import { diagramFixture } from './report-fixtures';
 
 export interface ChainOptions {
   notes?: string;
@@ -13,16 +13,8 @@ export interface ChainOptions {
 
 function chainData(chain: ToleranceChain, projectName: string, exportedAt: string, locale: LocaleId, diagram = true): ChainReportData {
   const copy = core.chainWorkingCopy(chain);
-  return {
-    projectName,
-    chainLabel: core.formatChainLabel(chain, locale),
-    ...copy,
-    analysis: core.analyzeChain(copy),
-    diagramSvg: diagram ? diagramFixture : null,
-    distributionChartSvg: chartFixture,
-    exportedAt,
-    locale,
-  };
+  const data = chainReportDataOf(projectName, core.formatChainLabel(chain, locale), copy, core.analyzeChain(copy), exportedAt, locale);
+  return diagram ? data : { ...data, diagramSvg: null };
 }
 
 function seedProject(locale: LocaleId, chainCount: number): Project {
@@ -49,14 +41,7 @@ const exposed = {
   async exportProject(locale: LocaleId, chainCount: number) {
     const started = performance.now();
     const project = seedProject(locale, chainCount);
-    const exportedAt = formatExportTime(new Date(), locale);
-    await exportProjectPdf({
-      projectName: project.projectName,
-      exportedAt,
-      summaryRows: core.buildSummaryRows(project, locale),
-      chains: project.chains.map((chain) => chainData(chain, project.projectName, exportedAt, locale)),
-      locale,
-    });
+    await exportProjectPdf(projectReportDataOf(project, formatExportTime(new Date(), locale), locale));
     return performance.now() - started;
   },
   /** The export's failure as the callers see it. */

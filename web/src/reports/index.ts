@@ -2,6 +2,6 @@
 export { exportChainPdf } from './chain-report';
 export { exportProjectPdf } from './project-report';
 export { PdfExportError } from './pdf-export-error';
-export { formatExportTime, type ChainReportData, type ProjectReportData } from './report-data';
+export { chainReportDataOf, formatExportTime, projectReportDataOf, type ChainReportData, type ProjectReportData } from './report-data';
 export { countOutcomes, isCenteredSummaryKey, summaryColumns, type SummaryColumn } from './project-summary';
 export type { SummaryRow } from './report-core';
