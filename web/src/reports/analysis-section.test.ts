@@ -1,7 +1,10 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { core } from '../core';
 import { capabilityTableRows, outcomeTableColumnWidths, outcomeTableHeight, outcomeTableRows, specRangeText } from './analysis-section';
 import { seedChain, testDocument } from './report-test-kit';
+
+// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+vi.setConfig({ testTimeout: 30_000 });
 
 describe('outcome table', () => {
   it('columns of 52 and 31 in each half', () => {

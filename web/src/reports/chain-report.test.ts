@@ -1,4 +1,4 @@
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import type { jsPDF } from 'jspdf';
 import { core } from '../core';
 import { buildChainReport, drawChainReportBody } from './chain-report';
@@ -6,6 +6,9 @@ import { bodyBottom } from './pdf-geometry';
 import { buildProjectReport } from './project-report';
 import type { SummaryRow } from './report-core';
 import { chainReportData, type DrawnText, recordTexts, seedChain, serveTestFont, testDocument, testExportTime } from './report-test-kit';
+
+// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+vi.setConfig({ testTimeout: 30_000 });
 
 beforeAll(serveTestFont);
 

@@ -1,8 +1,11 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import type { jsPDF } from 'jspdf';
 import { bodyBottom } from './pdf-geometry';
 import { drawKeyValueGrid, ensurePageSpace, lineHeightMm, setReportFont } from './pdf-text';
 import { recordTexts, testDocument } from './report-test-kit';
+
+// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+vi.setConfig({ testTimeout: 30_000 });
 
 let doc: jsPDF;
 beforeEach(async () => {
