@@ -11,6 +11,8 @@ export default mergeConfig(
       include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'tools/**/*.test.ts', 'lint/*.test.ts'],
       setupFiles: ['src/test/load-core-binary.ts'],
       globalSetup: ['src/test/report-font-global.ts'],
+      // Several suites loop thousands of times through the module; a busy CI machine needs headroom.
+      testTimeout: 20_000,
     },
   }),
 );
