@@ -1,7 +1,14 @@
 #include "command_channel.hpp"
 
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <utility>
+
+#include "bounded_json.hpp"
 
 namespace quorvel::shell {
 namespace {
@@ -25,6 +32,15 @@ Reply onceReply(std::function<void(std::string)> answer) {
   };
 }
 
+// Compares without stopping at the first difference, so the time taken tells nothing of the token.
+bool sameSecret(std::string_view given, std::string_view expected) {
+  if (given.size() != expected.size() || expected.empty()) return false;
+  unsigned char difference = 0;
+  for (size_t i = 0; i < expected.size(); ++i)
+    difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+  return difference == 0;
+}
+
 }  // namespace
 
 std::string currentErrorText(const std::string& command) {
@@ -46,7 +62,29 @@ bool isAppPageUri(std::string_view uri) {
   return uri.substr(0, prefix.size()) == prefix;
 }
 
+std::string newBridgeToken() {
+  unsigned char bytes[32];
+  size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("no random bytes for the page bridge");
+    }
+    filled += static_cast<size_t>(got);
+  }
+  std::string token;
+  for (const unsigned char byte : bytes) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", byte);
+    token += digits;
+  }
+  return token;
+}
+
 std::string replyText(bool ok, const nlohmann::json& valueOrError) {
+  // Copying and writing the value recurse once per level.
+  if (!host::withinJsonDepth(valueOrError)) return replyText(false, host::tooDeepText());
   nlohmann::json answer = ok ? nlohmann::json{{"ok", true}, {"value", valueOrError}}
                              : nlohmann::json{{"ok", false}, {"error", valueOrError}};
   // Text read from files may hold invalid UTF-8; it is replaced rather than failing the answer.
@@ -54,27 +92,36 @@ std::string replyText(bool ok, const nlohmann::json& valueOrError) {
 }
 
 CommandChannel::CommandChannel(std::vector<Module> modules, RefusalCheck refusal,
-                               AppCommandHandler appCommands, ModuleEnv& env)
+                               AppCommandHandler appCommands, ModuleEnv& env,
+                               std::string bridgeToken)
     : modules_(std::move(modules)),
       refusal_(std::move(refusal)),
       appCommands_(std::move(appCommands)),
-      env_(env) {}
+      env_(env),
+      bridgeToken_(std::move(bridgeToken)) {}
 
 void CommandChannel::handle(std::string_view pageUri, std::string_view messageText,
                             std::function<void(std::string)> answer) {
   Reply reply = onceReply(std::move(answer));
-  const auto message = nlohmann::json::parse(messageText, nullptr, false);
-  if (message.is_discarded() || !message.is_object() || !message.contains("command") ||
-      !message["command"].is_string()) {
+  auto parsed = host::parseBoundedJson(messageText);
+  if (auto* error = std::get_if<host::JsonError>(&parsed)) {
+    reply(false, error->tooDeep ? error->text : "invalid command message");
+    return;
+  }
+  const nlohmann::json& message = std::get<nlohmann::json>(parsed);
+  if (!message.is_object() || !message.contains("command") || !message["command"].is_string()) {
     reply(false, "invalid command message");
     return;
   }
   const std::string key = message["command"].get<std::string>();
   const nlohmann::json args = message.value("args", nlohmann::json::object());
 
-  // Only the application's own pages may talk to the host, for module and application
-  // commands alike; the grant holds no entry for any other origin.
-  if (!isAppPageUri(pageUri)) {
+  // Only the bridge of the application's own main frame may talk to the host, for module and
+  // application commands alike: the grant holds no entry for any other page or frame.
+  const auto token = message.find("token");
+  const bool fromBridge = token != message.end() && token->is_string() &&
+                          sameSecret(token->get_ref<const std::string&>(), bridgeToken_);
+  if (!fromBridge || !isAppPageUri(pageUri)) {
     reply(false, refusedByAcl(key));
     return;
   }

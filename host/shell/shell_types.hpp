@@ -30,6 +30,9 @@ using RefusalCheck = std::function<std::optional<std::string>(std::string_view c
 using AppCommandHandler =
     std::function<bool(const std::string& command, const nlohmann::json& args, Reply reply)>;
 
+/// nullopt when the opener's scope lets `url` go to the system, else the refusal text.
+using UrlRefusalCheck = std::function<std::optional<std::string>(std::string_view url)>;
+
 /// Hands a URI to the system's default handler; nullopt on success, else the error text.
 using UriLauncher = std::function<std::optional<std::string>(const std::string& uri)>;
 

@@ -76,6 +76,7 @@ int run() {
     return shell::SchemeAnswer{std::move(answer->body), std::move(answer->contentType)};
   };
   setup.files = fileAccess(std::make_shared<FileScope>(g_get_home_dir()));
+  setup.urlRefusal = [context](std::string_view url) { return context->grant.openUrlRefusal(url); };
   setup.launch = shell::systemUriLauncher();
   const int status = shell::runShell(std::move(setup), std::move(startupHook));
   // A save the page started just before the window closed still reaches the disk.

@@ -7,6 +7,7 @@
 #include "dialog_module.hpp"
 #include "fs_module.hpp"
 #include "opener_module.hpp"
+#include "permission_grant.hpp"
 
 namespace quorvel::shell::testing {
 
@@ -85,6 +86,9 @@ void ShellFixture::openWindow(const std::filesystem::path& dataDirectory, const 
     return SchemeAnswer{found->second, "text/html"};
   };
   setup.files = scope_.access();
+  setup.urlRefusal = [](std::string_view url) {
+    return host::buildPageGrant().openUrlRefusal(url);
+  };
   setup.launch = [this](const std::string& uri) -> std::optional<std::string> {
     opened_.push_back(uri);
     return std::nullopt;
