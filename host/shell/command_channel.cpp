@@ -1,14 +1,10 @@
 #include "command_channel.hpp"
 
-#include <sys/random.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "bounded_json.hpp"
+#include "random_hex.hpp"
 
 namespace quorvel::shell {
 namespace {
@@ -63,23 +59,7 @@ bool isAppPageUri(std::string_view uri) {
 }
 
 std::string newBridgeToken() {
-  unsigned char bytes[32];
-  size_t filled = 0;
-  while (filled < sizeof bytes) {
-    const ssize_t got = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw std::runtime_error("no random bytes for the page bridge");
-    }
-    filled += static_cast<size_t>(got);
-  }
-  std::string token;
-  for (const unsigned char byte : bytes) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02x", byte);
-    token += digits;
-  }
-  return token;
+  return randomHex(32);
 }
 
 std::string replyText(bool ok, const nlohmann::json& valueOrError) {

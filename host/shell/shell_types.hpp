@@ -38,7 +38,8 @@ using UriLauncher = std::function<std::optional<std::string>(const std::string& 
 
 /// The file-system scope: which paths the page may read and write, and which it picked.
 struct FileAccess {
-  std::function<bool(const std::filesystem::path&)> isAllowed;
+  /// The resolved path (absolute, no links, no "..") that a command may touch, or nothing.
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> allowedTarget;
   std::function<void(const std::filesystem::path&)> allow;
   std::function<bool(const std::filesystem::path&)> isPicked;
 };

@@ -21,7 +21,7 @@ namespace {
 
 shell::FileAccess fileAccess(std::shared_ptr<FileScope> scope) {
   return shell::FileAccess{
-      [scope](const std::filesystem::path& path) { return scope->isAllowed(path); },
+      [scope](const std::filesystem::path& path) { return scope->allowedTarget(path); },
       [scope](const std::filesystem::path& path) { scope->allow(path); },
       [scope](const std::filesystem::path& path) { return scope->isPicked(path); }};
 }

@@ -24,7 +24,7 @@ TempFolder::~TempFolder() {
 FileAccess TestScope::access() {
   scope = std::make_shared<host::FileScope>(home);
   auto held = scope;
-  return FileAccess{[held](const std::filesystem::path& path) { return held->isAllowed(path); },
+  return FileAccess{[held](const std::filesystem::path& path) { return held->allowedTarget(path); },
                     [held](const std::filesystem::path& path) { held->allow(path); },
                     [held](const std::filesystem::path& path) { return held->isPicked(path); }};
 }
