@@ -2,13 +2,10 @@
 
 namespace quorvel {
 
-AnalysisResult analyzeChain(const ChainWorkingCopy& copy) {
-  return analyzeChainSums(copy.specification, copy.chainRows, sumChain(copy.chainRows));
-}
+namespace {
 
-AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<ChainRow>& rows,
-                                const ChainSums& sums) {
-  AnalysisResult result;
+AnalysisFigures figuresOf(const Specification& spec, const ChainSums& sums) {
+  AnalysisFigures result;
   const double worstCase = sums.worstCase;
   const double sigma = sums.rssSigma;
   const double mean = sums.nominalGap;
@@ -16,7 +13,6 @@ AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<Cha
 
   result.worstCaseTolerance = worstCase;
   result.rssTolerance = sigma;
-  result.rowMetrics = rowMetricsFromVariances(rows, sums.variances);
   result.nominalGap = mean;
 
   result.cp = computeCp(spec.lowerLimit, spec.upperLimit, sigma);
@@ -44,6 +40,20 @@ AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<Cha
   result.resultLowerRSS = mean - 3 * sigma;
   result.resultUpperRSS = mean + 3 * sigma;
   return result;
+}
+
+}  // namespace
+
+AnalysisResult analyzeChain(const ChainWorkingCopy& copy) {
+  const ChainSums sums = sumChain(copy.chainRows);
+  return {figuresOf(copy.specification, sums),
+          keyRowMetricsById(copy.chainRows, rowMetricsInRowOrder(sums.variances))};
+}
+
+RowOrderAnalysis analyzeChainInRowOrder(const Specification& spec,
+                                        const std::vector<ChainRow>& rows) {
+  const ChainSums sums = sumChain(rows);
+  return {figuresOf(spec, sums), rowMetricsInRowOrder(sums.variances)};
 }
 
 }  // namespace quorvel

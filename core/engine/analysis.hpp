@@ -6,12 +6,11 @@
 
 namespace quorvel {
 
-// The stack-up of one chain. Fields in the order the page and the reports expect them.
-struct AnalysisResult {
+// The figures of the closing dimension: the whole analysis but the per-row metrics.
+struct AnalysisFigures {
   double worstCaseTolerance = 0;
   double rssTolerance = 0;  // σ: one standard deviation of the closing dimension
-  RowMetricsMap rowMetrics;
-  double nominalGap = 0;  // μ: the signed nominal sum
+  double nominalGap = 0;    // μ: the signed nominal sum
   Verdict analysisOutcome = kVerdictNA;
   NumberOrNA gasketCompressionWorstPct = NumberOrNA::na();
   NumberOrNA gasketCompressionStatPct = NumberOrNA::na();
@@ -29,12 +28,27 @@ struct AnalysisResult {
   double resultUpperRSS1Sigma = 0;
   double resultLowerRSS = 0;
   double resultUpperRSS = 0;
+
+  bool operator==(const AnalysisFigures&) const = default;
+};
+
+// The stack-up of one chain: its figures and each row's metrics keyed by row id. Documents list
+// the fields in the order worstCaseTolerance, rssTolerance, rowMetrics, nominalGap, then the
+// rest of the figures as declared.
+struct AnalysisResult : AnalysisFigures {
+  RowMetricsMap rowMetrics;
+};
+
+// The same analysis with each row's metrics in row order, for a caller that pairs them with its
+// rows itself: no id is copied or looked up.
+struct RowOrderAnalysis {
+  AnalysisFigures figures;
+  std::vector<RowMetrics> rowMetrics;
 };
 
 // Pure: no state, no input or output; the header takes no part.
 AnalysisResult analyzeChain(const ChainWorkingCopy& copy);
-// The same from the chain's sums already taken, for a caller that needs them too.
-AnalysisResult analyzeChainSums(const Specification& spec, const std::vector<ChainRow>& rows,
-                                const ChainSums& sums);
+RowOrderAnalysis analyzeChainInRowOrder(const Specification& spec,
+                                        const std::vector<ChainRow>& rows);
 
 }  // namespace quorvel

@@ -20,7 +20,8 @@ double toleranceVariance(double tolerance, std::optional<double> cp) {
 }
 
 bool isPairRow(const ChainRow& row) {
-  return row.itemType == "shaft-hole";
+  // Compared as a view: the lengths differ first, without a scan for the literal's end.
+  return std::string_view(row.itemType) == "shaft-hole";
 }
 
 bool isCompletePair(const ChainRow& row) {
@@ -78,6 +79,11 @@ class RowIdSlots {
   std::vector<std::size_t> slots_;
 };
 
+RowMetrics rowMetricsForVariance(double variance, double totalVariance) {
+  const double share = variance != 0 && totalVariance != 0 ? variance / totalVariance : 0;
+  return {variance, std::sqrt(variance), share};
+}
+
 }  // namespace
 
 double rowWorstCase(const ChainRow& row) {
@@ -104,17 +110,6 @@ RowMetrics rowMetricsOf(const ChainRow& row, double totalVariance) {
   return rowMetricsForVariance(rowVariance(row), totalVariance);
 }
 
-RowMetrics rowMetricsForVariance(double variance, double totalVariance) {
-  const double share = variance != 0 && totalVariance != 0 ? variance / totalVariance : 0;
-  return {variance, std::sqrt(variance), share};
-}
-
-double varianceMagnitudeTotal(const std::vector<double>& variances) {
-  double total = 0;
-  for (double variance : variances) total += std::fabs(variance);
-  return total;
-}
-
 int rowSign(const ChainRow& row) {
   if (isPairRow(row)) return 1;
   return row.direction.value_or(1) >= 0 ? 1 : -1;
@@ -136,29 +131,35 @@ RowMetricsMap chainRowMetrics(const std::vector<ChainRow>& rows) {
   std::vector<double> variances;
   variances.reserve(rows.size());
   for (const ChainRow& row : rows) variances.push_back(rowVariance(row));
-  return rowMetricsFromVariances(rows, variances);
+  return keyRowMetricsById(rows, rowMetricsInRowOrder(variances));
 }
 
-RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
-                                      const std::vector<double>& variances) {
-  const double total = varianceMagnitudeTotal(variances);
+std::vector<RowMetrics> rowMetricsInRowOrder(const std::vector<double>& variances) {
+  // Shares are taken against the sum of the variances' magnitudes, in row order.
+  double total = 0;
+  for (double variance : variances) total += std::fabs(variance);
+  std::vector<RowMetrics> metrics;
+  metrics.reserve(variances.size());
+  for (double variance : variances) metrics.push_back(rowMetricsForVariance(variance, total));
+  return metrics;
+}
 
-  RowMetricsMap metrics;
-  metrics.reserve(rows.size());
+RowMetricsMap keyRowMetricsById(const std::vector<ChainRow>& rows,
+                                const std::vector<RowMetrics>& metrics) {
+  RowMetricsMap keyed;
+  keyed.reserve(rows.size());
   RowIdSlots slots(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const RowMetrics entry = rowMetricsForVariance(variances[i], total);
     const std::string& id = rows[i].id;
-    std::size_t& slot =
-        slots.find(id, [&](std::size_t index) { return metrics[index].first == id; });
+    std::size_t& slot = slots.find(id, [&](std::size_t index) { return keyed[index].first == id; });
     if (slot == RowIdSlots::kEmpty) {
-      slot = metrics.size();
-      metrics.emplace_back(id, entry);
+      slot = keyed.size();
+      keyed.emplace_back(id, metrics[i]);
     } else {
-      metrics[slot].second = entry;
+      keyed[slot].second = metrics[i];
     }
   }
-  return metrics;
+  return keyed;
 }
 
 ChainSums sumChain(const std::vector<ChainRow>& rows) {

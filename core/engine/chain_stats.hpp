@@ -16,6 +16,8 @@ struct RowMetrics {
   double variance = 0;       // mm²
   double stdDeviation = 0;   // mm
   double effectOnTotal = 0;  // share of the chain's total variance, 0 to 1
+
+  bool operator==(const RowMetrics&) const = default;
 };
 
 // Row id → metrics, in the order the ids first appear; a repeated id keeps the later row's value.
@@ -47,12 +49,11 @@ struct ChainSums {
   std::vector<double> variances;  // per row, in row order
 };
 ChainSums sumChain(const std::vector<ChainRow>& rows);
-RowMetricsMap rowMetricsFromVariances(const std::vector<ChainRow>& rows,
-                                      const std::vector<double>& variances);
 
-// The total that row shares are taken against: the sum of the variances' magnitudes, in order.
-double varianceMagnitudeTotal(const std::vector<double>& variances);
-// One row's figures from its variance and that total.
-RowMetrics rowMetricsForVariance(double variance, double totalVariance);
+// Each row's metrics in row order, from the rows' variances.
+std::vector<RowMetrics> rowMetricsInRowOrder(const std::vector<double>& variances);
+// Metrics in row order keyed by the rows' ids (see RowMetricsMap).
+RowMetricsMap keyRowMetricsById(const std::vector<ChainRow>& rows,
+                                const std::vector<RowMetrics>& metrics);
 
 }  // namespace quorvel

@@ -1,8 +1,18 @@
 #include "engine/shaft_hole.hpp"
 
 #include <cmath>
+#include <string_view>
 
 namespace quorvel {
+
+namespace {
+
+// The alignment as getShaftHoleAlign gives it, without copying the text.
+std::string_view alignOf(const ChainRow& row) {
+  return row.shaftHoleAlign ? std::string_view(*row.shaftHoleAlign) : "right";
+}
+
+}  // namespace
 
 std::string getShaftHoleAlign(const std::optional<std::string>& align) {
   return align ? *align : "right";
@@ -16,7 +26,7 @@ double holeShaftOffset(const ChainRow& row) {
   if (!row.holeNominal || !row.shaftNominal) return 0;
   const double hole = *row.holeNominal;
   const double shaft = *row.shaftNominal;
-  const std::string align = getShaftHoleAlign(row);
+  const std::string_view align = alignOf(row);
   if (align == "left") return kPairSensitivity * (hole - shaft);
   if (align == "right") return kPairSensitivity * (shaft - hole);
   return 0;
@@ -29,7 +39,7 @@ double holeShaftClearance(const ChainRow& row) {
 }
 
 double floatSigma(const ChainRow& row) {
-  if (getShaftHoleAlign(row) != "center") return 0;
+  if (alignOf(row) != "center") return 0;
   const double clearance = holeShaftClearance(row);
   if (clearance == 0) return 0;
   return clearance / (6 * floatSigmaDivisor);

@@ -155,13 +155,19 @@ Json toJson(const RowMetrics& metrics) {
               {"effectOnTotal", metrics.effectOnTotal}};
 }
 
+Json toJson(const RowMetricsMap& metrics) {
+  // The map holds each id once, so the members go in as they come.
+  Json out = Json::object();
+  out.get_ref<Json::object_t&>().reserve(metrics.size());
+  for (const auto& [id, entry] : metrics) appendNewMember(out, id, toJson(entry));
+  return out;
+}
+
 Json toJson(const AnalysisResult& r) {
-  Json rowMetrics = Json::object();
-  for (const auto& [id, metrics] : r.rowMetrics) rowMetrics[id] = toJson(metrics);
   Json out = Json::object();
   out["worstCaseTolerance"] = r.worstCaseTolerance;
   out["rssTolerance"] = r.rssTolerance;
-  out["rowMetrics"] = std::move(rowMetrics);
+  out["rowMetrics"] = toJson(r.rowMetrics);
   out["nominalGap"] = r.nominalGap;
   out["analysisOutcome"] = r.analysisOutcome;
   out["gasketCompressionWorstPct"] = toJson(r.gasketCompressionWorstPct);

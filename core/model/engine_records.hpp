@@ -26,6 +26,7 @@ std::string readText(const Json& value);
 
 Json toJson(const NumberOrNA& value);  // "NA" or the number
 Json toJson(const RowMetrics& metrics);
+Json toJson(const RowMetricsMap& metrics);  // an object keyed by row id, in the map's order
 Json toJson(const AnalysisResult& result);
 Json toJson(const SpecLimits& limits);
 Json toJson(const HoleShaftGeometry& geometry);

@@ -159,7 +159,8 @@ TEST(AnalyzeChain, RepeatedRowIdsKeepTheLaterEntryAndCountBothRows) {
 namespace quorvel {
 namespace {
 
-TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
+// Long, varied rows; every 150th id repeats an earlier one.
+std::vector<ChainRow> variedRows() {
   std::vector<ChainRow> rows;
   for (int i = 0; i < 200; ++i) {
     ChainRow row = i % 4 == 3 ? testing::pairRow("p" + std::to_string(i), 3.4 + i * 0.01, 0.05, 3,
@@ -169,6 +170,11 @@ TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
     row.cp = 1 + (i % 5) * 0.1;
     rows.push_back(row);
   }
+  return rows;
+}
+
+TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
+  const std::vector<ChainRow> rows = variedRows();
   const ChainSums sums = sumChain(rows);
   EXPECT_EQ(sums.worstCase, chainWorstCase(rows));
   EXPECT_EQ(sums.rssSigma, chainRssSigma(rows));
@@ -180,6 +186,21 @@ TEST(AnalyzeChain, OnePassSumsAgreeWithTheChainFunctionsToTheBit) {
     EXPECT_EQ(fused[i].first, separate[i].first);
     EXPECT_EQ(fused[i].second.effectOnTotal, separate[i].second.effectOnTotal);
   }
+}
+
+TEST(AnalyzeChain, RowOrderPathGivesTheSameFiguresAndOneEntryPerRow) {
+  const std::vector<ChainRow> rows = variedRows();
+  Specification spec;
+  spec.objectiveType = "gasket-compression";
+  spec.gasketNominalGap = 2;
+  spec.stackUpVariation = 0.3;
+  spec.upperLimit = 80;
+  const AnalysisResult keyed = analyzeChain({{}, spec, rows});
+  const RowOrderAnalysis ordered = analyzeChainInRowOrder(spec, rows);
+  EXPECT_EQ(ordered.figures, static_cast<const AnalysisFigures&>(keyed));
+  ASSERT_EQ(ordered.rowMetrics.size(), rows.size());
+  EXPECT_EQ(keyRowMetricsById(rows, ordered.rowMetrics), keyed.rowMetrics);
+  EXPECT_LT(keyed.rowMetrics.size(), rows.size());  // the repeated ids share an entry
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The analysis engine as the page sees it: plain objects in, plain objects out. analyzeChain and
-// analyzeWorkingCopy take the packed road of analysis_packed.cpp and marshal.js.
+// analyzeWorkingCopy take the crossing of analysis_crossing.cpp and marshal.js.
 
 #include <emscripten/bind.h>
 
 #include "engine/analysis.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
+#include "wasm/arguments.hpp"
 #include "wasm/js_value.hpp"
 
 namespace quorvel::wasm {
@@ -53,219 +54,181 @@ val number(double value) {
 }
 
 val rowWorstCaseJs(val row) {
-  return guarded([&] { return number(rowWorstCase(rowArgument(row, "rowWorstCase"))); });
+  return number(rowWorstCase(rowArgument(row, "rowWorstCase")));
 }
 val rowVarianceJs(val row) {
-  return guarded([&] { return number(rowVariance(rowArgument(row, "rowVariance"))); });
+  return number(rowVariance(rowArgument(row, "rowVariance")));
 }
 val toleranceSigmaJs(val tolerance, val cp) {
-  return guarded(
-      [&] { return number(toleranceSigma(numberOrZero(tolerance), numberArgument(cp))); });
+  return number(toleranceSigma(numberOrZero(tolerance), numberArgument(cp)));
 }
 val toleranceVarianceJs(val tolerance, val cp) {
-  return guarded(
-      [&] { return number(toleranceVariance(numberOrZero(tolerance), numberArgument(cp))); });
+  return number(toleranceVariance(numberOrZero(tolerance), numberArgument(cp)));
 }
 val rowMetricsOfJs(val row, val total) {
-  return guarded([&] {
-    return toJs(toJson(rowMetricsOf(rowArgument(row, "rowMetricsOf"), numberOrZero(total))));
-  });
+  return toJs(toJson(rowMetricsOf(rowArgument(row, "rowMetricsOf"), numberOrZero(total))));
 }
 val chainWorstCaseJs(val rows) {
-  return guarded([&] { return number(chainWorstCase(rowsArgument(rows, "chainWorstCase"))); });
+  return number(chainWorstCase(rowsArgument(rows, "chainWorstCase")));
 }
 val chainRssSigmaJs(val rows) {
-  return guarded([&] { return number(chainRssSigma(rowsArgument(rows, "chainRssSigma"))); });
+  return number(chainRssSigma(rowsArgument(rows, "chainRssSigma")));
 }
 val chainRowMetricsJs(val rows) {
-  return guarded([&] {
-    Json metrics = Json::object();
-    for (const auto& [id, entry] : chainRowMetrics(rowsArgument(rows, "chainRowMetrics"))) {
-      metrics[id] = toJson(entry);
-    }
-    return toJs(metrics);
-  });
+  return toJs(toJson(chainRowMetrics(rowsArgument(rows, "chainRowMetrics"))));
+}
+// The analysis through documents, the way every other record crosses: the reference that the
+// analysis crossing is checked against.
+val analyzeChainDocumentJs(val copy) {
+  return toJs(toJson(
+      analyzeChain(readWorkingCopy(objectArgument(copy, "analyzeChainDocument", "working copy")))));
 }
 val rowSignJs(val row) {
-  return guarded([&] { return number(rowSign(rowArgument(row, "rowSign"))); });
+  return number(rowSign(rowArgument(row, "rowSign")));
 }
 val chainNominalGapJs(val rows) {
-  return guarded([&] { return number(chainNominalGap(rowsArgument(rows, "chainNominalGap"))); });
+  return number(chainNominalGap(rowsArgument(rows, "chainNominalGap")));
 }
 
 val effectiveTargetCpkJs(val spec) {
-  return guarded(
-      [&] { return number(effectiveTargetCpk(specArgument(spec, "effectiveTargetCpk"))); });
+  return number(effectiveTargetCpk(specArgument(spec, "effectiveTargetCpk")));
 }
 val computeCpJs(val lsl, val usl, val sigma) {
-  return guarded([&] {
-    return toJs(toJson(computeCp(limitArgument(lsl), limitArgument(usl), numberOrNaN(sigma))));
-  });
+  return toJs(toJson(computeCp(limitArgument(lsl), limitArgument(usl), numberOrNaN(sigma))));
 }
 val computeCpkJs(val lsl, val usl, val mean, val sigma) {
-  return guarded([&] {
-    return toJs(toJson(
-        computeCpk(limitArgument(lsl), limitArgument(usl), numberOrNaN(mean), numberOrNaN(sigma))));
-  });
+  return toJs(toJson(
+      computeCpk(limitArgument(lsl), limitArgument(usl), numberOrNaN(mean), numberOrNaN(sigma))));
 }
 val capabilityVerdictJs(val cpk, val target) {
-  return guarded([&] {
-    // A Cpk that is not a number compares false against the target.
-    const Json value = fromJs(cpk);
-    const NumberOrNA reading = value.is_string() && value == "NA" ? NumberOrNA::na()
-                               : value.is_number()                ? NumberOrNA(value.get<double>())
-                                                                  : NumberOrNA(std::nan(""));
-    return val(capabilityVerdict(reading, numberOrNaN(target)));
-  });
+  // A Cpk that is not a number compares false against the target.
+  const Json value = fromJs(cpk);
+  const NumberOrNA reading = value.is_string() && value == "NA" ? NumberOrNA::na()
+                             : value.is_number()                ? NumberOrNA(value.get<double>())
+                                                                : NumberOrNA(std::nan(""));
+  return val(capabilityVerdict(reading, numberOrNaN(target)));
 }
 val limitsVerdictJs(val spec, val mean, val sigma, val worstCase) {
-  return guarded([&] {
-    return val(limitsVerdict(specArgument(spec, "limitsVerdict"), numberOrNaN(mean),
-                             numberOrNaN(sigma), numberOrNaN(worstCase)));
-  });
+  return val(limitsVerdict(specArgument(spec, "limitsVerdict"), numberOrNaN(mean),
+                           numberOrNaN(sigma), numberOrNaN(worstCase)));
 }
 val compressionPctJs(val thickness, val gap, val base) {
-  return guarded([&] {
-    return toJs(toJson(
-        compressionPct(numberArgument(thickness), numberArgument(gap), numberArgument(base))));
-  });
+  return toJs(
+      toJson(compressionPct(numberArgument(thickness), numberArgument(gap), numberArgument(base))));
 }
 val gasketWorstCompressionPctJs(val spec, val mean) {
-  return guarded([&] {
-    return toJs(toJson(gasketWorstCompressionPct(specArgument(spec, "gasketWorstCompressionPct"),
-                                                 numberOrNaN(mean))));
-  });
+  return toJs(toJson(gasketWorstCompressionPct(specArgument(spec, "gasketWorstCompressionPct"),
+                                               numberOrNaN(mean))));
 }
 val gasketStatCompressionPctJs(val spec, val mean) {
-  return guarded([&] {
-    return toJs(toJson(gasketStatCompressionPct(specArgument(spec, "gasketStatCompressionPct"),
-                                                numberOrNaN(mean))));
-  });
+  return toJs(toJson(
+      gasketStatCompressionPct(specArgument(spec, "gasketStatCompressionPct"), numberOrNaN(mean))));
 }
 val gasketCompressionBandJs(val spec, val mean, val lowerGap, val upperGap) {
-  return guarded([&] {
-    const GasketCompressionBand band =
-        gasketCompressionBand(specArgument(spec, "gasketCompressionBand"), numberOrNaN(mean),
-                              numberOrNaN(lowerGap), numberOrNaN(upperGap));
-    return toJs(Json{{"gasketCompressionMinPct", toJson(band.gasketCompressionMinPct)},
-                     {"gasketCompressionMidPct", toJson(band.gasketCompressionMidPct)},
-                     {"gasketCompressionMaxPct", toJson(band.gasketCompressionMaxPct)}});
-  });
+  const GasketCompressionBand band =
+      gasketCompressionBand(specArgument(spec, "gasketCompressionBand"), numberOrNaN(mean),
+                            numberOrNaN(lowerGap), numberOrNaN(upperGap));
+  return toJs(Json{{"gasketCompressionMinPct", toJson(band.gasketCompressionMinPct)},
+                   {"gasketCompressionMidPct", toJson(band.gasketCompressionMidPct)},
+                   {"gasketCompressionMaxPct", toJson(band.gasketCompressionMaxPct)}});
 }
-val gasketSpecLimits4Js(val thickness, val minPct, val maxPct, val tolerance) {
-  return guarded([&] {
-    return toJs(toJson(gasketSpecLimits(numberArgument(thickness), numberArgument(minPct),
-                                        numberArgument(maxPct), numberArgument(tolerance))));
-  });
-}
-val gasketSpecLimits3Js(val thickness, val minPct, val maxPct) {
-  return gasketSpecLimits4Js(thickness, minPct, maxPct, val::undefined());
+val gasketSpecLimitsJs(val thickness, val minPct, val maxPct, val tolerance) {
+  return toJs(toJson(gasketSpecLimits(numberArgument(thickness), numberArgument(minPct),
+                                      numberArgument(maxPct), numberArgument(tolerance))));
 }
 
 val getShaftHoleAlignJs(val row) {
-  return guarded([&] { return val(getShaftHoleAlign(rowArgument(row, "getShaftHoleAlign"))); });
+  return val(getShaftHoleAlign(rowArgument(row, "getShaftHoleAlign")));
 }
 val getShaftHoleOrderJs(val row) {
-  return guarded([&] { return val(getShaftHoleOrder(rowArgument(row, "getShaftHoleOrder"))); });
+  return val(getShaftHoleOrder(rowArgument(row, "getShaftHoleOrder")));
 }
 val holeShaftOffsetJs(val row) {
-  return guarded([&] { return number(holeShaftOffset(rowArgument(row, "holeShaftOffset"))); });
+  return number(holeShaftOffset(rowArgument(row, "holeShaftOffset")));
 }
 val holeShaftClearanceJs(val row) {
-  return guarded(
-      [&] { return number(holeShaftClearance(rowArgument(row, "holeShaftClearance"))); });
+  return number(holeShaftClearance(rowArgument(row, "holeShaftClearance")));
 }
 val floatSigmaJs(val row) {
-  return guarded([&] { return number(floatSigma(rowArgument(row, "floatSigma"))); });
+  return number(floatSigma(rowArgument(row, "floatSigma")));
 }
 val floatVarianceJs(val row) {
-  return guarded([&] { return number(floatVariance(rowArgument(row, "floatVariance"))); });
+  return number(floatVariance(rowArgument(row, "floatVariance")));
 }
 val shaftHoleAlignPatchJs(val align) {
-  return guarded([&] { return toJs(Json{{"shaftHoleAlign", readText(fromJs(align))}}); });
+  return toJs(Json{{"shaftHoleAlign", textArgument(align)}});
 }
 val holeShaftCentersJs(val segment) {
-  return guarded([&] {
-    const HoleShaftCenters c = holeShaftCenters(segmentArgument(segment, "holeShaftCenters"));
-    return toJs(Json{{"holeCenterMm", c.holeCenterMm}, {"shaftCenterMm", c.shaftCenterMm}});
-  });
+  const HoleShaftCenters c = holeShaftCenters(segmentArgument(segment, "holeShaftCenters"));
+  return toJs(Json{{"holeCenterMm", c.holeCenterMm}, {"shaftCenterMm", c.shaftCenterMm}});
 }
 val orderRowCentersJs(val order, val holeCenter, val shaftCenter) {
-  return guarded([&] {
-    const OrderedRowCenters c = orderRowCenters(readText(fromJs(order)), numberOrZero(holeCenter),
-                                                numberOrZero(shaftCenter));
-    return toJs(
-        Json{{"firstRowCenterMm", c.firstRowCenterMm}, {"secondRowCenterMm", c.secondRowCenterMm}});
-  });
+  const OrderedRowCenters c =
+      orderRowCenters(textArgument(order), numberOrZero(holeCenter), numberOrZero(shaftCenter));
+  return toJs(
+      Json{{"firstRowCenterMm", c.firstRowCenterMm}, {"secondRowCenterMm", c.secondRowCenterMm}});
 }
 val holeShaftSegmentGeometryJs(val segment) {
-  return guarded([&] {
-    const HoleShaftSegmentGeometry g =
-        holeShaftSegmentGeometry(segmentArgument(segment, "holeShaftSegmentGeometry"));
-    return toJs(Json{{"segmentStartMm", g.segmentStartMm},
-                     {"segmentEndMm", g.segmentEndMm},
-                     {"holeCenterMm", g.holeCenterMm},
-                     {"shaftCenterMm", g.shaftCenterMm},
-                     {"firstRowCenterMm", g.firstRowCenterMm},
-                     {"secondRowCenterMm", g.secondRowCenterMm}});
-  });
+  const HoleShaftSegmentGeometry g =
+      holeShaftSegmentGeometry(segmentArgument(segment, "holeShaftSegmentGeometry"));
+  return toJs(Json{{"segmentStartMm", g.segmentStartMm},
+                   {"segmentEndMm", g.segmentEndMm},
+                   {"holeCenterMm", g.holeCenterMm},
+                   {"shaftCenterMm", g.shaftCenterMm},
+                   {"firstRowCenterMm", g.firstRowCenterMm},
+                   {"secondRowCenterMm", g.secondRowCenterMm}});
 }
 val holeShaftDiagramGeometryJs(val segment) {
-  return guarded([&] {
-    return toJs(
-        toJson(holeShaftDiagramGeometry(segmentArgument(segment, "holeShaftDiagramGeometry"))));
-  });
+  return toJs(
+      toJson(holeShaftDiagramGeometry(segmentArgument(segment, "holeShaftDiagramGeometry"))));
 }
 val holeShaftArrowSegmentsJs(val geometry) {
-  return guarded([&] {
-    Json arrows = Json::array();
-    for (const DiagramArrowSegment& arrow : holeShaftArrowSegments(readHoleShaftGeometry(
-             objectArgument(geometry, "holeShaftArrowSegments", "geometry")))) {
-      arrows.push_back(toJson(arrow));
-    }
-    return toJs(arrows);
-  });
+  Json arrows = Json::array();
+  for (const DiagramArrowSegment& arrow : holeShaftArrowSegments(
+           readHoleShaftGeometry(objectArgument(geometry, "holeShaftArrowSegments", "geometry")))) {
+    arrows.push_back(toJson(arrow));
+  }
+  return toJs(arrows);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel_engine) {
-  using emscripten::function;
   emscripten::constant("defaultTargetCpk", defaultTargetCpk);
   emscripten::constant("floatSigmaDivisor", floatSigmaDivisor);
-  function("rowWorstCase", &rowWorstCaseJs);
-  function("rowVariance", &rowVarianceJs);
-  function("toleranceSigma", &toleranceSigmaJs);
-  function("toleranceVariance", &toleranceVarianceJs);
-  function("rowMetricsOf", &rowMetricsOfJs);
-  function("chainWorstCase", &chainWorstCaseJs);
-  function("chainRssSigma", &chainRssSigmaJs);
-  function("chainRowMetrics", &chainRowMetricsJs);
-  function("rowSign", &rowSignJs);
-  function("chainNominalGap", &chainNominalGapJs);
-  function("effectiveTargetCpk", &effectiveTargetCpkJs);
-  function("computeCp", &computeCpJs);
-  function("computeCpk", &computeCpkJs);
-  function("capabilityVerdict", &capabilityVerdictJs);
-  function("limitsVerdict", &limitsVerdictJs);
-  function("compressionPct", &compressionPctJs);
-  function("gasketWorstCompressionPct", &gasketWorstCompressionPctJs);
-  function("gasketStatCompressionPct", &gasketStatCompressionPctJs);
-  function("gasketCompressionBand", &gasketCompressionBandJs);
-  function("gasketSpecLimits", &gasketSpecLimits3Js);
-  function("gasketSpecLimits", &gasketSpecLimits4Js);
-  function("getShaftHoleAlign", &getShaftHoleAlignJs);
-  function("getShaftHoleOrder", &getShaftHoleOrderJs);
-  function("holeShaftOffset", &holeShaftOffsetJs);
-  function("holeShaftClearance", &holeShaftClearanceJs);
-  function("floatSigma", &floatSigmaJs);
-  function("floatVariance", &floatVarianceJs);
-  function("shaftHoleAlignPatch", &shaftHoleAlignPatchJs);
-  function("holeShaftCenters", &holeShaftCentersJs);
-  function("orderRowCenters", &orderRowCentersJs);
-  function("holeShaftSegmentGeometry", &holeShaftSegmentGeometryJs);
-  function("holeShaftDiagramGeometry", &holeShaftDiagramGeometryJs);
-  function("holeShaftArrowSegments", &holeShaftArrowSegmentsJs);
+  exportFunction<&rowWorstCaseJs>("rowWorstCase");
+  exportFunction<&rowVarianceJs>("rowVariance");
+  exportFunction<&toleranceSigmaJs>("toleranceSigma");
+  exportFunction<&toleranceVarianceJs>("toleranceVariance");
+  exportFunction<&rowMetricsOfJs>("rowMetricsOf");
+  exportFunction<&chainWorstCaseJs>("chainWorstCase");
+  exportFunction<&chainRssSigmaJs>("chainRssSigma");
+  exportFunction<&chainRowMetricsJs>("chainRowMetrics");
+  exportFunction<&analyzeChainDocumentJs>("__analyzeChainDocument");
+  exportFunction<&rowSignJs>("rowSign");
+  exportFunction<&chainNominalGapJs>("chainNominalGap");
+  exportFunction<&effectiveTargetCpkJs>("effectiveTargetCpk");
+  exportFunction<&computeCpJs>("computeCp");
+  exportFunction<&computeCpkJs>("computeCpk");
+  exportFunction<&capabilityVerdictJs>("capabilityVerdict");
+  exportFunction<&limitsVerdictJs>("limitsVerdict");
+  exportFunction<&compressionPctJs>("compressionPct");
+  exportFunction<&gasketWorstCompressionPctJs>("gasketWorstCompressionPct");
+  exportFunction<&gasketStatCompressionPctJs>("gasketStatCompressionPct");
+  exportFunction<&gasketCompressionBandJs>("gasketCompressionBand");
+  exportFunction<&gasketSpecLimitsJs, 3>("gasketSpecLimits");
+  exportFunction<&getShaftHoleAlignJs>("getShaftHoleAlign");
+  exportFunction<&getShaftHoleOrderJs>("getShaftHoleOrder");
+  exportFunction<&holeShaftOffsetJs>("holeShaftOffset");
+  exportFunction<&holeShaftClearanceJs>("holeShaftClearance");
+  exportFunction<&floatSigmaJs>("floatSigma");
+  exportFunction<&floatVarianceJs>("floatVariance");
+  exportFunction<&shaftHoleAlignPatchJs>("shaftHoleAlignPatch");
+  exportFunction<&holeShaftCentersJs>("holeShaftCenters");
+  exportFunction<&orderRowCentersJs>("orderRowCenters");
+  exportFunction<&holeShaftSegmentGeometryJs>("holeShaftSegmentGeometry");
+  exportFunction<&holeShaftDiagramGeometryJs>("holeShaftDiagramGeometry");
+  exportFunction<&holeShaftArrowSegmentsJs>("holeShaftArrowSegments");
 }
 
 }  // namespace quorvel::wasm

@@ -28,19 +28,19 @@ Module['__quorvelDecode'] = function (text, numbersView) {
   });
 };
 
-// The analysis runs on every keystroke, so its input skips documents altogether: the few fields
-// the engine reads are packed into one list of doubles (NaN for anything that is not a number)
-// and one JSON list of texts, and the result comes back the same way.
-var ROW_NUMBER_FIELDS = ['no', 'nominalDim', 'dimTolerance', 'direction', 'cp', 'holeNominal',
-  'holeTolerance', 'holeCp', 'shaftNominal', 'shaftTolerance', 'shaftCp'];
-var SPEC_NUMBER_FIELDS = ['gasketNominalGap', 'gasketTolerance', 'stackUpVariation',
-  'gasketMinCompressionPct', 'gasketMaxCompressionPct', 'targetCpk'];
-var RESULT_NUMBER_FIELDS = ['worstCaseTolerance', 'rssTolerance', 'nominalGap', 'outcome',
-  'gasketCompressionWorstPct', 'gasketCompressionStatPct', 'gasketCompressionMinPct',
-  'gasketCompressionMidPct', 'gasketCompressionMaxPct', 'sigmaTotal', 'mean', 'cp', 'cpk',
-  'targetCpk', 'resultLowerWC', 'resultUpperWC', 'resultLowerRSS1Sigma', 'resultUpperRSS1Sigma',
-  'resultLowerRSS', 'resultUpperRSS'];
-var VERDICTS = ['OK', 'NOT OK', 'NA'];
+// Crossings (core/wasm/crossing.hpp): the arguments are written as doubles straight into the
+// module's memory and the result is read from it, both by the layout that the module published
+// when it started. Nothing on the way is a text, so nothing is parsed.
+//
+// Each layout is compiled once into small functions that name every field, as embind compiles
+// its own invokers: a loop over field names would make every property access a dynamic lookup,
+// which cost more than the analysis itself. The names come from the module's own tables and are
+// checked to be plain identifiers before they are written into code.
+var crossingLayouts = null;
+
+// Anything that is not a record reads as one without members, as the module reads documents.
+var NO_RECORD = Object.freeze({});
+var NOT_A_RECORD = 'record === null || typeof record !== "object" || Array.isArray(record)';
 
 function isRecord(value) {
   return value !== null && typeof value === 'object' && !Array.isArray(value);
@@ -50,71 +50,195 @@ function numberOrNaN(value) {
   return typeof value === 'number' ? value : NaN;
 }
 
-function textOrNull(value) {
-  if (value === undefined || value === null) return null;
-  return typeof value === 'string' ? value : String(value);
+// A limit that is neither a number nor "NA" is read by the core's own toLimitValue first.
+function limitNumber(value) {
+  if (typeof value === 'number') return value;
+  if (value === undefined || value === null || value === 'NA') return NaN;
+  var limit = Module['toLimitValue'](value);
+  return typeof limit === 'number' ? limit : NaN;
 }
 
-// A limit crosses as a number, or as its text for the module to read (null when missing).
-function limitText(value) {
-  return typeof value === 'number' ? null : textOrNull(value);
+function sameNumber(value) {
+  return value;
 }
 
-function packWorkingCopy(copy) {
-  var spec = isRecord(copy.specification) ? copy.specification : {};
-  var rows = Array.isArray(copy.chainRows) ? copy.chainRows : [];
-  var numbers = new Float64Array(2 + SPEC_NUMBER_FIELDS.length + rows.length * ROW_NUMBER_FIELDS.length);
-  var texts = [textOrNull(spec.objectiveType), limitText(spec.lowerLimit), limitText(spec.upperLimit)];
-  numbers[0] = numberOrNaN(spec.lowerLimit);
-  numbers[1] = numberOrNaN(spec.upperLimit);
-  var at = 2;
-  for (var s = 0; s < SPEC_NUMBER_FIELDS.length; s += 1) numbers[at++] = numberOrNaN(spec[SPEC_NUMBER_FIELDS[s]]);
-  for (var r = 0; r < rows.length; r += 1) {
-    var row = isRecord(rows[r]) ? rows[r] : {};
-    for (var f = 0; f < ROW_NUMBER_FIELDS.length; f += 1) numbers[at++] = numberOrNaN(row[ROW_NUMBER_FIELDS[f]]);
-    texts.push(String(row.id), textOrNull(row.itemType), textOrNull(row.shaftHoleAlign), textOrNull(row.shaftHoleOrder));
-  }
-  return { texts: utf8.encode(JSON.stringify(texts)), numbers: numbers, rows: rows };
-}
-
-function numberOrNA(value) {
+function naForNaN(value) {
   return Number.isNaN(value) ? 'NA' : value;
 }
 
-function unpackAnalysis(packed, rows) {
-  var result = {};
-  var metrics = {};
-  var rowsAt = RESULT_NUMBER_FIELDS.length;
-  for (var r = 0; r < rows.length; r += 1) {
-    var at = rowsAt + r * 3;
-    metrics[String(isRecord(rows[r]) ? rows[r].id : undefined)] = {
-      variance: packed[at], stdDeviation: packed[at + 1], effectOnTotal: packed[at + 2],
+var ENCODERS = {
+  number: function () { return numberOrNaN; },
+  limit: function () { return limitNumber; },
+  code: function (field) {
+    var codes = field.codes;
+    return function (value) {
+      return value === undefined || value === null ? NaN : codes.indexOf(value);
     };
-  }
-  result.worstCaseTolerance = packed[0];
-  result.rssTolerance = packed[1];
-  result.rowMetrics = metrics;
-  result.nominalGap = packed[2];
-  result.analysisOutcome = VERDICTS[packed[3]];
-  for (var i = 4; i < 9; i += 1) result[RESULT_NUMBER_FIELDS[i]] = numberOrNA(packed[i]);
-  result.sigmaTotal = packed[9];
-  result.mean = packed[10];
-  result.cp = numberOrNA(packed[11]);
-  result.cpk = numberOrNA(packed[12]);
-  for (var j = 13; j < RESULT_NUMBER_FIELDS.length; j += 1) result[RESULT_NUMBER_FIELDS[j]] = packed[j];
-  return result;
+  },
+};
+
+var DECODERS = {
+  number: function () { return sameNumber; },
+  numberOrNA: function () { return naForNaN; },
+  code: function (field) {
+    var codes = field.codes;
+    return function (value) { return codes[value]; };
+  },
+};
+
+function identifier(name) {
+  if (!/^[A-Za-z_$][\w$]*$/.test(name)) throw new Error('crossing field name is no identifier: ' + name);
+  return name;
 }
 
-function analyzePacked(copy, functionName, what) {
+function convertersOf(fields, coders) {
+  return fields.map(function (field) { return coders[field.kind](field); });
+}
+
+function compile(source, converters) {
+  return new Function('c', 'NO_RECORD', 'keyText', source)(converters, NO_RECORD, keyText);
+}
+
+// The position of `v` among the codes as a conditional expression's text (see ENCODERS.code).
+function codeExpression(codes) {
+  var choices = codes.map(function (code, at) { return 'v === ' + JSON.stringify(code) + ' ? ' + at + ' : '; });
+  return 'v === undefined || v === null ? NaN : ' + choices.join('') + '-1';
+}
+
+// Statements that write `record`'s fields from heap[at] on. Numbers and codes, the kinds of
+// every row field, are converted in line.
+function writeStatements(fields) {
+  return fields.map(function (field, i) {
+    var load = 'v = record.' + identifier(field.name) + '; heap[at + ' + i + '] = ';
+    if (field.kind === 'number') return load + "typeof v === 'number' ? v : NaN;";
+    if (field.kind === 'code') return load + codeExpression(field.codes) + ';';
+    return load + 'c[' + i + '](v);';
+  }).join('\n');
+}
+
+// The members of a record read from heap[at] on, as an object literal's text.
+function readMembers(fields) {
+  return fields.map(function (field, i) {
+    var value = 'heap[at + ' + i + ']';
+    if (field.kind === 'number') return identifier(field.name) + ': ' + value;
+    return identifier(field.name) + ': c[' + i + '](' + value + ')';
+  });
+}
+
+// function (heap, at, record): writes one record, returns the next at.
+function compileWriter(fields) {
+  return compile('return function (heap, at, record) { var v;\n' +
+    'if (' + NOT_A_RECORD + ') record = NO_RECORD;\n' + writeStatements(fields) +
+    '\nreturn at + ' + fields.length + '; };', convertersOf(fields, ENCODERS));
+}
+
+// function (heap, at, records): writes the count and then each record, returns the next at.
+function compileEachWriter(fields) {
+  return compile('return function (heap, at, records) { var v, record;\n' +
+    'heap[at++] = records.length;\n' +
+    'for (var r = 0; r < records.length; r += 1, at += ' + fields.length + ') {\n' +
+    'record = records[r]; if (' + NOT_A_RECORD + ') record = NO_RECORD;\n' + writeStatements(fields) +
+    '\n}\nreturn at; };', convertersOf(fields, ENCODERS));
+}
+
+// function (heap, at, inserted): the record whose fields start at heap[at]; `inserted` goes in
+// under insertedName before the field at insertedAt.
+function compileReader(fields, insertedAt, insertedName) {
+  var members = readMembers(fields);
+  if (insertedName !== undefined) members.splice(insertedAt, 0, identifier(insertedName) + ': inserted');
+  return compile('return function (heap, at, inserted) { return {' + members.join(', ') + '}; };',
+    convertersOf(fields, DECODERS));
+}
+
+// function (heap, at, records): an object that holds, under each record's key member as keyText
+// gives it, that record's fields from heap[at] on.
+function compileKeyedReader(fields, key) {
+  return compile('return function (heap, at, records) { var keyed = {}, record, key;\n' +
+    'for (var r = 0; r < records.length; r += 1, at += ' + fields.length + ') {\n' +
+    'record = records[r]; key = ' + NOT_A_RECORD + ' ? undefined : record.' + identifier(key) + ';\n' +
+    "keyed[typeof key === 'string' ? key : keyText(key)] = {" + readMembers(fields).join(', ') + '};\n' +
+    '}\nreturn keyed; };', convertersOf(fields, DECODERS));
+}
+
+function compileLayout(name, layout) {
+  var rows = layout.output.rows;
+  return {
+    name: name,
+    id: layout.id,
+    input: layout.input.map(function (group) {
+      var each = group.each === true;
+      return {
+        from: group.from,
+        each: each,
+        width: group.fields.length,
+        write: each ? compileEachWriter(group.fields) : compileWriter(group.fields),
+      };
+    }),
+    width: layout.output.fields.length,
+    read: compileReader(layout.output.fields, rows && rows.at, rows && rows.name),
+    readRows: rows && compileKeyedReader(rows.fields, rows.key),
+  };
+}
+
+function crossingLayout(name) {
+  if (crossingLayouts === null) {
+    crossingLayouts = {};
+    var published = Module['__crossings'];
+    Object.keys(published).forEach(function (key) {
+      crossingLayouts[key] = compileLayout(key, published[key]);
+    });
+  }
+  return crossingLayouts[name];
+}
+
+// A row's key as the module's own text reading gives it: texts as they are, numbers and flags
+// as String() writes them, anything else empty.
+function keyText(value) {
+  if (typeof value === 'string') return value;
+  return typeof value === 'number' || typeof value === 'boolean' ? String(value) : '';
+}
+
+function runCrossing(layout, source) {
+  var groups = layout.input;
+  var values = [];
+  var size = 0;
+  var g;
+  for (g = 0; g < groups.length; g += 1) {
+    var value = source[groups[g].from];
+    if (groups[g].each) {
+      value = Array.isArray(value) ? value : [];
+      size += 1 + value.length * groups[g].width;
+    } else {
+      size += groups[g].width;
+    }
+    values.push(value);
+  }
+
+  var at = Module['_quorvel_crossing_input'](size) >> 3;
+  var heap = HEAPF64;
+  var each = [];
+  for (g = 0; g < groups.length; g += 1) {
+    at = groups[g].write(heap, at, values[g]);
+    if (groups[g].each) each = values[g];
+  }
+
+  var address = Module['_quorvel_crossing_run'](layout.id);
+  if (address === 0) throw new TypeError(layout.name + ': the module could not read its input');
+  heap = HEAPF64; // the call may have grown the memory
+  at = address >> 3;
+  var rows = layout.readRows && layout.readRows(heap, at + layout.width, each);
+  return layout.read(heap, at, rows);
+}
+
+function analyze(copy, functionName, what) {
   if (!isRecord(copy)) throw new TypeError(functionName + ': ' + what + ' must be an object');
-  var input = packWorkingCopy(copy);
-  return unpackAnalysis(Module['__analyzePacked'](input.texts, input.numbers), input.rows);
+  return runCrossing(crossingLayout('analysis'), copy);
 }
 
 Module['analyzeChain'] = function (copy) {
-  return analyzePacked(copy, 'analyzeChain', 'working copy');
+  return analyze(copy, 'analyzeChain', 'working copy');
 };
 
 Module['analyzeWorkingCopy'] = function (state) {
-  return analyzePacked(state, 'analyzeWorkingCopy', 'state');
+  return analyze(state, 'analyzeWorkingCopy', 'state');
 };

@@ -54,6 +54,11 @@ export interface ModelExports {
   normalizeChainRow(row: unknown): ChainRow;
   /** Throws when the chain or one of its rows is not an object. */
   normalizeChain(chain: unknown, now?: string): ToleranceChain;
+  /**
+   * Every chain through normalizeChain; a chain whose id an earlier one already has gets a new
+   * id. Throws when the list is not one, or a chain or one of its rows is not an object.
+   */
+  normalizeChains(chains: unknown[], now?: string): ToleranceChain[];
   /** Throws the JSON reader's error, "无效的项目文件格式", or a normaliser's error. */
   parseProjectFile(text: string, now?: string): Project;
   /** JSON.stringify(project with version 6 and updatedAt = now, null, 2). */

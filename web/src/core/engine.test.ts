@@ -1,35 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow, type ChainWorkingCopy } from './index';
 
+// Rows and working copies as the core makes them, with the fields of each case over them.
 function row(patch: Partial<ChainRow>): ChainRow {
-  return {
-    id: crypto.randomUUID(),
-    itemType: 'linear',
-    no: null,
-    partCode: '',
-    description: '',
-    shaftPartCode: '',
-    shaftDescription: '',
-    nominalDim: null,
-    dimTolerance: null,
-    direction: 1,
-    cp: 1,
-    holeNominal: null,
-    holeTolerance: null,
-    holeCp: 1,
-    shaftNominal: null,
-    shaftTolerance: null,
-    shaftCp: 1,
-    ...patch,
-  };
+  return core.normalizeChainRow(patch);
 }
 
 function workingCopy(chainRows: ChainRow[], spec: Partial<ChainWorkingCopy['specification']> = {}) {
-  return {
-    header: {},
-    specification: { lowerLimit: -1, upperLimit: 1, targetCpk: 1.5, objectiveType: 'limits', ...spec },
-    chainRows,
-  } as unknown as ChainWorkingCopy;
+  const chain = core.createChain();
+  return { header: chain.header, specification: { ...chain.specification, ...spec }, chainRows };
 }
 
 const seedRows = () => [

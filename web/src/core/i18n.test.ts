@@ -110,7 +110,7 @@ describe('formatters through the module', () => {
   it('pair lists come back as plain lists and records', () => {
     expect(
       core.specificationPairs(
-        { lowerLimit: 'NA', upperLimit: 1, targetCpk: null, objectiveType: 'limits' } as never,
+        { ...core.createChain().specification, lowerLimit: 'NA', targetCpk: null },
         'en-US',
       ),
     ).toEqual([

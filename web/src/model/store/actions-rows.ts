@@ -1,7 +1,7 @@
 // Edits of the active chain: header, specification and rows. Each goes through the edit path.
 import type { ChainRow } from '../../core';
 import type { ActionContext } from './context';
-import { editWorkingCopy, newChainRow } from './working-copy';
+import { editWorkingCopy } from './working-copy';
 import type { RowActions } from './types';
 
 function isIndexOf(list: readonly unknown[], index: number): boolean {
@@ -33,7 +33,8 @@ export function createRowActions({ set, deps }: ActionContext): RowActions {
 
     addChainRow: () =>
       set((s) => {
-        const row = newChainRow(deps.core.newId(), s.chainRows.length + 1);
+        // The core's row defaults: a new id, "linear", every value at its default.
+        const row = deps.core.normalizeChainRow({ no: s.chainRows.length + 1 });
         return editWorkingCopy(s, { chainRows: [...s.chainRows, row] }, deps);
       }),
 

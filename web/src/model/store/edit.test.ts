@@ -41,6 +41,7 @@ describe('edit path', () => {
         const added = s.chainRows[3]!;
         expect(added).toMatchObject({ itemType: 'linear', no: 4, direction: 1, cp: 1, holeCp: 1, shaftCp: 1, nominalDim: null });
         expect(added).not.toHaveProperty('shaftHoleAlign');
+        expect(added).toEqual({ ...core.normalizeChainRow({ no: 4 }), id: added.id });
         expect(new Set(s.chainRows.map((r) => r.id)).size).toBe(4);
       },
     ],

@@ -135,6 +135,21 @@ describe('restoring', () => {
     expect(new Set(ids).size).toBe(2);
   });
 
+  it('gives a repeated chain id of any type a new one and keeps the first, as project files do', () => {
+    previousRun();
+    const envelope = stored();
+    const [first, second] = envelope.state.project.chains;
+    envelope.state.project.chains = [{ ...first, id: 7 }, { ...second, id: 7 }, { ...first, id: 'x' }];
+    envelope.state.activeChainId = 'x';
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const s = makeStore().api.getState();
+    const ids = s.project.chains.map((c) => c.id as unknown);
+    expect(ids[0]).toBe(7);
+    expect(ids[1]).toMatch(/^[0-9a-f-]{36}$/);
+    expect(ids[2]).toBe('x');
+    expect(s.activeChainId).toBe('x');
+  });
+
   const brokenCases: [string, (envelope: { state: Record<string, unknown> }) => unknown][] = [
     ['text that is not JSON', () => '{"state": {'],
     ['another version', (e) => JSON.stringify({ ...e, version: 1 })],

@@ -9,7 +9,6 @@ import type {
   PersistedAppState,
   Project,
   StoreDeps,
-  ToleranceChain,
 } from './types';
 
 export const storeStorageKey = 'quorvel-app';
@@ -91,23 +90,16 @@ function storedFlag(value: unknown): boolean {
 }
 
 /**
- * The stored project with every chain normalised; undefined when it cannot be used. Fields of
- * the wrong type are replaced by those of a fresh project, and a chain whose id repeats an
- * earlier one's gets a new id so that no chain can overwrite another.
+ * The stored project with every chain normalised by the core, which also gives a chain whose id
+ * repeats an earlier one's a new id, so that no chain can overwrite another; undefined when it
+ * cannot be used. Fields of the wrong type are replaced by those of a fresh project.
  */
 function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Project | undefined {
   if (stored === undefined || stored === null) return fresh;
   if (!isRecord(stored) || !Array.isArray(stored.chains) || stored.chains.length === 0) {
     return undefined;
   }
-  const seen = new Set<string>();
-  const chains: ToleranceChain[] = stored.chains.map((raw: unknown) => {
-    const chain = deps.core.normalizeChain(raw);
-    const repeated = typeof chain.id !== 'string' || seen.has(chain.id);
-    const unique = repeated ? { ...chain, id: deps.core.newId() } : chain;
-    seen.add(unique.id);
-    return unique;
-  });
+  const chains = deps.core.normalizeChains(stored.chains);
   const text = (value: unknown, fallback: string) => (typeof value === 'string' ? value : fallback);
   return {
     version: typeof stored.version === 'number' ? stored.version : fresh.version,

@@ -102,11 +102,11 @@ export interface PersistedAppState {
 export type StoreCore = Pick<
   QuorvelCore,
   | 'analyzeChain'
-  | 'newId'
   | 'createUntitledProject'
   | 'createProject'
   | 'createChain'
-  | 'normalizeChain'
+  | 'normalizeChainRow'
+  | 'normalizeChains'
   | 'chainWorkingCopy'
 >;
 

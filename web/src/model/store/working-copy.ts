@@ -1,6 +1,6 @@
 // The two paths through which the working copy changes: an edit of the active chain, and a
 // switch to another chain.
-import type { ChainRow, ChainWorkingCopy } from '../../core';
+import type { ChainWorkingCopy } from '../../core';
 import type { AppData, Project, StoreDeps, ToleranceChain } from './types';
 
 export function workingCopyOf(state: AppData): ChainWorkingCopy {
@@ -63,28 +63,5 @@ export function activeChainState(
     chainRows: copy.chainRows,
     analysis: deps.core.analyzeChain(copy),
     ...extra,
-  };
-}
-
-/** A new linear row numbered `no`, every value at its default. */
-export function newChainRow(id: string, no: number): ChainRow {
-  return {
-    id,
-    itemType: 'linear',
-    no,
-    partCode: '',
-    description: '',
-    shaftPartCode: '',
-    shaftDescription: '',
-    nominalDim: null,
-    dimTolerance: null,
-    direction: 1,
-    cp: 1,
-    holeNominal: null,
-    holeTolerance: null,
-    holeCp: 1,
-    shaftNominal: null,
-    shaftTolerance: null,
-    shaftCp: 1,
   };
 }

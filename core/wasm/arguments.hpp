@@ -1,0 +1,123 @@
+#pragma once
+
+// How every bindings file exports a function and reads its arguments.
+//
+//   exportFunction<&fooJs, 1>("foo");
+//
+// registers foo for one to all of fooJs's parameters (the ones left out arrive as undefined, so
+// each may have its default) and runs every call guarded: a C++ exception becomes a JavaScript
+// TypeError carrying its message. Optional parameters must be emscripten::val.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "model/json.hpp"
+
+namespace quorvel::wasm {
+
+// A bad argument from the page; guarded() turns it into a JavaScript TypeError.
+struct ArgumentError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+// Runs an exported function's body. A C++ exception becomes a JavaScript TypeError, thrown only
+// after every C++ object of the body is destroyed, so the module stays usable.
+template <typename Body>
+emscripten::val guarded(Body&& body) {
+  static std::string message;  // outlives the body's objects; calls never overlap
+  try {
+    return body();
+  } catch (const std::exception& error) {
+    message = error.what();
+  }
+  emscripten::val::global("TypeError").new_(emscripten::val(message)).throw_();
+}
+
+namespace detail {
+
+template <typename>
+struct Signature;
+template <typename... Parameters>
+struct Signature<emscripten::val (*)(Parameters...)> {
+  using Arguments = std::tuple<Parameters...>;
+  static constexpr std::size_t kArity = sizeof...(Parameters);
+};
+
+template <std::size_t>
+emscripten::val undefinedArgument() {
+  return emscripten::val::undefined();
+}
+
+// The entry point for a call with the first `Given` arguments.
+template <auto Fn, typename Given, typename Missing>
+struct Entry;
+template <auto Fn, std::size_t... Given, std::size_t... Missing>
+struct Entry<Fn, std::index_sequence<Given...>, std::index_sequence<Missing...>> {
+  using Arguments = typename Signature<decltype(Fn)>::Arguments;
+  static emscripten::val call(std::tuple_element_t<Given, Arguments>... given) {
+    return guarded([&] { return Fn(given..., undefinedArgument<Missing>()...); });
+  }
+};
+
+template <auto Fn, std::size_t Required, std::size_t... Extra>
+void exportArities(const char* name, std::index_sequence<Extra...>) {
+  constexpr std::size_t kArity = Signature<decltype(Fn)>::kArity;
+  (emscripten::function(name, &Entry<Fn, std::make_index_sequence<Required + Extra>,
+                                     std::make_index_sequence<kArity - Required - Extra>>::call),
+   ...);
+}
+
+template <typename Arguments, std::size_t... Optional>
+constexpr bool allValues(std::index_sequence<Optional...>) {
+  return (std::is_same_v<std::tuple_element_t<Optional, Arguments>, emscripten::val> && ...);
+}
+
+}  // namespace detail
+
+template <auto Fn, std::size_t Required = detail::Signature<decltype(Fn)>::kArity>
+void exportFunction(const char* name) {
+  using Signature = detail::Signature<decltype(Fn)>;
+  static_assert(Required <= Signature::kArity);
+  static_assert(detail::allValues<typename Signature::Arguments>(
+                    []<std::size_t... I>(std::index_sequence<I...>) {
+                      return std::index_sequence<Required + I...>{};
+                    }(std::make_index_sequence<Signature::kArity - Required>{})),
+                "optional parameters must be emscripten::val");
+  detail::exportArities<Fn, Required>(name,
+                                      std::make_index_sequence<Signature::kArity - Required + 1>{});
+}
+
+// --- argument readers ---
+
+bool isText(const emscripten::val& value);
+bool isPlainObject(const emscripten::val& value);
+
+// The argument must be a plain object (not null, not a list); else ArgumentError naming the
+// function and the parameter.
+Json objectArgument(const emscripten::val& value, const char* function, const char* parameter);
+
+// A number, or missing for undefined, null or anything that is not a number.
+std::optional<double> numberArgument(const emscripten::val& value);
+
+// Any value as text: texts unchanged, numbers as String() writes them, null and undefined
+// empty, anything else as String() gives it. With a fallback, undefined gives the fallback.
+std::string textArgument(const emscripten::val& value);
+std::string textArgument(const emscripten::val& value, std::string_view fallback);
+
+// A locale is a text; anything else reads as absent, or as the fallback.
+std::optional<std::string> localeArgument(const emscripten::val& value);
+std::string localeArgument(const emscripten::val& value, std::string_view fallback);
+
+// Undefined gives the fallback; anything else counts as JavaScript truthiness does.
+bool flagArgument(const emscripten::val& value, bool fallback);
+
+}  // namespace quorvel::wasm
