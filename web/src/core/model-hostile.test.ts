@@ -7,6 +7,11 @@ const NOW = '2026-12-14T13:13:24.123Z';
 const LONE = 'a\ud800b\udc00';
 const WELL_FORMED = 'a\ufffdb\ufffd';
 
+// What String.prototype.toWellFormed gives (not yet in the page's TypeScript library).
+function wellFormed(text: string): string {
+  return text.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g, '\ufffd');
+}
+
 function acceptedByJsonParse(text: string): boolean {
   try {
     JSON.parse(text);
@@ -36,7 +41,7 @@ describe('the core reads what JSON.parse reads', () => {
     expect(read !== undefined).toBe(expected);
     if (read) {
       const names = (JSON.parse(text) as { projectName: unknown[] }).projectName;
-      expect(read.projectName).toEqual(names.map((name) => (typeof name === 'string' ? name.toWellFormed() : name)));
+      expect(read.projectName).toEqual(names.map((name) => (typeof name === 'string' ? wellFormed(name) : name)));
     }
   });
 
@@ -66,7 +71,7 @@ describe('lone surrogates', () => {
     const project: Project = { ...core.createProject(LONE, true, 'en-US', NOW), chains: [hostile] };
     const committed = core.commitWorkingCopy(project, hostile.id, core.chainWorkingCopy(hostile), NOW);
     const text = core.serializeProject(committed, NOW);
-    expect(text.isWellFormed()).toBe(true);
+    expect(wellFormed(text)).toBe(text);
     expect(core.parseProjectFile(text, NOW).chains[0]!.header.notes).toBe(WELL_FORMED);
     // A file text holding one raw opens as well.
     expect(core.parseProjectFile(`{"projectName": "${LONE}", "chains": []}`, NOW).projectName).toBe(WELL_FORMED);
