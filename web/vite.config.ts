@@ -1,13 +1,40 @@
 import { fileURLToPath } from 'node:url';
+import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
-import { defineConfig } from 'vite';
+import { defineConfig, type Plugin } from 'vite';
 
 const wasmDir = fileURLToPath(new URL('../build/wasm', import.meta.url));
 
+/**
+ * Preloads the Latin file of the interface font: the first paint of the workbench waits for it,
+ * and without a hint it is only asked for once the first render has been laid out.
+ */
+function preloadInterfaceFont(): Plugin {
+  return {
+    name: 'quorvel-preload-interface-font',
+    apply: 'build',
+    transformIndexHtml(_html, context) {
+      const font = Object.keys(context.bundle ?? {}).find((name) => /geist-latin-wght-normal-.*\.woff2$/.test(name));
+      if (!font) return [];
+      return [
+        {
+          tag: 'link',
+          attrs: { rel: 'preload', href: `/${font}`, as: 'font', type: 'font/woff2', crossorigin: '' },
+          injectTo: 'head',
+        },
+      ];
+    },
+  };
+}
+
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), tailwindcss(), preloadInterfaceFont()],
   resolve: { alias: { '@wasm': wasmDir } },
   // The core module is awaited at the top level before the store is created.
-  build: { target: 'es2022' },
+  build: {
+    target: 'es2022',
+    // Engines that read OKLCH and colour mixing, so the colour tokens ship as they are written.
+    cssTarget: ['chrome111', 'safari16.4', 'firefox128'],
+  },
   server: { fs: { allow: ['..'] } },
 });

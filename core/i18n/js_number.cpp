@@ -1,118 +1,158 @@
 #include "i18n/js_number.hpp"
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quorvel {
 namespace {
 
 struct Decimal {
-  std::string digits;  // significant digits, no leading or trailing zeros
-  int pointPosition;   // value = 0.digits × 10^pointPosition
+  char digits[20];    // significant digits, no leading or trailing zeros; at most 17
+  int count;          // how many
+  int pointPosition;  // value = 0.digits × 10^pointPosition
 };
 
-bool readsBack(const std::string& text, double x) {
-  return std::strtod(text.c_str(), nullptr) == x;
-}
-
-std::string scientific(uint64_t mantissa, int exponent) {
-  return std::to_string(mantissa) + "e" + std::to_string(exponent);
-}
-
-// The digits of x (finite, > 0) at `precision` + 1 significant digits that read back to x, if any.
-// The correctly rounded digits are the closest, so when they miss, nothing of that length reads
-// back, except at a power of two: there the interval below x is half as wide as the one above, so
-// the neighbour one unit up may still read back.
-std::optional<Decimal> roundTripDigits(double x, int precision, bool lopsided) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision, x);
-  const std::string text(buffer);
-  const std::size_t e = text.find('e');
-  const int exponent = std::atoi(text.c_str() + e + 1);
-  std::string digits;
-  for (std::size_t i = 0; i < e; ++i) {
-    if (text[i] != '.') digits += text[i];
-  }
-  const uint64_t mantissa = std::strtoull(digits.c_str(), nullptr, 10);
-  const int scale = exponent - precision;
-  uint64_t chosen = 0;
-  if (readsBack(scientific(mantissa, scale), x)) {
-    chosen = mantissa;
-  } else if (lopsided && readsBack(scientific(mantissa + 1, scale), x)) {
-    chosen = mantissa + 1;
-  } else {
-    return std::nullopt;
-  }
-  std::string chosenDigits = std::to_string(chosen);
-  const int pointPosition = scale + static_cast<int>(chosenDigits.size());
-  while (chosenDigits.size() > 1 && chosenDigits.back() == '0') chosenDigits.pop_back();
-  return Decimal{chosenDigits, pointPosition};
-}
-
-// Shortest decimal digits that read back to x (x finite and > 0). Whether some decimal of a
-// given length reads back only turns from no to yes as the length grows, so the shortest length
-// is found by bisection; 17 significant digits always read back.
+// Shortest decimal digits that read back to x (finite, > 0). {fmt} finds them; its layout
+// (fixed or exponent form) is read back into digits and a point position.
 Decimal shortestDecimal(double x) {
-  int low = 0;    // precision that may fail
-  int high = 16;  // precision known to read back
-  int binaryExponent = 0;
-  const bool lopsided = std::frexp(x, &binaryExponent) == 0.5;
-  std::optional<Decimal> best = roundTripDigits(x, high, lopsided);
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    if (std::optional<Decimal> candidate = roundTripDigits(x, middle, lopsided)) {
-      best = std::move(candidate);
-      high = middle;
-    } else {
-      low = middle + 1;
+  char buffer[40];  // the longest shortest form, "2.2250738585072014e-308", is 23 characters
+  // A format compiled ahead of time: more than twice as fast as one parsed at run time.
+  char* const end = fmt::format_to(buffer, FMT_COMPILE("{}"), x);
+  *end = '\0';  // std::atoi reads the exponent up to the terminator
+  const char* const exponentMark = std::find(buffer, end, 'e');
+  Decimal decimal{{}, 0, exponentMark == end ? 0 : std::atoi(exponentMark + 1)};
+  bool beforePoint = true;
+  for (const char* c = buffer; c != exponentMark; ++c) {
+    if (*c == '.') {
+      beforePoint = false;
+    } else if (*c != '0' || decimal.count > 0) {
+      decimal.digits[decimal.count++] = *c;
+      if (beforePoint) ++decimal.pointPosition;
+    } else if (!beforePoint) {
+      --decimal.pointPosition;  // a leading zero after the point
     }
   }
-  return *best;
+  while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  return decimal;
 }
 
-// The exact decimal expansion of |x| with all fractional digits, as "int.frac".
-std::string exactExpansion(double magnitude) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  int fractionDigits = 53 - binaryExponent;
-  if (fractionDigits < 0) fractionDigits = 0;
-  if (fractionDigits > 1100) fractionDigits = 1100;
-  std::vector<char> buffer(fractionDigits + 64);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", fractionDigits, magnitude);
-  return std::string(buffer.data());
+// Appends to a text being built in a fixed buffer; number texts are short (at most 25 bytes).
+class ShortText {
+ public:
+  void add(char c) { buffer_[size_++] = c; }
+  void add(const char* text, int count) {
+    std::memcpy(buffer_ + size_, text, static_cast<std::size_t>(count));
+    size_ += count;
+  }
+  void addZeros(int count) {
+    std::memset(buffer_ + size_, '0', static_cast<std::size_t>(count));
+    size_ += count;
+  }
+  void appendTo(std::string& out) const { out.append(buffer_, static_cast<std::size_t>(size_)); }
+
+ private:
+  char buffer_[48];
+  int size_ = 0;
+};
+
+// Whether x × 10^digits lies exactly halfway between two integers (x finite, > 0). With x = m·2^e
+// and m odd, x × 2 × 10^digits = m·5^digits·2^(e + digits + 1) is an odd integer exactly when
+// e = −(digits + 1).
+bool isFixedTie(double x, int digits) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);  // this toolchain's library has no std::bit_cast
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  int exponent = biased == 0 ? -1074 : biased - 1075;
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  exponent += std::countr_zero(mantissa);
+  return exponent == -(digits + 1);
+}
+
+// Adds one unit in the last place to a decimal text of digits with at most one point.
+void incrementLastDigit(std::string& text) {
+  int i = static_cast<int>(text.size()) - 1;
+  for (; i >= 0; --i) {
+    if (text[i] == '.') continue;
+    if (text[i] != '9') {
+      ++text[i];
+      return;
+    }
+    text[i] = '0';
+  }
+  text.insert(text.begin(), '1');
 }
 
 }  // namespace
 
 std::string jsNumberText(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (x == 0) return "0";
-  if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
-  if (x < 0) return "-" + jsNumberText(-x);
-  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
-  // whole number, at least one unit away.
-  if (x < 9007199254740992.0 && x == std::floor(x)) {
-    return std::to_string(static_cast<uint64_t>(x));
+  std::string text;
+  appendJsNumberText(text, x);
+  return text;
+}
+
+void appendJsNumberText(std::string& out, double x) {
+  if (std::isnan(x)) {
+    out += "NaN";
+    return;
+  }
+  if (x == 0) {
+    out += '0';
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x > 0 ? "Infinity" : "-Infinity";
+    return;
   }
 
-  const Decimal d = shortestDecimal(x);
-  const int k = static_cast<int>(d.digits.size());
-  const int n = d.pointPosition;
-  if (k <= n && n <= 21) return d.digits + std::string(n - k, '0');
-  if (0 < n && n <= 21) return d.digits.substr(0, n) + "." + d.digits.substr(n);
-  if (-6 < n && n <= 0) return "0." + std::string(-n, '0') + d.digits;
+  // Whole numbers below 2^53 are their own shortest digits: every shorter decimal is another
+  // whole number, at least one unit away. Most coordinates of a drawing are whole.
+  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
+    char digits[24];
+    char* const end = fmt::format_to(digits, FMT_COMPILE("{}"), static_cast<std::int64_t>(x));
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    return;
+  }
 
-  const int exponent = n - 1;
-  std::string text = d.digits.substr(0, 1);
-  if (k > 1) text += "." + d.digits.substr(1);
-  text += exponent >= 0 ? "e+" : "e-";
-  text += std::to_string(std::abs(exponent));
-  return text;
+  ShortText text;
+  if (x < 0) text.add('-');
+  const Decimal d = shortestDecimal(std::fabs(x));
+  const int k = d.count;
+  const int n = d.pointPosition;
+  if (k <= n && n <= 21) {
+    text.add(d.digits, k);
+    text.addZeros(n - k);
+  } else if (0 < n && n <= 21) {
+    text.add(d.digits, n);
+    text.add('.');
+    text.add(d.digits + n, k - n);
+  } else if (-6 < n && n <= 0) {
+    text.add("0.", 2);
+    text.addZeros(-n);
+    text.add(d.digits, k);
+  } else {
+    text.add(d.digits[0]);
+    if (k > 1) {
+      text.add('.');
+      text.add(d.digits + 1, k - 1);
+    }
+    const int exponent = n - 1;
+    text.add(exponent >= 0 ? "e+" : "e-", 2);
+    char exponentDigits[8];
+    const char* const exponentEnd =
+        fmt::format_to(exponentDigits, FMT_COMPILE("{}"), std::abs(exponent));
+    text.add(exponentDigits, static_cast<int>(exponentEnd - exponentDigits));
+  }
+  text.appendTo(out);
 }
 
 std::string jsFixedText(double x, int digits) {
@@ -120,33 +160,19 @@ std::string jsFixedText(double x, int digits) {
   if (std::fabs(x) >= 1e21) return jsNumberText(x);
 
   const bool negative = x < 0;
-  // Far below half a unit of the last digit: zeros, and no need for the long exact expansion.
-  if (std::fabs(x) < std::pow(10.0, -digits - 1)) {
-    std::string zeros = digits > 0 ? "0." + std::string(digits, '0') : "0";
-    return negative ? "-" + zeros : zeros;
+  const double magnitude = std::fabs(x);
+  // {fmt} rounds the exact binary value correctly but breaks a tie towards an even digit, where
+  // toFixed goes away from zero. A tie has exactly digits + 1 decimals, the last a 5: write those
+  // exactly, drop the 5 and round up by hand.
+  std::string text;
+  if (magnitude != 0 && isFixedTie(magnitude, digits)) {
+    text = fmt::format(FMT_STRING("{:.{}f}"), magnitude, digits + 1);
+    text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    incrementLastDigit(text);
+  } else {
+    text = fmt::format(FMT_STRING("{:.{}f}"), magnitude, digits);
   }
-  std::string exact = exactExpansion(std::fabs(x));
-  const std::size_t point = exact.find('.');
-  std::string integerPart = point == std::string::npos ? exact : exact.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : exact.substr(point + 1);
-  if (fraction.size() < static_cast<std::size_t>(digits) + 1) {
-    fraction.append(digits + 1 - fraction.size(), '0');
-  }
-
-  // Keep `digits` fraction digits; the exact value makes a tie visible, and a tie rounds up.
-  std::string kept = integerPart + fraction.substr(0, digits);
-  if (fraction[digits] >= '5') {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-    } else {
-      ++kept[i];
-    }
-  }
-  const std::size_t integerLength = kept.size() - digits;
-  std::string text = kept.substr(0, integerLength);
-  if (digits > 0) text += "." + kept.substr(integerLength);
   return negative ? "-" + text : text;
 }
 

@@ -11,6 +11,8 @@ namespace quorvel {
 
 // String(x): the shortest text that reads back to the same double.
 std::string jsNumberText(double x);
+// The same appended to a text, for writers that put out many numbers.
+void appendJsNumberText(std::string& out, double x);
 
 // x.toFixed(digits) for digits 0 to 100: rounds the exact binary value to the nearest, a tie away
 // from zero; a negative value that rounds to zero keeps its minus sign; |x| >= 1e21 gives

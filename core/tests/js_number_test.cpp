@@ -57,7 +57,10 @@ TEST(JsFixedText, RoundsTheExactBinaryValueTiesAwayFromZero) {
       {2.5, 0, "3"},
       {-2.5, 0, "-3"},
       {0.5, 0, "1"},
-      {-0.0001, 2, "-0.00"},  // keeps the sign of a negative that rounds to zero
+      {9.5, 0, "10"},            // a tie that carries into a new digit
+      {0.0625, 3, "0.063"},      // a tie far right of the point
+      {-99.9995, 3, "-99.999"},  // not a tie: stored below
+      {-0.0001, 2, "-0.00"},     // keeps the sign of a negative that rounds to zero
       {-0.00001, 4, "-0.0000"},
       {-0.0, 2, "0.00"},
       {2.0, 4, "2.0000"},

@@ -1,6 +1,8 @@
 #include "wasm/arguments.hpp"
 
 #include "i18n/js_number.hpp"
+#include "model/engine_records.hpp"
+#include "model/limit_value.hpp"
 #include "wasm/js_value.hpp"
 
 namespace quorvel::wasm {
@@ -50,6 +52,24 @@ std::string localeArgument(const val& value, std::string_view fallback) {
 bool flagArgument(const val& value, bool fallback) {
   if (value.isUndefined()) return fallback;
   return val::global("Boolean")(value).as<bool>();
+}
+
+std::vector<ChainRow> rowsArgument(const val& rows, const char* function) {
+  if (!rows.isArray()) throw ArgumentError(std::string(function) + ": rows must be a list");
+  const Json list = fromJs(rows);
+  for (const Json& row : list) {
+    if (!row.is_object())
+      throw ArgumentError(std::string(function) + ": every row must be an object");
+  }
+  return readChainRows(list);
+}
+
+Specification specArgument(const val& spec, const char* function) {
+  return readSpecification(objectArgument(spec, function, "specification"));
+}
+
+NumberOrNA limitArgument(const val& value) {
+  return toLimitValue(fromJs(value));
 }
 
 }  // namespace quorvel::wasm

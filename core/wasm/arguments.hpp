@@ -19,7 +19,9 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/records.hpp"
 #include "model/json.hpp"
 
 namespace quorvel::wasm {
@@ -119,5 +121,11 @@ std::string localeArgument(const emscripten::val& value, std::string_view fallba
 
 // Undefined gives the fallback; anything else counts as JavaScript truthiness does.
 bool flagArgument(const emscripten::val& value, bool fallback);
+
+// A list of row objects; else ArgumentError naming the function.
+std::vector<ChainRow> rowsArgument(const emscripten::val& rows, const char* function);
+Specification specArgument(const emscripten::val& spec, const char* function);
+// A specification limit as toLimitValue reads it.
+NumberOrNA limitArgument(const emscripten::val& value);
 
 }  // namespace quorvel::wasm

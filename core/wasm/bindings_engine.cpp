@@ -18,24 +18,6 @@ ChainRow rowArgument(const val& row, const char* function) {
   return readChainRow(objectArgument(row, function, "row"));
 }
 
-std::vector<ChainRow> rowsArgument(const val& rows, const char* function) {
-  if (!rows.isArray()) throw ArgumentError(std::string(function) + ": rows must be a list");
-  const Json list = fromJs(rows);
-  for (const Json& row : list) {
-    if (!row.is_object())
-      throw ArgumentError(std::string(function) + ": every row must be an object");
-  }
-  return readChainRows(list);
-}
-
-Specification specArgument(const val& spec, const char* function) {
-  return readSpecification(objectArgument(spec, function, "specification"));
-}
-
-NumberOrNA limitArgument(const val& value) {
-  return toLimitValue(fromJs(value));
-}
-
 double numberOrZero(const val& value) {
   return numberArgument(value).value_or(0);
 }

@@ -4,12 +4,14 @@
 import type { EngineExports } from './engine';
 import type { I18nExports } from './i18n';
 import type { ModelExports } from './model';
+import type { VisualsExports } from './visuals';
 
 export type * from './engine';
 export type * from './i18n';
 export type * from './model';
+export type * from './visuals';
 
-export interface QuorvelCore extends EngineExports, I18nExports, ModelExports {}
+export interface QuorvelCore extends EngineExports, I18nExports, ModelExports, VisualsExports {}
 
 
 export interface QuorvelCoreOptions {

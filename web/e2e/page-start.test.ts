@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
-import { launchBrowser, pageUrl, watchErrors } from './browser';
+import { launchBrowser } from './browser';
+import { openWorkbench } from './workbench';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -10,11 +11,29 @@ afterAll(async () => {
   await browser?.close();
 });
 
-it('opens the built page with the core module loaded and no console error', async () => {
-  const page = await browser.newPage();
-  const errors = watchErrors(page);
-  await page.goto(pageUrl());
-  await page.locator('[data-core-ready]').waitFor({ state: 'attached', timeout: 20_000 });
-  expect(await page.locator('[data-core-ready]').getAttribute('data-core-ready')).toBe('en-US');
+it('starts as the workbench with its document set up and no console error or failed request', async () => {
+  const { page, errors, context } = await openWorkbench(browser);
+  expect(await page.title()).toBe('Quorvel Calculator');
+  expect(
+    await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      icon: document.querySelector('link[rel="icon"]')?.getAttribute('type'),
+      viewport: document.querySelector('meta[name="viewport"]')?.getAttribute('content'),
+      scripts: [...document.querySelectorAll('script[type="module"]')].map((s) => new URL((s as HTMLScriptElement).src).pathname),
+      styles: [...document.querySelectorAll('link[rel="stylesheet"]')].map((l) => new URL((l as HTMLLinkElement).href).pathname),
+      theme: document.documentElement.className,
+    })),
+  ).toMatchObject({
+    lang: 'en',
+    icon: 'image/svg+xml',
+    viewport: 'width=device-width, initial-scale=1.0',
+    scripts: [expect.stringMatching(/^\/assets\/.+\.js$/)],
+    styles: [expect.stringMatching(/^\/assets\/.+\.css$/)],
+    theme: 'light',
+  });
+  for (const label of ['File', 'View', 'Help']) {
+    expect(await page.locator('[data-slot="menubar-trigger"]', { hasText: label }).count()).toBe(1);
+  }
   expect(errors).toEqual([]);
+  await context.close();
 });

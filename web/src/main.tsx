@@ -1,24 +1,8 @@
-import { StrictMode } from 'react';
-import { createRoot } from 'react-dom/client';
-import { core } from './core';
-import { useAppStore } from './model/store';
-import { appVersion, productConfig } from './platform';
-
-// A bare root until the application frame is mounted here.
-function BareRoot() {
-  const locale = useAppStore((state) => state.locale);
-  return (
-    <main data-core-ready={core.defaultLocale} lang={locale}>
-      {productConfig.productName} {appVersion}
-    </main>
-  );
-}
+// The page's entry. The core module starts loading first; importing the store awaits it and
+// restores the stored state before anything is mounted.
+import './core/start-loading';
+import './ui/theme.css';
+import { mountApplication } from './frame/mount';
 
 const container = document.getElementById('root');
-if (container) {
-  createRoot(container).render(
-    <StrictMode>
-      <BareRoot />
-    </StrictMode>,
-  );
-}
+if (container) mountApplication(container);

@@ -1,5 +1,6 @@
-// The real executable under Xvfb: it opens its window on the embedded page, keeps its website
-// data in the user's data folder across runs, and exits with 0 when the window is closed.
+// The real executable under Xvfb: it opens its window on the embedded page, draws the workbench,
+// keeps its website data in the user's data folder across runs, and exits with 0 when the window
+// is closed.
 #include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Xlib last: its macros (None, Bool, Status) would break the headers above.
 #include <X11/Xlib.h>
@@ -66,6 +68,57 @@ void askToClose(Display* display, Window window) {
   XFlush(display);
 }
 
+// Grey levels of a window's pixels, row by row.
+struct Snapshot {
+  int width = 0, height = 0;
+  std::vector<int> grey;
+  int at(int x, int y) const { return grey[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Snapshot snapshotOf(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes)) return {};
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  Snapshot snapshot{attributes.width, attributes.height, {}};
+  snapshot.grey.reserve(static_cast<std::size_t>(attributes.width * attributes.height));
+  for (int y = 0; y < attributes.height; ++y)
+    for (int x = 0; x < attributes.width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      const int red = static_cast<int>((pixel & image->red_mask) >> 16);
+      const int green = static_cast<int>((pixel & image->green_mask) >> 8);
+      const int blue = static_cast<int>(pixel & image->blue_mask);
+      snapshot.grey.push_back((red * 299 + green * 587 + blue * 114) / 1000);
+    }
+  XDestroyImage(image);
+  return snapshot;
+}
+
+// A 1 px rule from below the menu strip to the bottom, lighter on both sides.
+bool isVerticalRule(const Snapshot& s, int x) {
+  for (int y = 60; y < s.height - 10; ++y)
+    if (s.at(x, y) > 240 || s.at(x - 1, y) < 244 || s.at(x + 1, y) < 244) return false;
+  return true;
+}
+
+bool hasDarkPixel(const Snapshot& s, int left, int top, int right, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (s.at(x, y) < 128) return true;
+  return false;
+}
+
+// The light workbench: menu titles on the left and the layout toolbar on the right of the strip,
+// the activity bar's icons and edge, and the two separators of the three panels.
+bool showsWorkbench(const Snapshot& s) {
+  if (s.width < 400 || s.height < 300) return false;
+  int separators = 0;
+  for (int x = 49; x < s.width - 1; ++x) separators += isVerticalRule(s, x) ? 1 : 0;
+  return hasDarkPixel(s, 8, 8, 120, 28) && hasDarkPixel(s, s.width - 140, 8, s.width, 28) &&
+         hasDarkPixel(s, 8, 44, 40, 124) && isVerticalRule(s, 47) && separators == 2;
+}
+
 class ExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,9 +135,9 @@ class ExecutableTest : public ::testing::Test {
     fs::remove_all(home_);
   }
 
-  /// Starts the program in the temporary home, waits for its window, closes it and returns
-  /// the exit status.
-  int runOnce() {
+  /// Starts the program in the temporary home, waits for its window, runs `whileOpen` on it,
+  /// closes it and returns the exit status.
+  int runOnce(const std::function<void(Window)>& whileOpen = {}) {
     gchar** environment = g_get_environ();
     environment = g_environ_setenv(environment, "HOME", home_.c_str(), TRUE);
     environment = g_environ_setenv(environment, "XDG_DATA_HOME", (home_ / "data").c_str(), TRUE);
@@ -110,6 +163,7 @@ class ExecutableTest : public ::testing::Test {
     }
     // The page is loaded from the embedded table once WebKit made the site's storage.
     EXPECT_TRUE(waitFor([&] { return fs::exists(dataFolder()); }));
+    if (window && whileOpen) whileOpen(window);
     if (window) askToClose(display_, window);
     int status = -1;
     EXPECT_TRUE(waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }));
@@ -137,6 +191,15 @@ TEST_F(ExecutableTest, OpensItsWindowAndExitsCleanlyTwiceOnTheSameData) {
     EXPECT_TRUE(entry.path().filename() == "data" || entry.path().filename() == "cache" ||
                 entry.path().filename() == "config")
         << entry.path();
+}
+
+TEST_F(ExecutableTest, DrawsTheWorkbench) {
+  bool drawn = false;
+  EXPECT_EQ(runOnce([&](Window window) {
+              drawn = waitFor([&] { return showsWorkbench(snapshotOf(display_, window)); });
+            }),
+            0);
+  EXPECT_TRUE(drawn);
 }
 
 }  // namespace

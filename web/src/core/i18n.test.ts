@@ -1,17 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { core } from './index';
+import { xorshift } from '../test/seeded-random';
 import texts from './fixtures/i18n-texts.json';
-
-// A small seeded generator, so a failure can be replayed.
-function xorshift(seed: number) {
-  let state = seed >>> 0 || 1;
-  return () => {
-    state ^= state << 13;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    return (state >>> 0) / 2 ** 32;
-  };
-}
 
 function randomDoubles(count: number): number[] {
   const random = xorshift(20240501);

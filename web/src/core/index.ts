@@ -1,20 +1,8 @@
 // The core module, loaded once before anything else on the page. Every call afterwards is
 // synchronous.
-import createQuorvelCore, { type QuorvelCore } from '@wasm/quorvel-core.mjs';
-import wasmUrl from '@wasm/quorvel-core.wasm?url';
+import type { QuorvelCore } from '@wasm/quorvel-core.mjs';
+import { loadCore } from './load';
 
-declare global {
-  // Set by the test set-up in Node, where the loader cannot fetch the binary itself.
-  var __QUORVEL_WASM_BINARY__: Uint8Array | undefined;
-}
-
-let loading: Promise<QuorvelCore> | undefined;
-
-export function loadCore(): Promise<QuorvelCore> {
-  const wasmBinary = globalThis.__QUORVEL_WASM_BINARY__;
-  loading ??= createQuorvelCore(wasmBinary ? { wasmBinary } : { locateFile: () => wasmUrl });
-  return loading;
-}
-
+export { loadCore };
 export const core: QuorvelCore = await loadCore();
 export type * from '@wasm/quorvel-core.mjs';

@@ -2,32 +2,44 @@
 
 const projectFileAccept = '.json,application/json';
 
+/** A file the user picked in the browser: its name, and its text or the reason it could not be read. */
+export type PickedFile = { name: string; text: string } | { name: string; error: unknown };
+
 /**
- * Lets the user pick one file and yields its text (empty for an empty file), or null when the
- * chooser was cancelled, nothing was chosen or reading failed.
+ * Lets the user pick one file and yields its name and text (empty for an empty file) or its read
+ * error, or null when the chooser was cancelled or nothing was chosen.
  */
-export function pickTextFile(): Promise<string | null> {
+export function pickFile(): Promise<PickedFile | null> {
   return new Promise((resolve) => {
     const input = document.createElement('input');
     input.type = 'file';
     input.accept = projectFileAccept;
     input.style.display = 'none';
-    const finish = (text: string | null) => {
+    const finish = (picked: PickedFile | null) => {
       input.remove();
-      resolve(text);
+      resolve(picked);
     };
     input.addEventListener('change', () => {
       const file = input.files?.[0];
       if (!file) return finish(null);
       file.text().then(
-        (text) => finish(text),
-        () => finish(null),
+        (text) => finish({ name: file.name, text }),
+        (error: unknown) => finish({ name: file.name, error }),
       );
     });
     input.addEventListener('cancel', () => finish(null));
     document.body.append(input);
     input.click();
   });
+}
+
+/**
+ * Lets the user pick one file and yields its text (empty for an empty file), or null when the
+ * chooser was cancelled, nothing was chosen or reading failed.
+ */
+export async function pickTextFile(): Promise<string | null> {
+  const picked = await pickFile();
+  return picked && 'text' in picked ? picked.text : null;
 }
 
 /** Starts a download of `text` as a JSON file named `fileName`. */

@@ -186,6 +186,28 @@ describe('desktop open', () => {
   });
 });
 
+describe('desktop open outcome', () => {
+  it.each([
+    { name: 'an unreadable file', read: () => { throw 'permission denied'; }, stage: 'read', error: 'permission denied' },
+    { name: 'a text that is not a project', read: () => '[]', stage: 'parse', error: new Error('无效的项目文件格式') },
+  ])('names the file and the stage for $name', async ({ read, stage, error }) => {
+    host.handle(OPEN, () => 'C:\\work\\bad.json');
+    host.handle(READ, read);
+    expect(await flows.openProjectFileOutcome('en-US')).toEqual({ status: 'failed', stage, fileName: 'bad.json', error });
+  });
+
+  it('gives the path and the file name of an opened project', async () => {
+    host.handle(OPEN, () => '/home/u/g.quorvel.json');
+    host.handle(READ, () => projectText);
+    expect(await flows.openProjectFileOutcome('en-US')).toEqual({
+      status: 'opened',
+      path: '/home/u/g.quorvel.json',
+      fileName: 'g.quorvel.json',
+      project,
+    });
+  });
+});
+
 describe('browser save', () => {
   let downloads: { name: string; text: Promise<string> }[];
   beforeEach(() => {

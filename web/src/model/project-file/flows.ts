@@ -2,7 +2,7 @@
 // through a file chooser and a download in a plain browser.
 import { dialog, fs, type FileFilter } from '../../platform/host';
 import { isDesktopShell } from '../../platform/helpers';
-import { downloadTextFile, pickTextFile } from './browser';
+import { downloadTextFile, pickFile } from './browser';
 
 export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 
@@ -24,6 +24,15 @@ export interface OpenedProject<P> {
   path?: string;
   project: P;
 }
+
+/**
+ * How opening a file ended: opened, cancelled (nothing chosen), or failed while reading the
+ * chosen file or while reading a project from its text. `fileName` is the file's last path part.
+ */
+export type OpenOutcome<P> =
+  | ({ status: 'opened'; fileName: string } & OpenedProject<P>)
+  | { status: 'cancelled' }
+  | { status: 'failed'; stage: 'read' | 'parse'; fileName: string; error: unknown };
 
 // Log texts are fixed in every interface language; the error follows them.
 export const openFailedLog = '打开项目失败:';
@@ -62,22 +71,58 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
     return typeof chosen === 'string' && chosen !== '' ? chosen : null;
   }
 
-  /** The project the user picked, or null; failures are logged and open nothing. */
-  async function openProjectFile(locale: string): Promise<OpenedProject<P> | null> {
+  /** Reads a project from a chosen file's text; a text that is not a project file fails. */
+  function parseChosen(fileName: string, text: string, path?: string): OpenOutcome<P> {
     try {
-      if (isDesktopShell()) {
-        const path = await dialog.open({ ...codec.projectFileDialogOptions(locale, 'open'), multiple: false });
-        if (typeof path !== 'string' || path === '') return null;
-        const text = await fs.readTextFile(path);
-        return { path, project: codec.parseProjectFile(text) };
-      }
-      const text = await pickTextFile();
-      if (!text) return null;
-      return { project: codec.parseProjectFile(text) };
+      const project = codec.parseProjectFile(text);
+      return { status: 'opened', fileName, ...(path !== undefined && { path }), project };
     } catch (error) {
       console.error(openFailedLog, error);
-      return null;
+      return { status: 'failed', stage: 'parse', fileName, error };
     }
+  }
+
+  /**
+   * Lets the user choose a project file and reads it. Failures are logged, except a read failure
+   * of the browser's picker; a dialog that itself fails counts as nothing chosen.
+   */
+  async function openProjectFileOutcome(locale: string): Promise<OpenOutcome<P>> {
+    if (!isDesktopShell()) {
+      const picked = await pickFile();
+      if (!picked) return { status: 'cancelled' };
+      if ('error' in picked) {
+        return { status: 'failed', stage: 'read', fileName: picked.name, error: picked.error };
+      }
+      // An empty file reads as nothing chosen, without a log line, but still is no project.
+      if (picked.text === '') {
+        return { status: 'failed', stage: 'parse', fileName: picked.name, error: new Error('empty file') };
+      }
+      return parseChosen(picked.name, picked.text);
+    }
+    let path: string | null;
+    try {
+      path = await dialog.open({ ...codec.projectFileDialogOptions(locale, 'open'), multiple: false });
+    } catch (error) {
+      console.error(openFailedLog, error);
+      return { status: 'cancelled' };
+    }
+    if (typeof path !== 'string' || path === '') return { status: 'cancelled' };
+    const fileName = lastPathPart(path);
+    let text: string;
+    try {
+      text = await fs.readTextFile(path);
+    } catch (error) {
+      console.error(openFailedLog, error);
+      return { status: 'failed', stage: 'read', fileName, error };
+    }
+    return parseChosen(fileName, text, path);
+  }
+
+  /** The project the user picked, or null; failures are logged and open nothing. */
+  async function openProjectFile(locale: string): Promise<OpenedProject<P> | null> {
+    const outcome = await openProjectFileOutcome(locale);
+    if (outcome.status !== 'opened') return null;
+    return outcome.path === undefined ? { project: outcome.project } : { path: outcome.path, project: outcome.project };
   }
 
   function download(fileName: string, text: string): SaveOutcome {
@@ -137,5 +182,12 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
     }
   }
 
-  return { openProjectFile, saveProjectFile, saveProjectFileAs, showProjectSaveDialog, writeProjectText };
+  return {
+    openProjectFile,
+    openProjectFileOutcome,
+    saveProjectFile,
+    saveProjectFileAs,
+    showProjectSaveDialog,
+    writeProjectText,
+  };
 }

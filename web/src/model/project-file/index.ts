@@ -11,7 +11,19 @@ const coreCodec: ProjectFileCodec<Project> = {
   projectFileDialogOptions: (locale, mode) => core.projectFileDialogOptions(locale, mode),
 };
 
-export const { openProjectFile, saveProjectFile, saveProjectFileAs, showProjectSaveDialog, writeProjectText } =
-  createProjectFileFlows(coreCodec);
-export { downloadTextFile, pickTextFile } from './browser';
-export { toPlainFileName, type OpenedProject, type ProjectFileDialogMode, type SaveOutcome } from './flows';
+export const {
+  openProjectFile,
+  openProjectFileOutcome,
+  saveProjectFile,
+  saveProjectFileAs,
+  showProjectSaveDialog,
+  writeProjectText,
+} = createProjectFileFlows(coreCodec);
+export { downloadTextFile, pickFile, pickTextFile, type PickedFile } from './browser';
+export {
+  toPlainFileName,
+  type OpenedProject,
+  type OpenOutcome,
+  type ProjectFileDialogMode,
+  type SaveOutcome,
+} from './flows';

@@ -1,0 +1,69 @@
+// The drawings natively: the chain diagram's markup and the distribution chart's SVG text for a
+// 200-row chain (web/bench/visuals-cases.mjs builds the same rows for the module), and one number
+// text.
+
+#include <benchmark/benchmark.h>
+
+#include "bench_chains.hpp"
+#include "engine/analysis.hpp"
+#include "i18n/js_number.hpp"
+#include "visuals/chart_svg.hpp"
+#include "visuals/diagram_drawing.hpp"
+
+namespace quorvel::bench {
+namespace {
+
+// Linear rows of mixed directions with a pair every tenth row.
+ChainWorkingCopy visualsChainOf(std::size_t rowCount) {
+  ChainWorkingCopy copy;
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    ChainRow row;
+    row.id = uuidOf(i);
+    row.no = static_cast<double>(i + 1);
+    row.partCode = "P-" + std::to_string(i + 1);
+    row.description = "bench row";
+    row.dimTolerance = 0.05;
+    row.direction = i % 3 == 0 ? -1 : 1;
+    if (i % 10 == 5) {
+      row.itemType = "shaft-hole";
+      row.holeNominal = 10;
+      row.shaftNominal = 9.8;
+      row.shaftHoleAlign = "left";
+      row.shaftHoleOrder = "hole-first";
+    } else {
+      row.nominalDim = 1.25 + static_cast<double>(i % 7) * 0.1;
+    }
+    copy.chainRows.push_back(row);
+  }
+  return copy;
+}
+
+void BM_ChainDiagramMarkup(benchmark::State& state) {
+  const ChainWorkingCopy copy = visualsChainOf(static_cast<std::size_t>(state.range(0)));
+  const ChainDiagramInput input{copy.chainRows, copy.specification,
+                                diagramAnalysis(analyzeChain(copy)), "en-US"};
+  for (auto _ : state) benchmark::DoNotOptimize(renderChainDiagramMarkup(input));
+}
+BENCHMARK(BM_ChainDiagramMarkup)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_DistributionChartSvg(benchmark::State& state) {
+  const ChainWorkingCopy copy = visualsChainOf(200);
+  const ChartAnalysis analysis = chartAnalysis(analyzeChain(copy));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(renderDistributionChartSvg(analysis, copy.specification.lowerLimit,
+                                                        copy.specification.upperLimit, "en-US"));
+  }
+}
+BENCHMARK(BM_DistributionChartSvg)->Unit(benchmark::kMicrosecond);
+
+void BM_JsNumberText(benchmark::State& state) {
+  double x = 116.00000000000004;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(jsNumberText(x));
+    x += 0.0137;
+  }
+}
+BENCHMARK(BM_JsNumberText);
+
+}  // namespace
+}  // namespace quorvel::bench

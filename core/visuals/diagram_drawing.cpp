@@ -1,0 +1,220 @@
+#include "visuals/diagram_drawing.hpp"
+
+#include <cmath>
+
+#include "i18n/js_number.hpp"
+#include "i18n/report_values.hpp"
+#include "i18n/translate.hpp"
+#include "visuals/diagram_elements.hpp"
+#include "visuals/visual_numbers.hpp"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kLinkDash = "3 3";
+
+SvgElement hatchPattern(std::string_view id, std::string_view colour) {
+  SvgElement pattern("pattern");
+  pattern.set("id", id).set("width", 4).set("height", 4);
+  pattern.set("patternUnits", "userSpaceOnUse").set("patternTransform", "rotate(45)");
+  pattern.add(svgLine(0, 0, 0, 4, colour, 0.7));
+  return pattern;
+}
+
+SvgElement definitions() {
+  SvgElement defs("defs");
+  defs.add(hatchPattern("diagHatchPos", diagramColors.red));
+  defs.add(hatchPattern("diagHatchNeg", diagramColors.blue));
+  return defs;
+}
+
+// Everything one drawing needs to place a segment.
+struct DrawingContext {
+  const ChainDiagramModel& model;
+  const DiagramLayout& layout;
+};
+
+SvgElement shaftHoleGroup(const DrawingContext& context, const DiagramSegment& segment,
+                          std::size_t rowIndex, double x1, double x2,
+                          const SegmentVisualExtent& extent) {
+  const DiagramLayout& layout = context.layout;
+  const DiagramRowLayout row = layout.getRowLayout(rowIndex);
+  const double cy = row.blockTop + 6;
+  const HoleShaftGeometry g = holeShaftDiagramGeometry(segment);
+  const double fx = layout.scale(g.diagramFirstRowCenterMm);
+  const double sx = layout.scale(g.diagramSecondRowCenterMm);
+  const bool lastRow = rowIndex + 1 >= layout.rows.size();
+  const double centreBottom =
+      lastRow ? row.dimLineY + 5 : layout.getRowLayout(rowIndex + 1).blockTop;
+
+  SvgElements group;
+  for (const DiagramArrowSegment& arrow : holeShaftArrowSegments(g)) {
+    appendConnector(group, layout.scale(arrow.fromMm), layout.scale(arrow.toMm), cy,
+                    arrow.hasArrowhead);
+  }
+  const bool twoCentres = std::fabs(sx - fx) > 0.5;
+  for (const double x : twoCentres ? std::vector<double>{fx, sx} : std::vector<double>{fx}) {
+    const bool onSecond = std::fabs(x - sx) <= 0.75;
+    SvgElement line =
+        onSecond ? svgLine(x, row.blockTop, x, centreBottom, diagramColors.fg)
+                 : svgLine(x, row.blockTop, x, centreBottom, diagramColors.muted, 0.75, "8 3 2 3");
+    line.set("stroke-opacity", onSecond ? 0.8 : 0.7);
+    group.push_back(std::move(line));
+  }
+  if (twoCentres) {
+    group.push_back(
+        SvgElement("circle").set("cx", sx).set("cy", cy).set("r", 2).set("fill", diagramColors.fg));
+  }
+  appendHoleShaftGlyph(group, {layout.scale(*extent.holeCenterMm), cy, std::fabs(x2 - x1),
+                               segment.shaftHoleAlign, segment.holeNominal, segment.shaftNominal});
+  SvgElement label = diagramText(std::max(x1, x2) + 4, cy, "start", diagramColors.fg, 7);
+  label.set("dominant-baseline", "middle").set("font-weight", 600);
+  label.setText(fitSegmentLabel(segment));
+  group.push_back(std::move(label));
+  return SvgElement("g").addAll(std::move(group));
+}
+
+SvgElement drawingRow(const DrawingContext& context, const DiagramRow& row) {
+  const DiagramLayout& layout = context.layout;
+  const auto rowIndex = static_cast<std::size_t>(row.rowIndex);
+  const DiagramRowLayout rowLayout = layout.getRowLayout(rowIndex);
+  SvgElements group;
+  group.push_back(svgLine(layout.padding.left, rowLayout.blockTop + 12,
+                          layout.width - layout.padding.right, rowLayout.blockTop + 12,
+                          diagramColors.border));
+
+  std::vector<std::pair<double, double>> spans;
+  for (std::size_t i = 0; i < row.segments.size(); ++i) {
+    const DiagramSegment& segment = row.segments[i];
+    const SegmentVisualExtent extent =
+        segmentVisualExtent(context.model.segments, row.modelIndices[i]);
+    const double x1 = layout.scale(extent.visualStart);
+    const double x2 = layout.scale(extent.visualEnd);
+    spans.emplace_back(x1, x2);
+    if (segment.isShaftHole()) {
+      group.push_back(shaftHoleGroup(context, segment, rowIndex, x1, x2, extent));
+    } else {
+      appendSegmentBlock(group, segment, x1, x2, rowLayout.blockTop, 12);
+    }
+  }
+  for (std::size_t i = 0; i < row.segments.size(); ++i) {
+    const DiagramSegment& segment = row.segments[i];
+    if (segment.isShaftHole() || segment.value == 0) continue;
+    DimensionLineSpec line{spans[i].first, spans[i].second, rowLayout.dimLineY, {}, {}};
+    line.positive = segment.signedValue >= 0;
+    line.showLabel = false;
+    appendDimensionLine(group, line);
+  }
+  return SvgElement("g").addAll(std::move(group));
+}
+
+void appendRowLinks(SvgElements& out, const DiagramLayout& layout) {
+  for (std::size_t i = 0; i + 1 < layout.rows.size(); ++i) {
+    const DiagramSegment& last = layout.rows[i].segments.back();
+    if (last.isShaftHole()) continue;
+    const double x = layout.scale(last.end);
+    out.push_back(svgLine(x, layout.getRowLayout(i).dimLineY + 5, x,
+                          layout.getRowLayout(i + 1).blockTop, diagramColors.muted, 1, kLinkDash));
+  }
+}
+
+SvgElement limitText(double x, double y, std::string_view locale, std::string_view key,
+                     double limit) {
+  SvgElement text = diagramText(x, y + 12, "middle", diagramColors.spec, 8);
+  text.add(SvgElement("tspan").setText(translate(locale, key) + " " + formatDiagramNumber(limit)));
+  return text;
+}
+
+void appendSpecificationBand(SvgElements& out, const ChainDiagramModel& model,
+                             const DiagramLayout& layout, std::string_view locale) {
+  const bool hasLower = !model.specLower.isNA();
+  const bool hasUpper = !model.specUpper.isNA();
+  if (!hasLower && !hasUpper) return;
+  const double y = layout.summaryY + 18;
+  const double lowerX = hasLower ? layout.scale(model.specLower.value()) : layout.padding.left;
+  const double upperX =
+      hasUpper ? layout.scale(model.specUpper.value()) : layout.width - layout.padding.right;
+  out.push_back(
+      svgLine(lowerX, y, upperX, y, diagramColors.red, 1.5,
+              hasLower && hasUpper ? std::nullopt : std::optional<std::string_view>("4 2")));
+  if (hasLower) {
+    out.push_back(svgLine(lowerX, y - 4, lowerX, y + 4, diagramColors.red, 1.5));
+    out.push_back(limitText(lowerX, y, locale, "chain.diagramLowerLimit", model.specLower.value()));
+  }
+  if (hasUpper) {
+    out.push_back(svgLine(upperX, y - 4, upperX, y + 4, diagramColors.red, 1.5));
+    out.push_back(limitText(upperX, y, locale, "chain.diagramUpperLimit", model.specUpper.value()));
+  }
+}
+
+SvgElement caption(const DiagramLayout& layout, const DiagramAnalysis& analysis,
+                   std::string_view locale) {
+  SvgElement text =
+      diagramText(layout.width / 2, layout.summaryY + 46, "middle", diagramColors.muted, 8);
+  text.setText(translate(locale, "chain.diagramWorstCase") + " " +
+               formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
+               formatTolerance(analysis.rssTolerance, 3));
+  return text;
+}
+
+}  // namespace
+
+DiagramAnalysis diagramAnalysis(const AnalysisResult& analysis) {
+  return {analysis.nominalGap, analysis.worstCaseTolerance, analysis.rssTolerance};
+}
+
+SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLayout& layout,
+                                const DiagramAnalysis& analysis, std::string_view locale) {
+  const DrawingContext context{model, layout};
+  const double originX = layout.scale(layout.originMm);
+  const double endX = layout.scale(chainVisualEnd(model.segments));
+  const DiagramRowLayout lastRow =
+      layout.getRowLayout(layout.rows.empty() ? 0 : layout.rows.size() - 1);
+  const bool endsWithPair = !model.segments.empty() && model.segments.back().isShaftHole();
+  const double endTop = lastRow.blockTop - (endsWithPair ? 6 : 4);  // 4 above the glyph's top
+  const double guideBottom = layout.summaryY + 18;
+
+  SvgElements out;
+  out.reserve(layout.rows.size() + 12);
+  out.push_back(definitions());
+  for (const DiagramRow& row : layout.rows) out.push_back(drawingRow(context, row));
+  appendRowLinks(out, layout);
+  out.push_back(svgLine(originX, layout.padding.top, originX, guideBottom, diagramColors.muted, 1,
+                        kLinkDash));
+  out.push_back(svgLine(endX, endTop, endX, guideBottom, diagramColors.muted, 1, kLinkDash));
+
+  DimensionLineSpec line{originX, endX, layout.summaryY,
+                         "\u03a3 = " + formatDiagramNumber(model.nominalTotalSigned),
+                         translate(locale, "chain.diagramAccumulatedSum")};
+  line.arrows = DimensionArrows::Both;
+  appendDimensionLine(out, line);
+
+  appendSpecificationBand(out, model, layout, locale);
+  out.push_back(caption(layout, analysis, locale));
+  return out;
+}
+
+std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input,
+                                          std::optional<double> width, std::optional<double> height,
+                                          double viewWidth) {
+  const ChainDiagramModel model =
+      buildChainDiagramModel(input.chainRows, input.specification, input.analysis.nominalGap);
+  if (model.isEmpty) return std::nullopt;
+  const DiagramLayout layout = layoutChainDiagram(model, viewWidth);
+
+  SvgElement svg("svg");
+  svg.set("xmlns", "http://www.w3.org/2000/svg");
+  svg.set("viewBox", "0 0 " + jsNumberText(layout.width) + " " + jsNumberText(layout.height));
+  svg.set("width", width.value_or(layout.width)).set("height", height.value_or(layout.height));
+  svg.set("role", "img").set("aria-label", translate(input.locale, "chain.diagramAriaLabel"));
+  svg.addAll(chainDiagramDrawing(model, layout, input.analysis, input.locale));
+  return svg;
+}
+
+std::optional<std::string> renderChainDiagramMarkup(const ChainDiagramInput& input) {
+  const std::optional<SvgElement> svg = chainDiagramSvg(input);
+  if (!svg) return std::nullopt;
+  return writeMarkup(*svg);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,204 @@
+#include "visuals/svg_element.hpp"
+
+#include "i18n/js_number.hpp"
+
+namespace quorvel {
+namespace {
+
+// Room for the attributes of a typical element, so that most never grow their text.
+constexpr std::size_t kAttributeRoom = 112;
+
+std::string_view entityOf(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#x27;";
+    default:
+      return {};
+  }
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view entity = entityOf(text[i]);
+    if (entity.empty()) continue;
+    out.append(text.data() + runStart, i - runStart);
+    out += entity;
+    runStart = i + 1;
+  }
+  out.append(text.data() + runStart, text.size() - runStart);
+}
+
+std::string unescaped(std::string_view text) {
+  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
+  constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
+      if (text.substr(i, kEntities[e].size()) == kEntities[e]) {
+        out += kCharacters[e];
+        i += kEntities[e].size();
+        replaced = true;
+      }
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
+}
+
+}  // namespace
+
+SvgElement::SvgElement(std::string_view tag) : tag_(tag) {
+  attributes_.reserve(kAttributeRoom);
+}
+
+void SvgElement::openAttribute(std::string_view name) {
+  attributes_ += ' ';
+  attributes_ += name;
+  attributes_ += "=\"";
+}
+
+SvgElement& SvgElement::set(std::string_view name, std::string_view value) {
+  openAttribute(name);
+  appendEscaped(attributes_, value);
+  attributes_ += '"';
+  return *this;
+}
+
+SvgElement& SvgElement::set(std::string_view name, const std::string& value) {
+  return set(name, std::string_view(value));
+}
+
+SvgElement& SvgElement::set(std::string_view name, const char* value) {
+  return set(name, std::string_view(value));
+}
+
+SvgElement& SvgElement::set(std::string_view name, double value) {
+  openAttribute(name);
+  appendJsNumberText(attributes_, value);
+  attributes_ += '"';
+  return *this;
+}
+
+SvgElement& SvgElement::set(std::string_view name, int value) {
+  return set(name, static_cast<double>(value));
+}
+
+SvgElement& SvgElement::setIf(std::string_view name, std::optional<std::string_view> value) {
+  if (value) set(name, *value);
+  return *this;
+}
+
+SvgElement& SvgElement::add(SvgElement child) {
+  children_.push_back(std::move(child));
+  return *this;
+}
+
+SvgElement& SvgElement::addAll(std::vector<SvgElement> children) {
+  if (children_.empty()) {
+    children_ = std::move(children);
+  } else {
+    for (SvgElement& child : children) children_.push_back(std::move(child));
+  }
+  return *this;
+}
+
+SvgElement& SvgElement::setText(std::string text) {
+  text_ = std::move(text);
+  return *this;
+}
+
+std::optional<std::string> SvgElement::attribute(std::string_view name) const {
+  const std::string opening = " " + std::string(name) + "=\"";
+  const std::size_t start = attributes_.find(opening);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t valueStart = start + opening.size();
+  const std::size_t valueEnd = attributes_.find('"', valueStart);
+  return unescaped(std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
+}
+
+SvgElement svgLine(double x1, double y1, double x2, double y2, std::string_view stroke,
+                   double strokeWidth, std::optional<std::string_view> dashArray) {
+  SvgElement line("line");
+  line.set("x1", x1).set("y1", y1).set("x2", x2).set("y2", y2);
+  line.set("stroke", stroke).set("stroke-width", strokeWidth).setIf("stroke-dasharray", dashArray);
+  return line;
+}
+
+namespace {
+
+void appendElement(std::string& out, const SvgElement& element, bool selfCloseEmpty) {
+  out += '<';
+  out += element.tag();
+  out += element.attributeMarkup();
+  if (selfCloseEmpty && element.children().empty() && element.text().empty()) {
+    out += "/>";
+    return;
+  }
+  out += '>';
+  appendEscaped(out, element.text());
+  for (const SvgElement& child : element.children()) appendElement(out, child, selfCloseEmpty);
+  out += "</";
+  out += element.tag();
+  out += '>';
+}
+
+// The written length before the text is escaped: reserving it up front spares the copies of a
+// growing text, which for a long chain cost more than the writing itself.
+std::size_t unescapedSize(const SvgElement& element) {
+  std::size_t size =
+      2 * element.tag().size() + 5 + element.attributeMarkup().size() + element.text().size();
+  for (const SvgElement& child : element.children()) size += unescapedSize(child) + 3;
+  return size;
+}
+
+}  // namespace
+
+std::string escapeXml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  appendEscaped(out, text);
+  return out;
+}
+
+std::string writeMarkup(const SvgElement& root) {
+  std::string out;
+  out.reserve(unescapedSize(root) + 64);
+  appendElement(out, root, false);
+  return out;
+}
+
+std::string writeSvgElement(const SvgElement& element) {
+  std::string out;
+  appendElement(out, element, true);
+  return out;
+}
+
+std::string writeSvgText(const SvgElement& root) {
+  std::string out;
+  out.reserve(unescapedSize(root) + 64);
+  out += '<';
+  out += root.tag();
+  out += root.attributeMarkup();
+  out += ">\n";
+  for (const SvgElement& child : root.children()) {
+    out += "  ";
+    appendElement(out, child, true);
+    out += '\n';
+  }
+  out += "</";
+  out += root.tag();
+  out += '>';
+  return out;
+}
+
+}  // namespace quorvel

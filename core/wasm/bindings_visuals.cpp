@@ -1,0 +1,549 @@
+// The chain diagram and the distribution chart as the page sees them: the drawings as markup
+// text, and the model, layout and chart geometry as plain records.
+
+#include <emscripten/bind.h>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/analysis.hpp"
+#include "model/engine_records.hpp"
+#include "model/limit_value.hpp"
+#include "visuals/chart_geometry.hpp"
+#include "visuals/chart_svg.hpp"
+#include "visuals/diagram_drawing.hpp"
+#include "visuals/js_exp.hpp"
+#include "visuals/visual_numbers.hpp"
+#include "wasm/arguments.hpp"
+#include "wasm/js_value.hpp"
+
+// Lists of records cross as one list of numbers and one JSON text of their texts, read by name
+// on the page's side: a long chain's rows as documents (every member through JSON with its
+// numbers aside) cost several milliseconds, more than drawing them.
+// clang-format off
+EM_JS(void, defineRecordPacker, (), {
+  var encoder = new TextEncoder();
+  Module['__quorvelPackRecords'] = function(records, numberKeys, textKeys) {
+    var count = records.length;
+    var numbers = new Float64Array(count * numberKeys.length);
+    var texts = new Array(count * textKeys.length);
+    for (var i = 0; i < count; i++) {
+      var record = records[i] != null && typeof records[i] == 'object' ? records[i] : {};
+      for (var n = 0; n < numberKeys.length; n++) {
+        var number = record[numberKeys[n]];
+        numbers[i * numberKeys.length + n] = typeof number == 'number' ? number : NaN;
+      }
+      for (var t = 0; t < textKeys.length; t++) {
+        var text = record[textKeys[t]];
+        var kind = typeof text;
+        texts[i * textKeys.length + t] = kind == 'string' ? text
+            : kind == 'number' || kind == 'boolean' ? String(text) : null;
+      }
+    }
+    return {numbers: numbers, texts: encoder.encode(JSON.stringify(texts))};
+  };
+});
+
+// A drawing's markup is mostly ASCII, and both engines decode ASCII many times faster than text
+// with a few other characters in it (for a long chain's diagram, milliseconds against a tenth of
+// one). So the markup crosses as its ASCII bytes with the other characters cut out, then those
+// characters and where they go back in: positions in the ASCII text, lengths in UTF-16 units.
+EM_JS(emscripten::EM_VAL, assembleMarkup, (const char* ascii, int asciiLength, const char* others,
+                               int othersLength, const int* inserts, int insertCount), {
+  var decoder = Module['__quorvelUtf8Decoder'] || (Module['__quorvelUtf8Decoder'] = new TextDecoder());
+  var text = decoder.decode(HEAPU8.subarray(ascii, ascii + asciiLength));
+  if (insertCount === 0) return Emval.toHandle(text);
+  var inserted = decoder.decode(HEAPU8.subarray(others, others + othersLength));
+  var parts = [];
+  var from = 0;
+  var taken = 0;
+  for (var i = 0; i < insertCount; i++) {
+    var at = HEAP32[(inserts >> 2) + 2 * i];
+    var length = HEAP32[(inserts >> 2) + 2 * i + 1];
+    parts.push(text.slice(from, at), inserted.slice(taken, taken + length));
+    from = at;
+    taken += length;
+  }
+  parts.push(text.slice(from));
+  return Emval.toHandle(parts.join(""));
+});
+// clang-format on
+
+namespace quorvel::wasm {
+namespace {
+
+using emscripten::val;
+
+// Records read by name through the packer: numbers (missing where not a number) and texts (null
+// where missing or of another kind), both by the position of their name in the lists given.
+class PackedRecords {
+ public:
+  PackedRecords(const val& records, std::initializer_list<const char*> numberKeys,
+                std::initializer_list<const char*> textKeys, const char* function)
+      : numberWidth_(numberKeys.size()), textWidth_(textKeys.size()) {
+    if (!records.isArray()) throw ArgumentError(std::string(function) + ": expected a list");
+    val numberNames = val::array();
+    for (const char* key : numberKeys) numberNames.call<void>("push", std::string(key));
+    val textNames = val::array();
+    for (const char* key : textKeys) textNames.call<void>("push", std::string(key));
+    const val packed =
+        val::module_property("__quorvelPackRecords")(records, numberNames, textNames);
+    numbers_ = emscripten::convertJSArrayToNumberVector<double>(packed["numbers"]);
+    texts_ = Json::parse(utf8Bytes(packed["texts"]));
+    count_ = records["length"].as<std::size_t>();
+  }
+
+  std::size_t size() const { return count_; }
+  std::optional<double> number(std::size_t record, std::size_t field) const {
+    const double value = numbers_[record * numberWidth_ + field];
+    if (std::isnan(value)) return std::nullopt;
+    return value;
+  }
+  std::optional<std::string> text(std::size_t record, std::size_t field) const {
+    const Json& value = texts_[record * textWidth_ + field];
+    if (!value.is_string()) return std::nullopt;
+    return value.get<std::string>();
+  }
+
+ private:
+  std::size_t numberWidth_;
+  std::size_t textWidth_;
+  std::size_t count_ = 0;
+  std::vector<double> numbers_;
+  Json texts_;
+};
+
+// The fields of chain rows that the diagram reads, as readChainRow reads them.
+std::vector<ChainRow> diagramRowsArgument(const val& rows, const char* function) {
+  const PackedRecords packed(
+      rows, {"no", "nominalDim", "direction", "holeNominal", "shaftNominal"},
+      {"id", "itemType", "partCode", "description", "shaftHoleAlign", "shaftHoleOrder"}, function);
+  std::vector<ChainRow> result(packed.size());
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    ChainRow& row = result[i];
+    row.no = packed.number(i, 0);
+    row.nominalDim = packed.number(i, 1);
+    if (const auto direction = packed.number(i, 2)) row.direction = direction;
+    row.holeNominal = packed.number(i, 3);
+    row.shaftNominal = packed.number(i, 4);
+    row.id = packed.text(i, 0).value_or("");
+    row.itemType = packed.text(i, 1) == "shaft-hole" ? "shaft-hole" : "linear";
+    row.partCode = packed.text(i, 2).value_or("");
+    row.description = packed.text(i, 3).value_or("");
+    row.shaftHoleAlign = packed.text(i, 4);
+    row.shaftHoleOrder = packed.text(i, 5);
+  }
+  return result;
+}
+
+ChainRow diagramRowArgument(const val& row, const char* function) {
+  if (!isPlainObject(row)) throw ArgumentError(std::string(function) + ": row must be an object");
+  val list = val::array();
+  list.call<void>("push", row);
+  return diagramRowsArgument(list, function).front();
+}
+
+std::vector<DiagramSegment> segmentsArgument(const val& segments, const char* function) {
+  const PackedRecords packed(
+      segments, {"value", "signedValue", "start", "end", "holeNominal", "shaftNominal"},
+      {"id", "label", "itemType", "shaftHoleAlign", "shaftHoleOrder"}, function);
+  std::vector<DiagramSegment> result(packed.size());
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    DiagramSegment& segment = result[i];
+    segment.value = packed.number(i, 0).value_or(0);
+    segment.signedValue = packed.number(i, 1).value_or(0);
+    segment.start = packed.number(i, 2).value_or(0);
+    segment.end = packed.number(i, 3).value_or(0);
+    segment.holeNominal = packed.number(i, 4);
+    segment.shaftNominal = packed.number(i, 5);
+    segment.id = packed.text(i, 0).value_or("");
+    segment.label = packed.text(i, 1).value_or("");
+    segment.itemType = packed.text(i, 2).value_or("");
+    segment.shaftHoleAlign = getShaftHoleAlign(packed.text(i, 3));
+    segment.shaftHoleOrder = packed.text(i, 4).value_or("hole-first");
+  }
+  return result;
+}
+
+DiagramSegment segmentArgument(const val& segment, const char* function) {
+  if (!isPlainObject(segment)) {
+    throw ArgumentError(std::string(function) + ": segment must be an object");
+  }
+  val list = val::array();
+  list.call<void>("push", segment);
+  return segmentsArgument(list, function).front();
+}
+
+// --- reading the page's values ---
+
+const Json& memberOf(const Json& object, const char* key) {
+  static const Json missing;
+  if (!object.is_object()) return missing;
+  const auto found = object.find(key);
+  return found == object.end() ? missing : *found;
+}
+
+std::optional<double> numberMember(const Json& object, const char* key) {
+  return readNumber(memberOf(object, key));
+}
+
+// Only the figures a drawing prints, read one by one: the analysis's row figures stay on the
+// page's side (a long chain's would cost more to cross than the drawing). What is missing or not
+// a number reads as missing.
+std::optional<double> figure(const val& analysis, const char* key) {
+  return isPlainObject(analysis) ? numberArgument(analysis[key]) : std::nullopt;
+}
+
+DiagramAnalysis diagramAnalysisArgument(const val& analysis) {
+  return {figure(analysis, "nominalGap"), figure(analysis, "worstCaseTolerance"),
+          figure(analysis, "rssTolerance")};
+}
+
+ChartAnalysis chartAnalysisArgument(const val& analysis) {
+  const std::optional<double> cpk = figure(analysis, "cpk");
+  return {figure(analysis, "mean"), figure(analysis, "sigmaTotal").value_or(std::nan("")),
+          cpk && std::isfinite(*cpk) ? NumberOrNA(*cpk) : NumberOrNA::na(),
+          figure(analysis, "targetCpk")};
+}
+
+std::string localeOr(const val& locale) {
+  return localeArgument(locale, "en-US");
+}
+
+ChainDiagramModel modelArgument(const val& model, const char* function) {
+  if (!isPlainObject(model))
+    throw ArgumentError(std::string(function) + ": model must be an object");
+  ChainDiagramModel result;
+  result.segments = segmentsArgument(model["segments"], function);
+  result.totalSigned = numberArgument(model["totalSigned"]).value_or(0);
+  result.nominalTotalSigned = numberArgument(model["nominalTotalSigned"]).value_or(0);
+  result.nominalGap = numberArgument(model["nominalGap"]);
+  result.specLower = limitArgument(model["specLower"]);
+  result.specUpper = limitArgument(model["specUpper"]);
+  result.isEmpty = result.segments.empty();
+  return result;
+}
+
+std::optional<double> optionalNumber(const val& value) {
+  return numberArgument(value);
+}
+
+CapabilityMarkers markersArgument(const val& markers, const char* function) {
+  const Json record = objectArgument(markers, function, "markers");
+  const auto number = [&](const char* key) { return numberMember(record, key).value_or(0); };
+  return {number("minus3SigmaX"),
+          number("plus3SigmaX"),
+          number("cpk"),
+          readText(memberOf(record, "limitingSide")) == "upper" ? "upper" : "lower",
+          numberMember(record, "targetLowerX"),
+          numberMember(record, "targetUpperX"),
+          numberMember(record, "targetCpk"),
+          numberMember(record, "lowerX"),
+          numberMember(record, "upperX")};
+}
+
+ChartMapping mappingArgument(const val& mapping, const char* function) {
+  const Json record = objectArgument(mapping, function, "mapping");
+  const auto number = [&](const char* key) {
+    return numberMember(record, key).value_or(std::nan(""));
+  };
+  return {number("xMin"), number("span"), number("mean"), number("sigma")};
+}
+
+std::vector<ChartPoint> pointsArgument(const val& points, const char* function) {
+  const PackedRecords packed(points, {"value", "x", "y"}, {}, function);
+  std::vector<ChartPoint> result;
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    result.push_back({packed.number(i, 0).value_or(std::nan("")),
+                      packed.number(i, 1).value_or(std::nan("")),
+                      packed.number(i, 2).value_or(std::nan(""))});
+  }
+  return result;
+}
+
+// --- writing records ---
+
+Json optionalJson(const std::optional<double>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+Json optionalJson(const std::optional<std::string>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+Json segmentJson(const DiagramSegment& s) {
+  return {{"id", s.id},
+          {"label", s.label},
+          {"value", s.value},
+          {"signedValue", s.signedValue},
+          {"start", s.start},
+          {"end", s.end},
+          {"itemType", s.itemType},
+          {"holeNominal", optionalJson(s.holeNominal)},
+          {"shaftNominal", optionalJson(s.shaftNominal)},
+          {"shaftHoleAlign", s.shaftHoleAlign},
+          {"shaftHoleOrder", s.shaftHoleOrder}};
+}
+
+Json segmentsJson(const std::vector<DiagramSegment>& segments) {
+  Json list = Json::array();
+  for (const DiagramSegment& segment : segments) list.push_back(segmentJson(segment));
+  return list;
+}
+
+Json modelJson(const ChainDiagramModel& model) {
+  return {{"segments", segmentsJson(model.segments)},
+          {"totalSigned", model.totalSigned},
+          {"nominalTotalSigned", model.nominalTotalSigned},
+          {"nominalGap", optionalJson(model.nominalGap)},
+          {"specLower", toJson(model.specLower)},
+          {"specUpper", toJson(model.specUpper)},
+          {"isEmpty", model.isEmpty}};
+}
+
+Json rowsJson(const std::vector<DiagramRow>& rows) {
+  Json list = Json::array();
+  for (const DiagramRow& row : rows) {
+    list.push_back({{"sign", row.sign},
+                    {"segments", segmentsJson(row.segments)},
+                    {"rowIndex", row.rowIndex},
+                    {"isShaftHole", row.isShaftHole}});
+  }
+  return list;
+}
+
+Json layoutJson(const DiagramLayout& layout) {
+  const Insets& p = layout.padding;
+  return {{"width", layout.width},
+          {"height", layout.height},
+          {"padding", {{"top", p.top}, {"right", p.right}, {"bottom", p.bottom}, {"left", p.left}}},
+          {"originMm", layout.originMm},
+          {"chainMin", layout.chainMin},
+          {"span", layout.span},
+          {"rows", rowsJson(layout.rows)},
+          {"summaryY", layout.summaryY}};
+}
+
+Json extentJson(const SegmentVisualExtent& extent) {
+  Json record = {{"visualStart", extent.visualStart}, {"visualEnd", extent.visualEnd}};
+  if (extent.holeCenterMm) record["holeCenterMm"] = *extent.holeCenterMm;
+  return record;
+}
+
+Json markersJson(const CapabilityMarkers& m) {
+  return {{"minus3SigmaX", m.minus3SigmaX},
+          {"plus3SigmaX", m.plus3SigmaX},
+          {"cpk", m.cpk},
+          {"limitingSide", m.limitingSide},
+          {"targetLowerX", optionalJson(m.targetLowerX)},
+          {"targetUpperX", optionalJson(m.targetUpperX)},
+          {"targetCpk", optionalJson(m.targetCpk)},
+          {"lowerX", optionalJson(m.lowerX)},
+          {"upperX", optionalJson(m.upperX)}};
+}
+
+Json geometryJson(const DistributionGeometry& g) {
+  return {{"lower", optionalJson(g.lower)},
+          {"upper", optionalJson(g.upper)},
+          {"baseY", g.baseY},
+          {"area", g.area},
+          {"leftArea", optionalJson(g.leftArea)},
+          {"centerArea", optionalJson(g.centerArea)},
+          {"rightArea", optionalJson(g.rightArea)},
+          {"lowerX", optionalJson(g.lowerX)},
+          {"upperX", optionalJson(g.upperX)},
+          {"meanX", g.meanX},
+          {"mean", g.mean},
+          {"capabilityMarkers",
+           g.capabilityMarkers ? markersJson(*g.capabilityMarkers) : Json(nullptr)}};
+}
+
+Json pointsJson(const std::vector<ChartPoint>& points) {
+  Json list = Json::array();
+  for (const ChartPoint& p : points) list.push_back({{"value", p.value}, {"x", p.x}, {"y", p.y}});
+  return list;
+}
+
+// Markup as a JavaScript string by way of assembleMarkup.
+val markupText(const std::string& utf8) {
+  std::string ascii;
+  ascii.reserve(utf8.size());
+  std::string others;
+  std::vector<int> inserts;  // position in the ASCII text, length in UTF-16 units
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t runEnd = i;
+    while (runEnd < utf8.size() && static_cast<unsigned char>(utf8[runEnd]) < 0x80) ++runEnd;
+    ascii.append(utf8, i, runEnd - i);
+    i = runEnd;
+    if (i == utf8.size()) break;
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+    const int units = length == 4 ? 2 : 1;
+    if (!inserts.empty() && inserts[inserts.size() - 2] == static_cast<int>(ascii.size())) {
+      inserts.back() += units;  // runs of other characters go back in as one
+    } else {
+      inserts.push_back(static_cast<int>(ascii.size()));
+      inserts.push_back(units);
+    }
+    others.append(utf8, i, length);
+    i += length;
+  }
+  return val::take_ownership(assembleMarkup(ascii.data(), static_cast<int>(ascii.size()),
+                                            others.data(), static_cast<int>(others.size()),
+                                            inserts.data(), static_cast<int>(inserts.size() / 2)));
+}
+
+val textOrUndefined(const std::optional<std::string>& text) {
+  return text ? markupText(*text) : val::undefined();
+}
+
+// --- exported functions ---
+
+val segmentValueJs(val row) {
+  return val(segmentValue(diagramRowArgument(row, "segmentValue")));
+}
+val segmentSignJs(val row) {
+  return val(segmentSign(diagramRowArgument(row, "segmentSign")));
+}
+val buildChainDiagramModelJs(val rows, val spec, val nominalGap) {
+  return toJs(modelJson(buildChainDiagramModel(diagramRowsArgument(rows, "buildChainDiagramModel"),
+                                               specArgument(spec, "buildChainDiagramModel"),
+                                               optionalNumber(nominalGap))));
+}
+val groupDiagramRowsJs(val segments) {
+  return toJs(rowsJson(groupDiagramRows(segmentsArgument(segments, "groupDiagramRows"))));
+}
+val holeRadiusJs(val segment) {
+  return val(holeRadius(segmentArgument(segment, "holeRadius")));
+}
+val segmentVisualExtentJs(val segments, val index) {
+  const std::vector<DiagramSegment> list = segmentsArgument(segments, "segmentVisualExtent");
+  const std::optional<double> at = numberArgument(index);
+  if (!at || *at < 0 || *at >= static_cast<double>(list.size()) || *at != std::floor(*at)) {
+    throw ArgumentError("segmentVisualExtent: index must be the position of a segment");
+  }
+  return toJs(extentJson(segmentVisualExtent(list, static_cast<std::size_t>(*at))));
+}
+val chainVisualEndJs(val segments) {
+  return val(chainVisualEnd(segmentsArgument(segments, "chainVisualEnd")));
+}
+val layoutChainDiagramJs(val model, val width) {
+  return toJs(layoutJson(layoutChainDiagram(modelArgument(model, "layoutChainDiagram"),
+                                            numberArgument(width).value_or(kDiagramWidth))));
+}
+val formatDiagramNumberJs(double value) {
+  return val(formatDiagramNumber(value));
+}
+val signedSegmentLabelJs(val segment) {
+  return val(signedSegmentLabel(segmentArgument(segment, "signedSegmentLabel")));
+}
+val fitSegmentLabelJs(val segment) {
+  return val(fitSegmentLabel(segmentArgument(segment, "fitSegmentLabel")));
+}
+val renderChainDiagramMarkupJs(val rows, val spec, val analysis, val locale) {
+  return textOrUndefined(
+      renderChainDiagramMarkup({diagramRowsArgument(rows, "renderChainDiagramMarkup"),
+                                specArgument(spec, "renderChainDiagramMarkup"),
+                                diagramAnalysisArgument(analysis), localeOr(locale)}));
+}
+// The on-screen drawing: the properties of the diagram's svg element, shown at width × height.
+val renderChainDiagramSvgJs(val props) {
+  objectArgument(props, "renderChainDiagramSvg", "props");
+  const ChainDiagramInput input{diagramRowsArgument(props["chainRows"], "renderChainDiagramSvg"),
+                                specArgument(props["specification"], "renderChainDiagramSvg"),
+                                diagramAnalysisArgument(props["analysis"]),
+                                localeOr(props["locale"])};
+  const std::optional<SvgElement> svg =
+      chainDiagramSvg(input, numberArgument(props["width"]), numberArgument(props["height"]),
+                      numberArgument(props["viewWidth"]).value_or(kDiagramWidth));
+  return svg ? markupText(writeMarkup(*svg)) : val::undefined();
+}
+
+val buildDistributionGeometryJs(val analysis, val lower, val upper) {
+  const std::optional<DistributionGeometry> geometry = buildDistributionGeometry(
+      chartAnalysisArgument(analysis), limitArgument(lower), limitArgument(upper));
+  return geometry ? toJs(geometryJson(*geometry)) : val::null();
+}
+val computeCapabilityMarkersJs(val mean, val sigma, val lower, val upper, val cpk, val target,
+                               val mapping, val lowerX, val upperX) {
+  const std::optional<double> cpkNumber = numberArgument(cpk);
+  const std::optional<CapabilityMarkers> markers = computeCapabilityMarkers(
+      numberArgument(mean).value_or(std::nan("")), numberArgument(sigma).value_or(std::nan("")),
+      limitArgument(lower).asOptional(), limitArgument(upper).asOptional(),
+      cpkNumber && std::isfinite(*cpkNumber) ? NumberOrNA(*cpkNumber) : NumberOrNA::na(),
+      numberArgument(target), mappingArgument(mapping, "computeCapabilityMarkers"),
+      numberArgument(lowerX), numberArgument(upperX));
+  return markers ? toJs(markersJson(*markers)) : val::null();
+}
+val insertBreakpointsJs(val points, val values, val mapping) {
+  std::vector<double> numbers;
+  if (values.isArray()) {
+    for (const Json& value : fromJs(values)) {
+      if (value.is_number()) numbers.push_back(value.get<double>());
+    }
+  }
+  return toJs(pointsJson(insertBreakpoints(pointsArgument(points, "insertBreakpoints"), numbers,
+                                           mappingArgument(mapping, "insertBreakpoints"))));
+}
+val areaPathJs(val points, double baseY, double from, double to, double firstX, double lastX) {
+  const std::optional<std::string> path =
+      areaPath(pointsArgument(points, "areaPath"), baseY, from, to, firstX, lastX);
+  return path ? val(*path) : val::null();
+}
+val capabilityMarkersSvgJs(val markers, double baseY, val locale) {
+  return markupText(capabilityMarkersSvg(markersArgument(markers, "capabilityMarkersSvg"), baseY,
+                                         localeOr(locale)));
+}
+val capabilityMarkerLinesMarkupJs(val markers, double baseY, val locale) {
+  return markupText(capabilityMarkerLinesMarkup(
+      markersArgument(markers, "capabilityMarkerLinesMarkup"), baseY, localeOr(locale)));
+}
+val renderDistributionChartSvgJs(val analysis, val lower, val upper, val locale) {
+  return textOrUndefined(renderDistributionChartSvg(chartAnalysisArgument(analysis),
+                                                    limitArgument(lower), limitArgument(upper),
+                                                    localeOr(locale)));
+}
+val distributionChartMarkupJs(val analysis, val lower, val upper, val locale) {
+  return textOrUndefined(distributionChartMarkup(chartAnalysisArgument(analysis),
+                                                 limitArgument(lower), limitArgument(upper),
+                                                 localeOr(locale)));
+}
+val formatChartNumberJs(double value) {
+  return val(formatChartNumber(value));
+}
+val jsExpJs(double x) {
+  return val(jsExp(x));
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(quorvel_visuals) {
+  defineRecordPacker();
+  exportFunction<&segmentValueJs>("segmentValue");
+  exportFunction<&segmentSignJs>("segmentSign");
+  exportFunction<&buildChainDiagramModelJs, 2>("buildChainDiagramModel");
+  exportFunction<&groupDiagramRowsJs>("groupDiagramRows");
+  exportFunction<&holeRadiusJs>("holeRadius");
+  exportFunction<&segmentVisualExtentJs>("segmentVisualExtent");
+  exportFunction<&chainVisualEndJs>("chainVisualEnd");
+  exportFunction<&layoutChainDiagramJs, 1>("layoutChainDiagram");
+  exportFunction<&formatDiagramNumberJs>("formatDiagramNumber");
+  exportFunction<&signedSegmentLabelJs>("signedSegmentLabel");
+  exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
+  exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
+  exportFunction<&renderChainDiagramSvgJs>("renderChainDiagramSvg");
+  exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");
+  exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
+  exportFunction<&insertBreakpointsJs>("insertBreakpoints");
+  exportFunction<&areaPathJs>("areaPath");
+  exportFunction<&capabilityMarkersSvgJs, 2>("capabilityMarkersSvg");
+  exportFunction<&capabilityMarkerLinesMarkupJs, 2>("capabilityMarkerLinesMarkup");
+  exportFunction<&renderDistributionChartSvgJs, 1>("renderDistributionChartSvg");
+  exportFunction<&distributionChartMarkupJs, 1>("distributionChartMarkup");
+  exportFunction<&formatChartNumberJs>("formatChartNumber");
+  exportFunction<&jsExpJs>("jsExp");
+}
+
+}  // namespace quorvel::wasm

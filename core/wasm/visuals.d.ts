@@ -1,0 +1,147 @@
+// The chain diagram and the distribution chart as the page sees them: drawings as markup text,
+// their model, layout and geometry as plain records.
+
+import type { AnalysisResult, ChainRow, NumberOrNA, LocaleId, ShaftHoleAlign, ShaftHoleOrder, Specification } from './engine';
+
+/** One included row of the chain along the diagram's millimetre axis. */
+export interface DiagramSegment {
+  id: string;
+  label: string;
+  value: number;
+  signedValue: number;
+  start: number;
+  end: number;
+  itemType: 'linear' | 'shaft-hole';
+  holeNominal: number | null;
+  shaftNominal: number | null;
+  shaftHoleAlign: ShaftHoleAlign;
+  shaftHoleOrder: ShaftHoleOrder;
+}
+
+export interface ChainDiagramModel {
+  segments: DiagramSegment[];
+  totalSigned: number;
+  nominalTotalSigned: number;
+  nominalGap: number | null;
+  specLower: NumberOrNA;
+  specUpper: NumberOrNA;
+  isEmpty: boolean;
+}
+
+export interface DiagramRow {
+  sign: 1 | -1;
+  segments: DiagramSegment[];
+  rowIndex: number;
+  isShaftHole: boolean;
+}
+
+export interface DiagramLayout {
+  width: number;
+  height: number;
+  padding: { top: number; right: number; bottom: number; left: number };
+  originMm: number;
+  /** The horizontal range relative to the origin: x = left + (mm − originMm − chainMin) / span × inner width. */
+  chainMin: number;
+  span: number;
+  rows: DiagramRow[];
+  summaryY: number;
+}
+
+export interface SegmentVisualExtent {
+  visualStart: number;
+  visualEnd: number;
+  holeCenterMm?: number;
+}
+
+/** The analysis figures the diagram reads. */
+export type DiagramAnalysis = Partial<Pick<AnalysisResult, 'nominalGap' | 'worstCaseTolerance' | 'rssTolerance'>>;
+/** The analysis figures the chart reads. */
+export type ChartAnalysis = Partial<Pick<AnalysisResult, 'mean' | 'sigmaTotal' | 'cpk' | 'targetCpk'>>;
+
+/** The properties of the diagram's svg element; width and height are the shown size. */
+export interface ChainDiagramSvgProps {
+  chainRows: readonly ChainRow[];
+  specification: Specification;
+  analysis: DiagramAnalysis;
+  locale?: LocaleId;
+  width?: number;
+  height?: number;
+  viewWidth?: number;
+}
+
+export interface CapabilityMarkers {
+  minus3SigmaX: number;
+  plus3SigmaX: number;
+  cpk: number;
+  limitingSide: 'lower' | 'upper';
+  targetLowerX: number | null;
+  targetUpperX: number | null;
+  targetCpk: number | null;
+  lowerX: number | null;
+  upperX: number | null;
+}
+
+export interface DistributionGeometry {
+  lower: number | null;
+  upper: number | null;
+  baseY: number;
+  area: string;
+  leftArea: string | null;
+  centerArea: string | null;
+  rightArea: string | null;
+  lowerX: number | null;
+  upperX: number | null;
+  meanX: number;
+  mean: number;
+  capabilityMarkers: CapabilityMarkers | null;
+}
+
+/** Value to x and to the curve's y: x = 14 + (v − xMin) / span × 292. */
+export interface ChartMapping {
+  xMin: number;
+  span: number;
+  mean: number;
+  sigma: number;
+}
+
+export interface ChartPoint {
+  value: number;
+  x: number;
+  y: number;
+}
+
+export interface VisualsExports {
+  segmentValue(row: ChainRow): number;
+  segmentSign(row: ChainRow): 1 | -1;
+  buildChainDiagramModel(chainRows: readonly ChainRow[], specification: Specification, nominalGap?: number | null): ChainDiagramModel;
+  groupDiagramRows(segments: readonly DiagramSegment[]): DiagramRow[];
+  holeRadius(segment: DiagramSegment): number;
+  segmentVisualExtent(segments: readonly DiagramSegment[], index: number): SegmentVisualExtent;
+  chainVisualEnd(segments: readonly DiagramSegment[]): number;
+  layoutChainDiagram(model: ChainDiagramModel, width?: number): DiagramLayout;
+  formatDiagramNumber(value: number): string;
+  signedSegmentLabel(segment: DiagramSegment): string;
+  fitSegmentLabel(segment: DiagramSegment): string;
+  /** The diagram as standalone SVG markup at its natural size; undefined when no row has content. */
+  renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
+  /** The diagram's svg element as markup at the shown size; undefined when no row has content. */
+  renderChainDiagramSvg(props: ChainDiagramSvgProps): string | undefined;
+
+  buildDistributionGeometry(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null): DistributionGeometry | null;
+  computeCapabilityMarkers(
+    mean: number, sigma: number, lower: number | null, upper: number | null, cpk: number | 'NA', targetCpk: number | null,
+    mapping: ChartMapping, lowerX?: number | null, upperX?: number | null,
+  ): CapabilityMarkers | null;
+  insertBreakpoints(points: readonly ChartPoint[], values: readonly number[], mapping: ChartMapping): ChartPoint[];
+  areaPath(points: readonly ChartPoint[], baseY: number, from: number, to: number, firstX: number, lastX: number): string | null;
+  capabilityMarkersSvg(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
+  /** The on-screen marker lines and labels, for inside an svg element. */
+  capabilityMarkerLinesMarkup(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
+  /** The chart as standalone SVG text; undefined without a usable mean and σ. */
+  renderDistributionChartSvg(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
+  /** The chart as the page shows it (theme colours as CSS variables); undefined without a usable mean and σ. */
+  distributionChartMarkup(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
+  formatChartNumber(value: number): string;
+  /** e^x exactly as Math.exp gives it. */
+  jsExp(x: number): number;
+}

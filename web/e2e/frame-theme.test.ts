@@ -1,0 +1,126 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchBrowser } from './browser';
+import { openWorkbench, waitForWorkbench } from './workbench';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const themeClass = (page: Page) => page.evaluate(() => document.documentElement.className);
+const storedTheme = (page: Page) => page.evaluate(() => localStorage.getItem('theme'));
+
+// The shipped style sheet must carry the tokens exactly as the theme table writes them.
+const tokens: Record<string, [light: string, dark: string]> = {
+  '--background': ['oklch(100% 0 0)', 'oklch(14.5% 0 0)'],
+  '--foreground': ['oklch(14.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--card': ['oklch(100% 0 0)', 'oklch(20.5% 0 0)'],
+  '--card-foreground': ['oklch(14.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--popover': ['oklch(100% 0 0)', 'oklch(20.5% 0 0)'],
+  '--popover-foreground': ['oklch(14.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--primary': ['oklch(20.5% 0 0)', 'oklch(92.2% 0 0)'],
+  '--primary-foreground': ['oklch(98.5% 0 0)', 'oklch(20.5% 0 0)'],
+  '--secondary': ['oklch(97% 0 0)', 'oklch(26.9% 0 0)'],
+  '--secondary-foreground': ['oklch(20.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--muted': ['oklch(97% 0 0)', 'oklch(26.9% 0 0)'],
+  '--muted-foreground': ['oklch(55.6% 0 0)', 'oklch(70.8% 0 0)'],
+  '--accent': ['oklch(97% 0 0)', 'oklch(26.9% 0 0)'],
+  '--accent-foreground': ['oklch(20.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--destructive': ['oklch(57.7% .245 27.325)', 'oklch(70.4% .191 22.216)'],
+  '--border': ['oklch(92.2% 0 0)', 'oklch(100% 0 0/.1)'],
+  '--input': ['oklch(92.2% 0 0)', 'oklch(100% 0 0/.15)'],
+  '--ring': ['oklch(70.8% 0 0)', 'oklch(55.6% 0 0)'],
+  '--chart-1': ['oklch(87% 0 0)', 'oklch(87% 0 0)'],
+  '--chart-2': ['oklch(55.6% 0 0)', 'oklch(55.6% 0 0)'],
+  '--chart-3': ['oklch(43.9% 0 0)', 'oklch(43.9% 0 0)'],
+  '--chart-4': ['oklch(37.1% 0 0)', 'oklch(37.1% 0 0)'],
+  '--chart-5': ['oklch(26.9% 0 0)', 'oklch(26.9% 0 0)'],
+  '--sidebar': ['oklch(98.5% 0 0)', 'oklch(20.5% 0 0)'],
+  '--sidebar-foreground': ['oklch(14.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--sidebar-primary': ['oklch(20.5% 0 0)', 'oklch(48.8% .243 264.376)'],
+  '--sidebar-primary-foreground': ['oklch(98.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--sidebar-accent': ['oklch(97% 0 0)', 'oklch(26.9% 0 0)'],
+  '--sidebar-accent-foreground': ['oklch(20.5% 0 0)', 'oklch(98.5% 0 0)'],
+  '--sidebar-border': ['oklch(92.2% 0 0)', 'oklch(100% 0 0/.1)'],
+  '--sidebar-ring': ['oklch(70.8% 0 0)', 'oklch(55.6% 0 0)'],
+  '--radius': ['.625rem', '.625rem'],
+};
+
+describe('the theme', () => {
+  it('ships the colour tokens of both themes as the table writes them', async () => {
+    const { page, context } = await openWorkbench(browser);
+    const read = () =>
+      page.evaluate((names) => {
+        const style = getComputedStyle(document.documentElement);
+        return Object.fromEntries(names.map((name) => [name, style.getPropertyValue(name).trim()]));
+      }, Object.keys(tokens));
+    expect(await read()).toEqual(Object.fromEntries(Object.entries(tokens).map(([name, [light]]) => [name, light])));
+    await page.keyboard.press('d');
+    expect(await themeClass(page)).toBe('dark');
+    expect(await read()).toEqual(Object.fromEntries(Object.entries(tokens).map(([name, [, dark]]) => [name, dark])));
+    await context.close();
+  });
+
+  it('toggles on d and Shift+D outside text fields only, once while held, and keeps the choice', async () => {
+    const { page, context } = await openWorkbench(browser);
+    expect(await themeClass(page)).toBe('light');
+    for (const [keys, expected] of [
+      ['Control+d', 'light'], ['Alt+d', 'light'], ['Meta+d', 'light'], ['d', 'dark'], ['Shift+D', 'light'],
+    ] as const) {
+      await page.keyboard.press(keys);
+      expect(await themeClass(page), keys).toBe(expected);
+    }
+    // Holding the key: the repeats change nothing.
+    await page.keyboard.down('d');
+    await page.keyboard.down('d');
+    await page.keyboard.down('d');
+    await page.keyboard.up('d');
+    expect(await themeClass(page)).toBe('dark');
+    expect(await storedTheme(page)).toBe('dark');
+
+    await page.evaluate(() => {
+      const field = document.createElement('textarea');
+      field.id = 'notes';
+      document.body.append(field);
+    });
+    await page.focus('#notes');
+    await page.keyboard.type('dd');
+    expect(await themeClass(page)).toBe('dark');
+    expect(await page.inputValue('#notes')).toBe('dd');
+
+    await page.reload();
+    await waitForWorkbench(page);
+    expect(await themeClass(page)).toBe('dark');
+    await context.close();
+  });
+
+  it('follows the system scheme while "system", and d stores the opposite of what it shows', async () => {
+    const { page, context } = await openWorkbench(browser, { theme: 'no-such-theme' });
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await expect.poll(() => themeClass(page)).toBe('dark');
+    await page.emulateMedia({ colorScheme: 'light' });
+    await expect.poll(() => themeClass(page)).toBe('light');
+    // An unknown stored value reads as "system" and is left alone until d is pressed.
+    expect(await storedTheme(page)).toBe('no-such-theme');
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.keyboard.press('d');
+    expect([await themeClass(page), await storedTheme(page)]).toEqual(['light', 'light']);
+    await context.close();
+  });
+
+  it('follows changes that another window makes to the stored theme', async () => {
+    const { page, context } = await openWorkbench(browser);
+    const other = await context.newPage();
+    await other.goto(page.url());
+    await waitForWorkbench(other);
+    await other.evaluate(() => localStorage.setItem('theme', 'dark'));
+    await expect.poll(() => themeClass(page)).toBe('dark');
+    await other.evaluate(() => localStorage.removeItem('theme'));
+    await expect.poll(() => themeClass(page)).toBe('light');
+    await context.close();
+  });
+});

@@ -1,0 +1,38 @@
+// Test page: the diagram panel and the chart over the store's live chain, laid out as the
+// workspace's lower pane and the results panel will hold them. The tests edit the chain through
+// the store's actions.
+import { createRoot } from 'react-dom/client';
+import { flushSync } from 'react-dom';
+import { useAppStore } from '../../src/model/store';
+import { ChainDiagramPanel } from '../../src/visuals/ChainDiagramPanel';
+import { DistributionChart } from '../../src/visuals/DistributionChart';
+
+function Diagram() {
+  const chainRows = useAppStore((s) => s.chainRows);
+  const specification = useAppStore((s) => s.specification);
+  const analysis = useAppStore((s) => s.analysis);
+  const locale = useAppStore((s) => s.locale);
+  return (
+    <ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale={locale} className="visuals-test-grow" />
+  );
+}
+
+function Chart() {
+  const specification = useAppStore((s) => s.specification);
+  const analysis = useAppStore((s) => s.analysis);
+  const locale = useAppStore((s) => s.locale);
+  return <DistributionChart analysis={analysis} lowerLimit={specification.lowerLimit} upperLimit={specification.upperLimit} locale={locale} />;
+}
+
+flushSync(() => {
+  createRoot(document.getElementById('diagram')!).render(<Diagram />);
+  createRoot(document.getElementById('chart')!).render(<Chart />);
+});
+
+declare global {
+  interface Window {
+    visualsTest?: typeof useAppStore;
+  }
+}
+window.visualsTest = useAppStore;
+document.body.dataset.ready = 'true';

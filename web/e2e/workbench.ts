@@ -1,0 +1,67 @@
+// Helpers for browser tests of the built page's workbench.
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { pageUrl, watchErrors } from './browser';
+
+export interface Workbench {
+  context: BrowserContext;
+  page: Page;
+  errors: string[];
+  /** Alerts the page showed, in order; each is accepted at once. */
+  alerts: string[];
+}
+
+/** A fresh profile on the workbench; `storage` is written to local storage before the page starts. */
+export async function openWorkbench(browser: Browser, storage: Record<string, string> = {}): Promise<Workbench> {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 760 }, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const alerts: string[] = [];
+  page.on('dialog', (dialog) => {
+    alerts.push(dialog.message());
+    void dialog.accept();
+  });
+  if (Object.keys(storage).length > 0) {
+    // Only on the first load, so that a reload sees what the page itself stored.
+    await page.addInitScript((entries) => {
+      if (sessionStorage.getItem('seeded')) return;
+      sessionStorage.setItem('seeded', '1');
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+    }, storage);
+  }
+  await page.goto(pageUrl());
+  await waitForWorkbench(page);
+  return { context, page, errors, alerts };
+}
+
+export async function waitForWorkbench(page: Page): Promise<void> {
+  await page.locator('[data-slot="app-layout"]').waitFor({ timeout: 20_000 });
+}
+
+/** Widths in pixels of the explorer, workspace and preview panels. */
+export function panelWidths(page: Page): Promise<number[]> {
+  return page.evaluate(() =>
+    ['explorer', 'workspace', 'preview'].map((id) => Math.round(document.getElementById(id)!.getBoundingClientRect().width)),
+  );
+}
+
+/** The persisted part of the store as the page last wrote it. */
+export function storedState(page: Page): Promise<Record<string, unknown> | undefined> {
+  return page.evaluate(() => {
+    const text = localStorage.getItem('quorvel-app');
+    return text ? (JSON.parse(text) as { state: Record<string, unknown> }).state : undefined;
+  });
+}
+
+export function menuTrigger(page: Page, name: string) {
+  return page.locator('[data-slot="menubar-trigger"]', { hasText: name });
+}
+
+export function menuItem(page: Page, name: string | RegExp) {
+  return page.getByRole('menuitem', { name });
+}
+
+/** Opens a top-level menu with the mouse and chooses an entry. */
+export async function choose(page: Page, menu: string, ...entries: string[]): Promise<void> {
+  await menuTrigger(page, menu).click();
+  for (const entry of entries) await menuItem(page, entry).click();
+}

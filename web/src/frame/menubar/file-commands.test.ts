@@ -1,0 +1,111 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { core, type Project } from '../../core';
+import type { AppState, SaveOutcome } from '../../model/store';
+import type { OpenOutcome } from '../../model/project-file';
+import { createFileCommands, type FileCommandDeps } from './file-commands';
+
+const project = core.createProject('Gearbox', true, 'en-US', '2026-01-01T00:00:00.000Z');
+
+function setUp({ isDirty = false, discard = false, opened = undefined as OpenOutcome<Project> | undefined } = {}) {
+  const state = {
+    isDirty,
+    locale: 'en-US',
+    loadProject: vi.fn(),
+    saveProject: vi.fn<() => Promise<SaveOutcome>>(),
+    saveProjectAs: vi.fn<() => Promise<SaveOutcome>>(),
+  };
+  const deps = {
+    store: { getState: () => state as unknown as AppState },
+    openProject: vi.fn(async () => opened ?? ({ status: 'cancelled' } as const)),
+    confirmDiscardChanges: vi.fn(async () => discard),
+    alert: vi.fn(),
+    translate: (key: string, params?: Record<string, string | number>) => core.translate('en-US', key, params),
+  } satisfies FileCommandDeps;
+  return { state, deps, commands: createFileCommands(deps) };
+}
+
+describe('Open', () => {
+  it('opens the chosen file without asking when nothing is unsaved', async () => {
+    const { state, deps, commands } = setUp({ opened: { status: 'opened', path: '/home/u/g.json', fileName: 'g.json', project } });
+    await commands.open();
+    expect(deps.confirmDiscardChanges).not.toHaveBeenCalled();
+    expect(deps.openProject).toHaveBeenCalledWith('en-US');
+    expect(state.loadProject).toHaveBeenCalledWith('/home/u/g.json', project);
+    expect(deps.alert).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    { answer: false, picks: 0, loads: 0 },
+    { answer: true, picks: 1, loads: 1 },
+  ])('asks first about unsaved changes; discard $answer', async ({ answer, picks, loads }) => {
+    const { state, deps, commands } = setUp({ isDirty: true, discard: answer, opened: { status: 'opened', fileName: 'g.json', project } });
+    await commands.open();
+    expect(deps.confirmDiscardChanges).toHaveBeenCalledTimes(1);
+    expect(deps.openProject).toHaveBeenCalledTimes(picks);
+    expect(state.loadProject).toHaveBeenCalledTimes(loads);
+  });
+
+  it.each([
+    { name: 'a cancelled picker', opened: { status: 'cancelled' }, alert: undefined },
+    {
+      name: 'an unreadable file',
+      opened: { status: 'failed', stage: 'read', fileName: 'locked.json', error: 'permission denied' },
+      alert: 'Could not open "locked.json": permission denied',
+    },
+    {
+      name: 'a file that is not a project',
+      opened: { status: 'failed', stage: 'parse', fileName: 'notes.json', error: new Error('无效的项目文件格式') },
+      alert: 'Could not open "notes.json": It is not a Quorvel project file.',
+    },
+    {
+      name: 'a project without chains',
+      opened: { status: 'opened', path: '/home/u/empty.json', fileName: 'empty.json', project: { ...project, chains: [] } },
+      alert: 'Could not open "empty.json": The project holds no tolerance chain.',
+    },
+  ] satisfies { name: string; opened: OpenOutcome<Project>; alert: string | undefined }[])('keeps the current project after $name', async ({ opened, alert }) => {
+    const { state, deps, commands } = setUp({ opened });
+    await commands.open();
+    expect(state.loadProject).not.toHaveBeenCalled();
+    expect(deps.alert.mock.calls).toEqual(alert ? [[alert]] : []);
+  });
+});
+
+describe('Save and Save As', () => {
+  it.each([
+    { outcome: { status: 'saved', path: '/home/u/g.json' } as const, alerts: 0 },
+    { outcome: { status: 'cancelled' } as const, alerts: 0 },
+    { outcome: { status: 'failed', error: 'read-only' } as const, alerts: 1 },
+  ])('alerts only a failed save: $outcome.status', async ({ outcome, alerts }) => {
+    const { state, deps, commands } = setUp();
+    state.saveProject.mockResolvedValue(outcome);
+    state.saveProjectAs.mockResolvedValue(outcome);
+    await commands.save();
+    await commands.saveAs();
+    expect(state.saveProject).toHaveBeenCalledTimes(1);
+    expect(state.saveProjectAs).toHaveBeenCalledTimes(1);
+    expect(deps.alert).toHaveBeenCalledTimes(alerts * 2);
+    if (alerts) {
+      expect(deps.alert).toHaveBeenCalledWith(
+        'Save failed. Please choose a location with Save As, or verify the app can write to that file.',
+      );
+    }
+  });
+});
+
+describe('replacing the project', () => {
+  let replace: ReturnType<typeof vi.fn<() => void>>;
+  beforeEach(() => {
+    replace = vi.fn<() => void>();
+  });
+
+  it.each([
+    { isDirty: false, discard: false, asked: 0, replaced: 1 },
+    { isDirty: true, discard: false, asked: 1, replaced: 0 },
+    { isDirty: true, discard: true, asked: 1, replaced: 1 },
+  ])('unsaved $isDirty, discard $discard', async ({ isDirty, discard, asked, replaced }) => {
+    const { deps, commands } = setUp({ isDirty, discard });
+    await commands.replaceProject(replace);
+    expect(deps.confirmDiscardChanges).toHaveBeenCalledTimes(asked);
+    expect(replace).toHaveBeenCalledTimes(replaced);
+  });
+});

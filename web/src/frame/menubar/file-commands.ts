@@ -1,0 +1,70 @@
+// The File menu's flows that wait: Open, Save and Save As, and the question that guards
+// replacing a project with unsaved changes. Both the menu entries and the shortcuts call these.
+import type { LocaleId, Project } from '../../core';
+import type { AppState, SaveOutcome } from '../../model/store';
+import type { OpenOutcome } from '../../model/project-file';
+import type { Translate } from '../use-translate';
+
+export interface FileCommandDeps {
+  store: { getState(): AppState };
+  openProject(locale: LocaleId): Promise<OpenOutcome<Project>>;
+  /** Asks whether to drop the unsaved changes; true when the user chose to discard them. */
+  confirmDiscardChanges(): Promise<boolean>;
+  alert(message: string): void;
+  translate: Translate;
+}
+
+export interface FileCommands {
+  open(): Promise<void>;
+  save(): Promise<void>;
+  saveAs(): Promise<void>;
+  /** Runs `replace` once the user agreed to lose unsaved changes, at once when there are none. */
+  replaceProject(replace: () => void): Promise<void>;
+}
+
+function errorText(error: unknown): string {
+  if (error instanceof Error) return error.message;
+  return typeof error === 'string' ? error : String(error);
+}
+
+export function createFileCommands(deps: FileCommandDeps): FileCommands {
+  const { store, translate } = deps;
+
+  async function mayReplaceProject(): Promise<boolean> {
+    return !store.getState().isDirty || (await deps.confirmDiscardChanges());
+  }
+
+  function reportSave(outcome: SaveOutcome): void {
+    if (outcome.status === 'failed') deps.alert(translate('topMenu.saveFailed'));
+  }
+
+  return {
+    async open() {
+      if (!(await mayReplaceProject())) return;
+      const outcome = await deps.openProject(store.getState().locale);
+      if (outcome.status === 'cancelled') return;
+      const failed = (reason: string) =>
+        deps.alert(translate('topMenu.openFailed', { file: outcome.fileName, reason }));
+      if (outcome.status === 'failed') {
+        // A file that could not be read says why in the host's or the browser's own words.
+        failed(outcome.stage === 'parse' ? translate('topMenu.openNotProject') : errorText(outcome.error));
+        return;
+      }
+      // The store never opens a project without chains; say so rather than do nothing.
+      if (outcome.project.chains.length === 0) {
+        failed(translate('topMenu.openNoChains'));
+        return;
+      }
+      store.getState().loadProject(outcome.path, outcome.project);
+    },
+    async save() {
+      reportSave(await store.getState().saveProject());
+    },
+    async saveAs() {
+      reportSave(await store.getState().saveProjectAs());
+    },
+    async replaceProject(replace) {
+      if (await mayReplaceProject()) replace();
+    },
+  };
+}

@@ -1,0 +1,17 @@
+// Commands of the menubar whose work lives in another part of the page. Until one is wired in
+// it is undefined and its menu entry does nothing.
+import type { AppState } from '../../model/store';
+import type { MenuUpdateResult } from './update-dialog';
+
+/**
+ * Help ▸ Check for Updates: runs a forced check, tells the user about "up to date" and failures
+ * itself, and gives back the result for the update dialog when an update is available.
+ */
+export const checkForUpdatesFromMenu: (() => Promise<MenuUpdateResult | undefined>) | undefined = undefined;
+
+/**
+ * File ▸ Print Project Report from one snapshot of the store: builds the report, asks for a
+ * location, writes and opens the PDF. Fails with the error to show; the menubar guards it to
+ * one run at a time and reports the failure.
+ */
+export const printProjectReportFrom: ((snapshot: AppState) => Promise<void>) | undefined = undefined;

@@ -1,0 +1,5 @@
+import type { ComponentType } from 'react';
+import type { DialogSlotProps } from './dialog-slot-props';
+
+/** File ▸ Project Summary's dialog over the live project. */
+export const ProjectSummaryDialogSlot: ComponentType<DialogSlotProps> = () => null;

@@ -1,0 +1,128 @@
+// The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
+// fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
+import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
+import { joinClasses } from './join-classes';
+import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
+import './visuals.css';
+
+export interface ChainDiagramPanelProps {
+  chainRows: readonly ChainRow[];
+  specification: Specification;
+  analysis: AnalysisResult;
+  locale: LocaleId;
+  className?: string;
+}
+
+function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; children: ReactNode }) {
+  return (
+    <button
+      type="button"
+      className="quorvel-icon-button"
+      aria-label={props.label}
+      title={props.label}
+      disabled={props.disabled}
+      onClick={props.onClick}
+    >
+      {props.children}
+    </button>
+  );
+}
+
+export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
+  const [zoom, setZoom] = useState(1);
+  const [pane, setPane] = useState<PaneSize>({ width: 0, height: 0 });
+  const paneRef = useRef<HTMLDivElement>(null);
+  const scrollRef = useRef<HTMLDivElement>(null);
+  const nominalGap = analysis.nominalGap;
+
+  // Recomputed only when the rows, the specification or the nominal gap change.
+  const layout = useMemo(() => {
+    const model = core.buildChainDiagramModel(chainRows, specification, nominalGap);
+    return model.isEmpty ? undefined : core.layoutChainDiagram(model);
+  }, [chainRows, specification, nominalGap]);
+  // Changes only when the measurement or the layout changes.
+  const fit = useMemo(() => fitFactor(pane, layout), [pane, layout]);
+  const isEmpty = layout === undefined;
+
+  // Measure the pane while a diagram is shown; small changes are ignored.
+  useEffect(() => {
+    const element = paneRef.current;
+    if (isEmpty || !element) return;
+    const measure = () => {
+      const measured = { width: element.clientWidth, height: element.clientHeight };
+      setPane((stored) => (isNewMeasurement(stored, measured) ? measured : stored));
+    };
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [isEmpty]);
+
+  // Control and the wheel zoom instead of scrolling; the listener is not passive so that it may
+  // stop the scroll.
+  useEffect(() => {
+    const element = scrollRef.current;
+    if (isEmpty || !element) return;
+    const onWheel = (event: WheelEvent) => {
+      if (!event.ctrlKey) return;
+      event.preventDefault();
+      setZoom((current) => (event.deltaY > 0 ? zoomedOut(current) : zoomedIn(current)));
+    };
+    element.addEventListener('wheel', onWheel, { passive: false });
+    return () => element.removeEventListener('wheel', onWheel);
+  }, [isEmpty]);
+
+  const markup = useMemo(() => {
+    if (!layout) return undefined;
+    const scale = fit * zoom;
+    return core.renderChainDiagramSvg({
+      chainRows,
+      specification,
+      analysis,
+      locale,
+      width: layout.width * scale,
+      height: layout.height * scale,
+    });
+  }, [layout, fit, zoom, chainRows, specification, analysis, locale]);
+
+  const title = (
+    <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
+  );
+  if (isEmpty || markup === undefined) {
+    return (
+      <div className={joinClasses('quorvel-diagram-panel', className)}>
+        <div className="quorvel-diagram-header">{title}</div>
+        <div className="quorvel-visual-empty quorvel-diagram-empty">
+          {core.translate(locale, 'chain.diagramEmpty')}
+        </div>
+      </div>
+    );
+  }
+  return (
+    <div className={joinClasses('quorvel-diagram-panel', className)}>
+      <div className="quorvel-diagram-header">
+        {title}
+        <div className="quorvel-diagram-controls">
+          <ZoomButton label={core.translate(locale, 'chain.zoomOut')} disabled={zoom <= minZoom} onClick={() => setZoom(zoomedOut)}>
+            <ZoomOutIcon />
+          </ZoomButton>
+          <span className="quorvel-zoom-percent">{zoomPercentText(zoom)}</span>
+          <ZoomButton label={core.translate(locale, 'chain.zoomIn')} disabled={zoom >= maxZoom} onClick={() => setZoom(zoomedIn)}>
+            <ZoomInIcon />
+          </ZoomButton>
+          <ZoomButton label={core.translate(locale, 'chain.resetZoom')} disabled={zoom === 1} onClick={() => setZoom(1)}>
+            <ResetZoomIcon />
+          </ZoomButton>
+        </div>
+      </div>
+      <div ref={paneRef} className="quorvel-diagram-pane">
+        <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
+          {/* The core escapes every text it writes, part codes included. */}
+          <div className="quorvel-diagram-center" dangerouslySetInnerHTML={{ __html: markup }} />
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,45 @@
+// The diagram panel's zoom and fit: steps, limits, and when a new pane measurement counts.
+
+export const minZoom = 0.5;
+export const maxZoom = 3;
+export const zoomStep = 0.15;
+export const resizeHysteresisPx = 2;
+
+export function clampZoom(zoom: number): number {
+  return Math.min(maxZoom, Math.max(minZoom, zoom));
+}
+
+// Rounded to 2 decimals before clamping, so that in-then-out returns to exactly 1.
+const roundTo2 = (value: number) => Math.round(value * 100) / 100;
+
+export function zoomedIn(zoom: number): number {
+  return clampZoom(roundTo2(zoom + zoomStep));
+}
+
+export function zoomedOut(zoom: number): number {
+  return clampZoom(roundTo2(zoom - zoomStep));
+}
+
+/** "100%", "115%", …: the zoom as a whole percentage. */
+export function zoomPercentText(zoom: number): string {
+  return `${Math.round(zoom * 100)}%`;
+}
+
+export interface PaneSize {
+  width: number;
+  height: number;
+}
+
+/** Whether a new measurement replaces the stored one: 2 px or more off in either direction. */
+export function isNewMeasurement(stored: PaneSize, measured: PaneSize): boolean {
+  return (
+    Math.abs(measured.width - stored.width) >= resizeHysteresisPx ||
+    Math.abs(measured.height - stored.height) >= resizeHysteresisPx
+  );
+}
+
+/** The scale that fits the drawing into the pane; 1 while the pane has no size. */
+export function fitFactor(pane: PaneSize, drawing: PaneSize | undefined): number {
+  if (!drawing || pane.width <= 0 || pane.height <= 0) return 1;
+  return Math.min(pane.width / drawing.width, pane.height / drawing.height);
+}
