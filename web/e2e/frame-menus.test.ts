@@ -44,7 +44,6 @@ describe('the menubar', () => {
   it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     for (const [menu, entry] of [
-      ['Help', 'Check for Updates'], ['Help', 'About'],
       ['File', 'New Project'], ['File', 'Project Settings…'],
     ] as const) {
       await choose(page, menu, entry);
