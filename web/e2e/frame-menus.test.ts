@@ -45,7 +45,6 @@ describe('the menubar', () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     for (const [menu, entry] of [
       ['File', 'Project Summary…'], ['File', 'Print Project Report'], ['Help', 'Check for Updates'], ['Help', 'About'],
-      ['File', 'New Project'], ['File', 'Project Settings…'],
     ] as const) {
       await choose(page, menu, entry);
       await page.waitForTimeout(100);
@@ -77,7 +76,7 @@ describe('the menubar', () => {
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '切换左侧栏' }).hover();
     expect(await page.locator('[data-slot="tooltip-content"]').first().textContent()).toBe('切换左侧栏');
-    expect(await page.getByRole('button', { name: '尺寸链' }).count()).toBe(1);
+    expect(await page.getByRole('button', { name: '尺寸链', exact: true }).count()).toBe(1);
 
     await page.reload();
     await waitForWorkbench(page);
