@@ -3,7 +3,7 @@ import { core, type LocaleId, type ToleranceChain } from '../../core';
 import { useAppStore } from '../../model/store';
 import { joinClassNames } from '../../ui';
 import { useTranslate } from '../../frame/use-translate';
-import { HoverIconButton } from './icon-button';
+import { HoverIconButton } from './hover-icon-button';
 
 interface ChainListItemProps {
   chain: ToleranceChain;

@@ -5,7 +5,7 @@ import { useAppStore } from '../../model/store';
 import { Button, ScrollArea } from '../../ui';
 import { useTranslate } from '../../frame/use-translate';
 import { ChainListItem } from './chain-list-item';
-import { HoverIconButton } from './icon-button';
+import { HoverIconButton } from './hover-icon-button';
 
 export function ExplorerSidebar() {
   const t = useTranslate();
