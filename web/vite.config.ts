@@ -2,6 +2,7 @@ import { fileURLToPath } from 'node:url';
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
 import { defineConfig, type Plugin } from 'vite';
+import { reportFontPlugin } from './tools/report-font/index.ts';
 
 const wasmDir = fileURLToPath(new URL('../build/wasm', import.meta.url));
 
@@ -28,7 +29,7 @@ function preloadInterfaceFont(): Plugin {
 }
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), preloadInterfaceFont()],
+  plugins: [react(), tailwindcss(), preloadInterfaceFont(), reportFontPlugin()],
   resolve: { alias: { '@wasm': wasmDir } },
   // The core module is awaited at the top level before the store is created.
   build: {

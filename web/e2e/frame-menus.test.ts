@@ -44,12 +44,29 @@ describe('the menubar', () => {
   it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     for (const [menu, entry] of [
-      ['File', 'Project Summary…'], ['File', 'Print Project Report'], ['Help', 'Check for Updates'], ['Help', 'About'],
+      ['Help', 'Check for Updates'], ['Help', 'About'],
     ] as const) {
       await choose(page, menu, entry);
       await page.waitForTimeout(100);
       expect(await page.locator('[role="dialog"]').count(), entry).toBe(0);
     }
+    expect(alerts).toEqual([]);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it('Project Summary shows the seed chain; Print Project Report downloads the project report', async () => {
+    const { page, context, errors, alerts } = await openWorkbench(browser);
+    await choose(page, 'File', 'Project Summary…');
+    const dialog = page.locator('[role="dialog"]');
+    await dialog.waitFor();
+    expect(await dialog.locator('tbody tr').count()).toBe(1);
+    expect(await dialog.innerText()).toContain('Total 1 chains · OK 1 · NOK 0 · NA 0');
+    await dialog.getByRole('button', { name: 'Close', exact: true }).last().click();
+    await dialog.waitFor({ state: 'detached' });
+    const download = page.waitForEvent('download');
+    await choose(page, 'File', 'Print Project Report');
+    expect((await download).suggestedFilename()).toMatch(/_project-tolerance-analysis\.pdf$/);
     expect(alerts).toEqual([]);
     expect(errors).toEqual([]);
     await context.close();

@@ -1,6 +1,8 @@
 // Commands of the menubar whose work lives in another part of the page. Until one is wired in
 // it is undefined and its menu entry does nothing.
+import { core } from '../../core';
 import type { AppState } from '../../model/store';
+import { exportProjectPdf, formatExportTime, projectReportDataOf } from '../../reports';
 import type { MenuUpdateResult } from './update-dialog';
 
 /**
@@ -14,4 +16,9 @@ export const checkForUpdatesFromMenu: (() => Promise<MenuUpdateResult | undefine
  * location, writes and opens the PDF. Fails with the error to show; the menubar guards it to
  * one run at a time and reports the failure.
  */
-export const printProjectReportFrom: ((snapshot: AppState) => Promise<void>) | undefined = undefined;
+export const printProjectReportFrom: ((snapshot: AppState) => Promise<void>) | undefined = (snapshot) => {
+  const { header, specification, chainRows, locale } = snapshot;
+  // The chain being edited is written into the printed copy only, never into the store.
+  const project = core.commitWorkingCopy(snapshot.project, snapshot.activeChainId, { header, specification, chainRows });
+  return exportProjectPdf(projectReportDataOf(project, formatExportTime(new Date(), locale), locale));
+};
