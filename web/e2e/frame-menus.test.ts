@@ -41,20 +41,6 @@ describe('the menubar', () => {
     await context.close();
   });
 
-  it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
-    const { page, context, errors, alerts } = await openWorkbench(browser);
-    for (const [menu, entry] of [
-      ['Help', 'Check for Updates'], ['Help', 'About'],
-    ] as const) {
-      await choose(page, menu, entry);
-      await page.waitForTimeout(100);
-      expect(await page.locator('[role="dialog"]').count(), entry).toBe(0);
-    }
-    expect(alerts).toEqual([]);
-    expect(errors).toEqual([]);
-    await context.close();
-  });
-
   it('Project Summary shows the seed chain; Print Project Report downloads the project report', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     await choose(page, 'File', 'Project Summary…');

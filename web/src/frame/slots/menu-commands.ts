@@ -3,13 +3,12 @@
 import { core } from '../../core';
 import type { AppState } from '../../model/store';
 import { exportProjectPdf, formatExportTime, projectReportDataOf } from '../../reports';
-import type { MenuUpdateResult } from './update-dialog';
 
 /**
  * Help ▸ Check for Updates: runs a forced check, tells the user about "up to date" and failures
  * itself, and gives back the result for the update dialog when an update is available.
  */
-export const checkForUpdatesFromMenu: (() => Promise<MenuUpdateResult | undefined>) | undefined = undefined;
+export { checkForUpdatesFromMenu } from '../../update/menu-check';
 
 /**
  * File ▸ Print Project Report from one snapshot of the store: builds the report, asks for a
