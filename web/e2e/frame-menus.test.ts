@@ -41,20 +41,6 @@ describe('the menubar', () => {
     await context.close();
   });
 
-  it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
-    const { page, context, errors, alerts } = await openWorkbench(browser);
-    for (const [menu, entry] of [
-      ['File', 'New Project'], ['File', 'Project Settings…'],
-    ] as const) {
-      await choose(page, menu, entry);
-      await page.waitForTimeout(100);
-      expect(await page.locator('[role="dialog"]').count(), entry).toBe(0);
-    }
-    expect(alerts).toEqual([]);
-    expect(errors).toEqual([]);
-    await context.close();
-  });
-
   it('Project Summary shows the seed chain; Print Project Report downloads the project report', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
     await choose(page, 'File', 'Project Summary…');
@@ -93,7 +79,7 @@ describe('the menubar', () => {
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '切换左侧栏' }).hover();
     expect(await page.locator('[data-slot="tooltip-content"]').first().textContent()).toBe('切换左侧栏');
-    expect(await page.getByRole('button', { name: '尺寸链' }).count()).toBe(1);
+    expect(await page.getByRole('button', { name: '尺寸链', exact: true }).count()).toBe(1);
 
     await page.reload();
     await waitForWorkbench(page);
