@@ -1,6 +1,6 @@
 // A text field for a number or null: the typed text stays while typing, every keystroke emits
 // the number it reads as, and leaving the field shows the number's canonical text.
-import { useLayoutEffect, useRef, useState, type ChangeEvent, type ComponentProps, type FocusEvent } from 'react';
+import { useState, type ChangeEvent, type ComponentProps, type FocusEvent } from 'react';
 import { Input } from '../../ui';
 import { numberToText, textToNumber, withoutLeadingMinus } from './numeric-text';
 
@@ -26,8 +26,6 @@ export function NumericInput({
 }: NumericInputProps) {
   const [text, setText] = useState(() => numberToText(value));
   const [lastValue, setLastValue] = useState(value);
-  // Where the caret goes after a dropped minus sign, applied once the new text is on screen.
-  const caret = useRef<{ input: HTMLInputElement; at: number } | null>(null);
 
   // An outside change (a type switch, another chain) shows the new value; a value that the
   // typing itself produced leaves the typed text alone.
@@ -36,19 +34,16 @@ export function NumericInput({
     if (!sameValue(textToNumber(text), value)) setText(numberToText(value));
   }
 
-  useLayoutEffect(() => {
-    const pending = caret.current;
-    if (!pending) return;
-    caret.current = null;
-    pending.input.setSelectionRange(pending.at, pending.at);
-  });
-
   const edit = (event: ChangeEvent<HTMLInputElement>) => {
     const typed = event.target.value;
     const next = allowNegative ? typed : withoutLeadingMinus(typed);
     if (next !== typed) {
-      const at = event.target.selectionStart ?? next.length;
-      caret.current = { input: event.target, at: Math.max(0, at - (typed.length - next.length)) };
+      // Written at once so that the caret stays where the dropped sign was, whether or not the
+      // shown text changes.
+      const field = event.target;
+      const at = Math.max(0, (field.selectionStart ?? typed.length) - (typed.length - next.length));
+      field.value = next;
+      field.setSelectionRange(at, at);
     }
     setText(next);
     onChange(textToNumber(next));

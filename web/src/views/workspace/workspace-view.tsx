@@ -12,7 +12,7 @@ import { ExportPdfSlot } from './export-pdf-slot';
 import { headerInputLook, LabelledField, SpecificationEditor } from './specification-editor';
 import { WorkspaceSplit } from './workspace-split';
 
-function TargetCpkField() {
+export function TargetCpkField() {
   const t = useTranslate();
   const id = useId();
   const targetCpk = useAppStore((s) => s.specification.targetCpk);
