@@ -7,9 +7,9 @@ import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
-import { LinearRowLine } from './linear-row';
-import type { RowUpdate } from './row-cells';
-import { ShaftHoleRowLines } from './shaft-hole-row';
+import { LinearCells } from './linear-row';
+import { LeadingCells, type RowUpdate } from './row-cells';
+import { ShaftHoleFirstCells, ShaftHoleSecondLine } from './shaft-hole-row';
 import { typeChangePatch } from './type-change';
 
 export interface ChainRowEditorProps {
@@ -72,11 +72,16 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
         isDragging && !pair && 'bg-muted/50',
       )}
     >
-      {pair ? (
-        <ShaftHoleRowLines row={row} onUpdate={onUpdate} onRemove={remove} handle={handle} typeToggle={typeToggle} />
-      ) : (
-        <LinearRowLine row={row} onUpdate={onUpdate} onRemove={remove} handle={handle} typeToggle={typeToggle} />
-      )}
+      {/* The leading cells stay mounted across a type change, so the focus stays on the toggle. */}
+      <tr>
+        <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} rowSpan={pair ? 2 : undefined} />
+        {pair ? (
+          <ShaftHoleFirstCells row={row} onUpdate={onUpdate} onRemove={remove} />
+        ) : (
+          <LinearCells row={row} onUpdate={onUpdate} onRemove={remove} />
+        )}
+      </tr>
+      {pair && <ShaftHoleSecondLine row={row} onUpdate={onUpdate} />}
     </tbody>
   );
 });

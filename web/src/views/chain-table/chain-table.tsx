@@ -62,7 +62,9 @@ export function ChainTable() {
     if (move) reorderChainRows(...move);
   };
 
-  const headerCell = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium whitespace-nowrap text-muted-foreground';
+  // Titles never wrap; one wider than its column (English "Direction" over 28 px) is cut short.
+  const headerCell =
+    'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
   return (
     <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
       <table data-slot="chain-table" className="w-full table-fixed border-collapse text-xs">

@@ -1,24 +1,20 @@
-// A linear dimension on one line of the table.
-import type { ReactNode } from 'react';
+// The cells of a linear dimension after the leading ones: its whole line.
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { DirectionToggle } from './direction-toggle';
-import { Cell, LeadingCells, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
 
-export interface LinearRowLineProps {
+export interface LinearCellsProps {
   row: ChainRow;
   onUpdate: RowUpdate;
   onRemove(): void;
-  handle: ReactNode;
-  typeToggle: ReactNode;
 }
 
-export function LinearRowLine({ row, onUpdate, onRemove, handle, typeToggle }: LinearRowLineProps) {
+export function LinearCells({ row, onUpdate, onRemove }: LinearCellsProps) {
   const t = useTranslate();
   const update = (patch: Partial<ChainRow>) => onUpdate(row.id, patch);
   return (
-    <tr>
-      <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} />
+    <>
       <Cell>
         <TextField value={row.partCode} aria-label={t('chain.tablePart')} onText={(partCode) => update({ partCode })} />
       </Cell>
@@ -53,6 +49,6 @@ export function LinearRowLine({ row, onUpdate, onRemove, handle, typeToggle }: L
       <td className="p-0 text-center align-middle">
         <RemoveRowButton onRemove={onRemove} />
       </td>
-    </tr>
+    </>
   );
 }

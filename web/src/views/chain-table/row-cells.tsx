@@ -71,7 +71,7 @@ export function LeadingCells({
   onUpdate: RowUpdate;
   handle: ReactNode;
   typeToggle: ReactNode;
-  rowSpan?: number;
+  rowSpan: number | undefined;
 }) {
   const t = useTranslate();
   return (

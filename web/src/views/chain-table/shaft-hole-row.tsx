@@ -1,12 +1,12 @@
-// A shaft-and-hole pair on two lines, one per member, in the row's member order.
+// A shaft-and-hole pair on two lines, one per member, in the row's member order. The leading
+// cells (handle, number, type) span both lines and belong to the row editor.
 import { ArrowUpDownIcon } from 'lucide-react';
-import type { ReactNode } from 'react';
 import type { ChainRow, LocaleId } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
-import { Cell, LeadingCells, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
 import { RowAlignMenu } from './shaft-hole-align-menu';
 
 type Member = 'hole' | 'shaft';
@@ -135,35 +135,37 @@ function PartCell({ row, order, onUpdate }: { row: ChainRow; order: [Member, Mem
   );
 }
 
-export interface ShaftHoleRowLinesProps {
+export interface ShaftHoleCellsProps {
   row: ChainRow;
   onUpdate: RowUpdate;
   onRemove(): void;
-  handle: ReactNode;
-  typeToggle: ReactNode;
 }
 
-export function ShaftHoleRowLines({ row, onUpdate, onRemove, handle, typeToggle }: ShaftHoleRowLinesProps) {
+/** The first line's cells after the leading ones: part cell, first member, alignment, delete. */
+export function ShaftHoleFirstCells({ row, onUpdate, onRemove }: ShaftHoleCellsProps) {
   const order = memberOrder(row);
-  const [first, second] = order;
   return (
     <>
-      <tr>
-        <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} rowSpan={2} />
-        <PartCell row={row} order={order} onUpdate={onUpdate} />
-        <MemberDescription row={row} member={first} onUpdate={onUpdate} />
-        <td rowSpan={2} className="p-0 text-center align-middle">
-          <RowAlignMenu row={row} onUpdate={onUpdate} />
-        </td>
-        <MemberValues row={row} member={first} onUpdate={onUpdate} />
-        <td rowSpan={2} className="p-0 text-center align-middle">
-          <RemoveRowButton onRemove={onRemove} />
-        </td>
-      </tr>
-      <tr>
-        <MemberDescription row={row} member={second} onUpdate={onUpdate} />
-        <MemberValues row={row} member={second} onUpdate={onUpdate} />
-      </tr>
+      <PartCell row={row} order={order} onUpdate={onUpdate} />
+      <MemberDescription row={row} member={order[0]} onUpdate={onUpdate} />
+      <td rowSpan={2} className="p-0 text-center align-middle">
+        <RowAlignMenu row={row} onUpdate={onUpdate} />
+      </td>
+      <MemberValues row={row} member={order[0]} onUpdate={onUpdate} />
+      <td rowSpan={2} className="p-0 text-center align-middle">
+        <RemoveRowButton onRemove={onRemove} />
+      </td>
     </>
+  );
+}
+
+/** The second member's line. */
+export function ShaftHoleSecondLine({ row, onUpdate }: Omit<ShaftHoleCellsProps, 'onRemove'>) {
+  const second = memberOrder(row)[1];
+  return (
+    <tr>
+      <MemberDescription row={row} member={second} onUpdate={onUpdate} />
+      <MemberValues row={row} member={second} onUpdate={onUpdate} />
+    </tr>
   );
 }
