@@ -57,24 +57,29 @@ describe('editing a chain in the workspace', () => {
       expect(await rows(page).count()).toBe(3);
 
       const [a, b, d] = [row(page, 0), row(page, 1), row(page, 2)];
-      await type(a, 'Part', 'A');
-      await type(a, 'Description', 'Part A to base B edge');
-      await type(a, 'Nominal dimension', '8');
-      await type(a, 'Dimension tolerance ±', '0.2');
-      await type(b, 'Part', 'B');
-      await type(b, 'Description', 'Base B edge to hole');
-      await type(b, 'Nominal dimension', '8.3');
-      await type(b, 'Dimension tolerance ±', '0.05');
+      const typeAll = async (scope: Locator, entries: Record<string, string>) => {
+        for (const [label, text] of Object.entries(entries)) await type(scope, label, text);
+      };
+      const linear = (part: string, description: string, nominal: string, tolerance: string) => ({
+        Part: part,
+        Description: description,
+        'Nominal dimension': nominal,
+        'Dimension tolerance ±': tolerance,
+      });
+      await typeAll(a, linear('A', 'Part A to base B edge', '8', '0.2'));
+      await typeAll(b, linear('B', 'Base B edge to hole', '8.3', '0.05'));
       await control(b, 'Positive (+1), click to toggle').click();
       await control(d, 'Hole/Shaft tolerance').click();
-      await type(d, 'Hole part', 'D');
-      await type(d, 'Shaft part', 'd');
-      await type(d, 'Hole description', 'Hole (plate B mounting hole)');
-      await type(d, 'Shaft description', 'Shaft (locating pin)');
-      await type(d, 'Hole nominal', '3.4');
-      await type(d, 'Hole tolerance ±', '0.05');
-      await type(d, 'Shaft nominal', '3');
-      await type(d, 'Shaft tolerance ±', '0.05');
+      await typeAll(d, {
+        'Hole part': 'D',
+        'Shaft part': 'd',
+        'Hole description': 'Hole (plate B mounting hole)',
+        'Shaft description': 'Shaft (locating pin)',
+        'Hole nominal': '3.4',
+        'Hole tolerance ±': '0.05',
+        'Shaft nominal': '3',
+        'Shaft tolerance ±': '0.05',
+      });
 
       await expectFiguresOfStore(page);
       expect(await diagramFigures(page)).toEqual(seed);

@@ -20,10 +20,7 @@ export interface ChainRowEditorProps {
 
 const shiftTransition = { duration: 200, easing: 'ease' };
 
-/**
- * Re-renders only when its own row changes (rows keep their identity across edits of other
- * rows), so a keystroke re-renders one editor, not the whole table.
- */
+/** Re-renders only when its own row changes: rows keep their identity across edits of others. */
 export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRemove }: ChainRowEditorProps) {
   const t = useTranslate();
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
@@ -66,9 +63,10 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
       data-row-id={row.id}
       data-item-type={row.itemType}
       className={joinClassNames(
-        'border-b border-border/60 hover:bg-muted/30',
+        // Positioned, each body paints as a layer of its own: an edit repaints its row alone.
+        'relative border-b border-border/60 hover:bg-muted/30',
         pair && 'bg-primary/[0.03]',
-        isDragging && 'relative z-10 opacity-60 shadow-sm',
+        isDragging && 'z-10 opacity-60 shadow-sm',
         isDragging && !pair && 'bg-muted/50',
       )}
     >

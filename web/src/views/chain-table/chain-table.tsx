@@ -10,7 +10,8 @@ import {
   type DragEndEvent,
 } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { useMemo, useRef } from 'react';
+import { useMemo } from 'react';
+import { useShallow } from 'zustand/react/shallow';
 import type { ChainRow } from '../../core';
 import { useAppStore } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
@@ -25,36 +26,48 @@ export function dropMove(rows: readonly ChainRow[], activeId: unknown, overId: u
   return from < 0 || to < 0 ? undefined : [from, to];
 }
 
+// Rows by id, built once per row list: each row's editor finds its own row in constant time.
+const rowIndexes = new WeakMap<readonly ChainRow[], Map<string, ChainRow>>();
+function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined {
+  let index = rowIndexes.get(rows);
+  if (!index) {
+    index = new Map(rows.map((row) => [row.id, row]));
+    rowIndexes.set(rows, index);
+  }
+  return index.get(id);
+}
+
 /**
- * The rows' ids, the same list as long as the ids and their order stay: an edit inside a row
- * then leaves the sortable list, and so every other row's editor, untouched.
+ * One row, subscribed to by id: a keystroke re-renders the edited row alone, while the table and
+ * its drag contexts re-render only when rows come, go or move.
  */
-function useRowIds(rows: readonly ChainRow[]): string[] {
-  const last = useRef<string[]>([]);
-  const ids = rows.map((row) => row.id);
-  const same = ids.length === last.current.length && ids.every((id, i) => id === last.current[i]);
-  if (!same) last.current = ids;
-  return last.current;
+function StoredRow({ id }: { id: string }) {
+  const row = useAppStore((s) => rowWithId(s.chainRows, id));
+  const updateChainRow = useAppStore((s) => s.updateChainRow);
+  const removeChainRow = useAppStore((s) => s.removeChainRow);
+  // A row removed by the update being rendered: its body goes with the table's next render.
+  if (!row) return null;
+  return <ChainRowEditor row={row} onUpdate={updateChainRow} onRemove={removeChainRow} />;
 }
 
 // Widths of the ten columns: handle, No., type, part, description, direction, nominal,
 // tolerance, Cp, delete.
 const columnWidths = ['28px', '44px', '56px', '16%', '27%', '28px', '11%', '16%', '56px', '32px'];
 
+// Constant options keep the sensors, and with them every row's drag context, the same objects
+// from one render to the next.
+const pointerOptions = { activationConstraint: { distance: 6 } };
+const keyboardOptions = { coordinateGetter: sortableKeyboardCoordinates };
+
 export function ChainTable() {
-  const rows = useAppStore((s) => s.chainRows);
+  // The ids in order, compared entry by entry: the same list while only values change.
+  const ids = useAppStore(useShallow((s) => s.chainRows.map((row) => row.id)));
   const locale = useAppStore((s) => s.locale);
-  const updateChainRow = useAppStore((s) => s.updateChainRow);
-  const removeChainRow = useAppStore((s) => s.removeChainRow);
   const reorderChainRows = useAppStore((s) => s.reorderChainRows);
   const t = useTranslate();
-  const ids = useRowIds(rows);
   const titles = useMemo(() => chainTableColumnTitles(locale), [locale]);
 
-  const sensors = useSensors(
-    useSensor(PointerSensor, { activationConstraint: { distance: 6 } }),
-    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
-  );
+  const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
 
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     // The rows as they are now, not as they were rendered.
@@ -92,8 +105,8 @@ export function ChainTable() {
           </tr>
         </thead>
         <SortableContext items={ids} strategy={verticalListSortingStrategy}>
-          {rows.map((row) => (
-            <ChainRowEditor key={row.id} row={row} onUpdate={updateChainRow} onRemove={removeChainRow} />
+          {ids.map((id) => (
+            <StoredRow key={id} id={id} />
           ))}
         </SortableContext>
       </table>
