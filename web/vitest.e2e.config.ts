@@ -1,10 +1,10 @@
-import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vitest/config';
+import viteConfig from './vite.config.ts';
 
-// Real flows in Debian's Chromium against the built page in web/dist. The tests may load the core
-// module themselves to compute what the page should show.
+// Real flows in Debian's Chromium against the built page in web/dist. Page modules that a test
+// runs in Node (behind a fake host) resolve the core module as the page does.
 export default defineConfig({
-  resolve: { alias: { '@wasm': fileURLToPath(new URL('../build/wasm', import.meta.url)) } },
+  resolve: viteConfig.resolve,
   test: {
     environment: 'node',
     include: ['e2e/**/*.test.ts'],
