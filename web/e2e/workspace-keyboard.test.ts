@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { openWorkbench } from './workbench';
-import { diagramFigures, expectedDiagramFigures, storedActiveChain } from './workspace-figures';
+import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -75,7 +75,8 @@ describe('the chain table without a mouse', () => {
     await page.keyboard.type('12.5');
     const row = (await storedActiveChain(page)).chainRows[0]!;
     expect(row).toMatchObject({ shaftHoleOrder: 'shaft-first', shaftPartCode: 'P-1', shaftHoleAlign: 'left', shaftNominal: 12.5 });
-    await expect.poll(() => diagramFigures(page)).toEqual(await expectedDiagramFigures(page));
+    const shown = await shownFigures(page);
+    expect(shown).toEqual(await expectedFigures(page, true));
 
     // Delete the row with Enter on its button.
     for (let i = 0; i < 10 && (await focused(page)) !== 'Delete row'; i += 1) await page.keyboard.press('Tab');

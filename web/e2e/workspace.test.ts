@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { openWorkbench, storedState, type Workbench } from './workbench';
-import { diagramFigures, expectedDiagramFigures, storedActiveChain } from './workspace-figures';
+import { diagramFigures, expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -23,9 +23,22 @@ async function type(scope: Page | Locator, label: string, text: string): Promise
   await field.pressSequentially(text);
 }
 
-/** The figures the diagram shows equal the core's analysis of the chain in the store. */
+/** The figures on screen (diagram and results panel) equal the core's analysis of the store's chain. */
 async function expectFiguresOfStore(page: Page): Promise<void> {
-  await expect.poll(async () => diagramFigures(page)).toEqual(await expectedDiagramFigures(page));
+  const compare = async () => {
+    const shown = await shownFigures(page);
+    return { shown, expected: await expectedFigures(page, shown.diagram !== undefined) };
+  };
+  // The panels follow within the keystroke's frame; give the poll its time, then show any difference.
+  await expect
+    .poll(async () => {
+      const { shown, expected } = await compare();
+      return JSON.stringify(shown) === JSON.stringify(expected);
+    })
+    .toBe(true)
+    .catch(() => undefined);
+  const { shown, expected } = await compare();
+  expect(shown).toEqual(expected);
 }
 
 async function storedRows(page: Page) {
@@ -136,14 +149,21 @@ describe('editing a chain in the workspace', () => {
       await expectFiguresOfStore(page);
 
       // The keyboard: Space picks the row up, the arrows move it, Space drops it, Escape cancels.
+      // Each key waits for the announcement of where the row now is, as a user waits to see it.
+      const announced = () => page.locator('[aria-live]').allTextContents();
+      const pressAndAwaitAnnouncement = async (key: string) => {
+        const before = await announced();
+        await page.keyboard.press(key);
+        await expect.poll(announced).not.toEqual(before);
+      };
       await handle(0).focus();
-      await page.keyboard.press('Space');
-      await page.keyboard.press('ArrowDown');
+      await pressAndAwaitAnnouncement('Space');
+      await pressAndAwaitAnnouncement('ArrowDown');
       await page.keyboard.press('Space');
       await expect.poll(parts).toEqual(['1D', '2B', '3A']);
       await handle(2).focus();
-      await page.keyboard.press('Space');
-      await page.keyboard.press('ArrowUp');
+      await pressAndAwaitAnnouncement('Space');
+      await pressAndAwaitAnnouncement('ArrowUp');
       await page.keyboard.press('Escape');
       await page.waitForTimeout(300);
       expect(await parts()).toEqual(['1D', '2B', '3A']);
@@ -188,13 +208,13 @@ describe('editing a chain in the workspace', () => {
     withWorkbench(async ({ page }) => {
       const header = async () => (await storedActiveChain(page)).header;
       const dialog = page.locator('[data-slot="dialog-content"]');
-      await page.getByRole('button', { name: 'Chain Info' }).click();
+      await page.getByTestId('workspace').getByRole('button', { name: 'Chain Info' }).click();
       await dialog.locator('#hdr-interface').fill('Cover gap');
       await dialog.getByRole('button', { name: 'Cancel' }).click();
       await dialog.waitFor({ state: 'detached' });
       expect((await header()).calculatedInterface).toBe('');
 
-      await page.getByRole('button', { name: 'Chain Info' }).click();
+      await page.getByTestId('workspace').getByRole('button', { name: 'Chain Info' }).click();
       expect(await dialog.locator('#hdr-interface').inputValue()).toBe('');
       await dialog.locator('#hdr-interface').fill('Cover gap');
       await dialog.locator('#hdr-axis').click();
