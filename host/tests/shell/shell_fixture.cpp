@@ -80,11 +80,13 @@ void ShellFixture::openWindow(const std::filesystem::path& dataDirectory, const 
         later);
     return true;
   };
-  setup.serve = [this](std::string_view path) -> std::optional<SchemeAnswer> {
-    auto found = assets_.find(std::string(path));
-    if (found == assets_.end()) return std::nullopt;
-    return SchemeAnswer{found->second, "text/html"};
-  };
+  setup.serve = serve_;
+  if (!setup.serve)
+    setup.serve = [this](std::string_view path) -> std::optional<SchemeAnswer> {
+      auto found = assets_.find(std::string(path));
+      if (found == assets_.end()) return std::nullopt;
+      return SchemeAnswer{found->second, "text/html"};
+    };
   setup.files = scope_.access();
   setup.urlRefusal = [](std::string_view url) {
     return host::buildPageGrant().openUrlRefusal(url);

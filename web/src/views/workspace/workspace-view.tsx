@@ -8,7 +8,7 @@ import { useAppStore } from '../../model/store';
 import { Button } from '../../ui';
 import { NumericInput } from '../chain-table/numeric-input';
 import { ChainHeaderDialog } from '../header-dialog/chain-header-dialog';
-import { ExportPdfSlot } from './export-pdf-slot';
+import { ExportPdfButton } from './export-pdf-button';
 import { headerInputLook, LabelledField, SpecificationEditor } from './specification-editor';
 import { WorkspaceSplit } from './workspace-split';
 
@@ -40,7 +40,7 @@ function HeaderStrip() {
       <div className="flex items-center justify-between gap-2">
         <h2 className="text-sm font-semibold">{t('workspace.chainInput')}</h2>
         <div className="flex items-center gap-2">
-          <ExportPdfSlot />
+          <ExportPdfButton />
           <ChainHeaderDialog />
         </div>
       </div>
