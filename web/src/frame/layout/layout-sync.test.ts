@@ -3,21 +3,10 @@ import {
   createLayoutSyncMemory,
   onPanelResized,
   syncLayout,
-  type CollapsiblePanel,
   type LayoutFlags,
   type LayoutFlagStore,
 } from './layout-sync';
-
-function fakePanel(collapsed: boolean): CollapsiblePanel & { calls: string[] } {
-  const calls: string[] = [];
-  return {
-    calls,
-    isCollapsed: () => collapsed,
-    collapse: () => void calls.push('collapse'),
-    expand: () => void calls.push('expand'),
-    resize: (size) => void calls.push(`resize ${size}`),
-  };
-}
+import { fakeCollapsiblePanel } from '../../test/fake-panel';
 
 const explorerView: LayoutFlags = { activeView: 'explorer', sidebarVisible: true, previewOpen: true, layoutResetNonce: 0 };
 
@@ -30,7 +19,7 @@ describe('syncLayout', () => {
     { name: 'hidden flags collapse open panels', flags: { ...explorerView, sidebarVisible: false, previewOpen: false }, explorerCollapsed: false, previewCollapsed: false, explorer: ['collapse'], preview: ['collapse'] },
     { name: 'panels that agree are not touched', flags: { ...explorerView, previewOpen: false }, explorerCollapsed: false, previewCollapsed: true, explorer: [], preview: [] },
   ])('$name', ({ flags, explorerCollapsed, previewCollapsed, explorer, preview }) => {
-    const panels = { group: { setLayout: vi.fn() }, explorer: fakePanel(explorerCollapsed), preview: fakePanel(previewCollapsed) };
+    const panels = { group: { setLayout: vi.fn() }, explorer: fakeCollapsiblePanel(explorerCollapsed), preview: fakeCollapsiblePanel(previewCollapsed) };
     syncLayout(flags, panels, createLayoutSyncMemory());
     expect(panels.explorer.calls).toEqual(explorer);
     expect(panels.preview.calls).toEqual(preview);
@@ -40,9 +29,9 @@ describe('syncLayout', () => {
   it('applies the default widths once per new reset nonce, before the panel flags', () => {
     const order: string[] = [];
     const group = { setLayout: vi.fn(() => void order.push('layout')) };
-    const explorer = { ...fakePanel(true), expand: () => void order.push('expand explorer') };
+    const explorer = { ...fakeCollapsiblePanel(true), expand: () => void order.push('expand explorer') };
     const memory = createLayoutSyncMemory();
-    const panels = { group, explorer, preview: fakePanel(false) };
+    const panels = { group, explorer, preview: fakeCollapsiblePanel(false) };
     syncLayout({ ...explorerView, layoutResetNonce: 1 }, panels, memory);
     syncLayout({ ...explorerView, layoutResetNonce: 1 }, panels, memory);
     expect(group.setLayout).toHaveBeenCalledTimes(1);
@@ -56,16 +45,16 @@ describe('syncLayout', () => {
     const store = { getState: () => ({ activeView: 'help' as const, sidebarVisible: false, previewOpen: false, setSidebarVisible: vi.fn(), setPreviewOpen: vi.fn() }) };
     onPanelResized('preview', { inPixels: 300, asPercentage: 24.5 }, store, memory);
     onPanelResized('preview', { inPixels: 32, asPercentage: 2.6 }, store, memory);
-    const preview = fakePanel(true);
-    syncLayout(explorerView, { group: null, explorer: fakePanel(false), preview }, memory);
+    const preview = fakeCollapsiblePanel(true);
+    syncLayout(explorerView, { group: null, explorer: fakeCollapsiblePanel(false), preview }, memory);
     expect(preview.calls).toEqual(['expand', 'resize 24.5%']);
   });
 
   it('swallows a failing panel group and tries the nonce again next time', () => {
     const memory = createLayoutSyncMemory();
-    const preview = fakePanel(true);
+    const preview = fakeCollapsiblePanel(true);
     const failing = { setLayout: () => { throw new Error('not laid out'); } };
-    expect(() => syncLayout({ ...explorerView, layoutResetNonce: 1 }, { group: failing, explorer: fakePanel(false), preview }, memory)).not.toThrow();
+    expect(() => syncLayout({ ...explorerView, layoutResetNonce: 1 }, { group: failing, explorer: fakeCollapsiblePanel(false), preview }, memory)).not.toThrow();
     // The failure skipped the rest of the unit.
     expect(preview.calls).toEqual([]);
     expect(memory.appliedNonce).toBe(0);
@@ -74,7 +63,7 @@ describe('syncLayout', () => {
 
   it('keeps the sync flag set until the pending microtasks have run, except in help', async () => {
     const memory = createLayoutSyncMemory();
-    const panels = { group: null, explorer: fakePanel(false), preview: fakePanel(false) };
+    const panels = { group: null, explorer: fakeCollapsiblePanel(false), preview: fakeCollapsiblePanel(false) };
     syncLayout(explorerView, panels, memory);
     expect(memory.syncing).toBe(true);
     await Promise.resolve();

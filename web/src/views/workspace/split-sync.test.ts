@@ -1,18 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { CollapsiblePanel } from '../../frame/layout/layout-sync';
 import { createSplitMemory, onDiagramResized, syncSplit, type SplitMemory } from './split-sync';
-
-/** A pane that stays as it is, as the group leaves a pane it never saw open. */
-function fakePane(collapsed: boolean): CollapsiblePanel & { calls: string[] } {
-  const calls: string[] = [];
-  return {
-    calls,
-    isCollapsed: () => collapsed,
-    collapse: () => void calls.push('collapse'),
-    expand: () => void calls.push('expand'),
-    resize: (size) => void calls.push(`resize ${size}`),
-  };
-}
+import { fakeCollapsiblePanel } from '../../test/fake-panel';
 
 describe('syncSplit', () => {
   it.each([
@@ -21,7 +9,7 @@ describe('syncSplit', () => {
     { name: 'a pane that agrees is not touched', open: true, collapsed: false, calls: [] },
     { name: 'a collapsed pane with a closed flag is not touched', open: false, collapsed: true, calls: [] },
   ])('$name', ({ open, collapsed, calls }) => {
-    const diagram = fakePane(collapsed);
+    const diagram = fakeCollapsiblePanel(collapsed);
     const group = { setLayout: vi.fn() };
     syncSplit({ bottomPanelOpen: open, layoutResetNonce: 0 }, { group, diagram }, createSplitMemory());
     expect(diagram.calls).toEqual(calls);
@@ -34,7 +22,7 @@ describe('syncSplit', () => {
     onDiagramResized({ inPixels: 300, asPercentage: 61.5 }, store, memory);
     const order: string[] = [];
     const group = { setLayout: vi.fn(() => void order.push('layout')) };
-    const diagram = { ...fakePane(true), expand: () => void order.push('expand') };
+    const diagram = { ...fakeCollapsiblePanel(true), expand: () => void order.push('expand') };
     syncSplit({ bottomPanelOpen: true, layoutResetNonce: 2 }, { group, diagram }, memory);
     syncSplit({ bottomPanelOpen: true, layoutResetNonce: 2 }, { group, diagram }, memory);
     expect(group.setLayout).toHaveBeenCalledTimes(1);
@@ -46,7 +34,7 @@ describe('syncSplit', () => {
 
   it('swallows a failing group, skipping the pane, and tries again at the next change', () => {
     const memory = createSplitMemory();
-    const diagram = fakePane(false);
+    const diagram = fakeCollapsiblePanel(false);
     const failing = { setLayout: () => { throw new Error('not laid out'); } };
     expect(() => syncSplit({ bottomPanelOpen: false, layoutResetNonce: 1 }, { group: failing, diagram }, memory)).not.toThrow();
     expect(diagram.calls).toEqual([]);
@@ -60,7 +48,7 @@ describe('syncSplit', () => {
     const memory = createSplitMemory();
     const setBottomPanelOpen = vi.fn();
     const store = { getState: () => ({ bottomPanelOpen: true, setBottomPanelOpen }) };
-    syncSplit({ bottomPanelOpen: false, layoutResetNonce: 0 }, { group: null, diagram: fakePane(false) }, memory);
+    syncSplit({ bottomPanelOpen: false, layoutResetNonce: 0 }, { group: null, diagram: fakeCollapsiblePanel(false) }, memory);
     onDiagramResized({ inPixels: 0, asPercentage: 0 }, store, memory);
     expect(setBottomPanelOpen).not.toHaveBeenCalled();
     await Promise.resolve();
