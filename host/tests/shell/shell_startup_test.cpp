@@ -132,5 +132,17 @@ TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
       "failed");
 }
 
+TEST_F(StorageTest, FetchSeesTheContentTypeSoWebAssemblyCompilesWhileItStreams) {
+  assets_["/index.html"] = "<!doctype html><title>streaming</title>";
+  assets_["/core.wasm"] = std::string("\0asm\1\0\0\0", 8);
+  contentTypes_["/core.wasm"] = "application/wasm";
+  TempFolder data;
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("const response = await fetch('/core.wasm');"
+                      " await WebAssembly.instantiateStreaming(fetch('/core.wasm'));"
+                      " return response.headers.get('content-type');"),
+            "application/wasm");
+}
+
 }  // namespace
 }  // namespace quorvel::shell::testing
