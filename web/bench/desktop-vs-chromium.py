@@ -9,10 +9,14 @@ turns each round, each with a fresh home folder and profile. For each start it r
 from process start until the window shows anything and until the workbench is painted (the
 activity bar's edge and the menu titles), then, 5 s after that paint, the proportional set size
 (PSS) of the whole process tree: the process started and its descendants, and helpers that left
-the tree but name the fresh home in their command line (Chromium's crash handlers). Prints
-{name: [{"window", "workbench", "pss", "processes": {kind: pss}}]} as JSON; times in ms, sizes
-in KiB.
+the tree but name the fresh home in their command line (Chromium's crash handlers). PSS splits
+each shared page among every process that maps it, also those outside the tree (another browser
+on the same machine lowers Chromium's figure), so the tree's resident pages are also counted
+once each on their own ("alone": the memory the tree holds if nothing else ran). Prints
+{name: [{"window", "workbench", "pss", "alone", "processes": {kind: pss}}]} as JSON; times in
+ms, sizes in KiB.
 """
+import array
 import json
 import os
 import re
@@ -60,6 +64,7 @@ def all_processes():
 
 
 def process_tree(root, home):
+    """{pid: command line} of the started process, its helpers and all their descendants."""
     processes = all_processes()
     tree = {root}
     marker = home.encode()
@@ -82,6 +87,33 @@ def kind_of(command):
             return found.group(1).split('.')[0]
     name = os.path.basename(text.split(' ', 1)[0])
     return 'browser' if name == 'chromium' else name
+
+
+PAGE_BYTES = os.sysconf('SC_PAGE_SIZE')
+PAGE_KIB = PAGE_BYTES // 1024
+PRESENT, FRAME_MASK = 1 << 63, (1 << 55) - 1
+
+
+def resident_frames(pid):
+    """The physical page frames that the process has in memory (needs root to see them)."""
+    frames = set()
+    region = None
+    try:
+        with open(f'/proc/{pid}/smaps') as smaps, open(f'/proc/{pid}/pagemap', 'rb') as pagemap:
+            for line in smaps:
+                if '-' in line.split(' ', 1)[0]:
+                    start, stop = (int(bound, 16) for bound in line.split(' ', 1)[0].split('-'))
+                    region = (start, stop)
+                elif line.startswith('Rss:') and int(line.split()[1]) > 0 and region:
+                    # Only regions with resident pages: reservations of many GiB have none.
+                    first, count = region[0] // PAGE_BYTES, (region[1] - region[0]) // PAGE_BYTES
+                    pagemap.seek(first * 8)
+                    entries = array.array('Q', pagemap.read(count * 8))
+                    frames.update(e & FRAME_MASK for e in entries if e & PRESENT)
+    except OSError:
+        pass
+    frames.discard(0)  # frame numbers read as 0 without the right to see them
+    return frames
 
 
 def pss_kib(pid):
@@ -133,17 +165,20 @@ def one_start(command, home, screen):
                 painted = elapsed
                 break
             if elapsed > 60_000 or process.poll() is not None:
-                raise RuntimeError(f'the workbench did not show: {command[0]} (status {process.poll()}, {elapsed:.0f} ms)')
+                raise RuntimeError(f'no workbench from {command[0]} after {elapsed:.0f} ms'
+                                   f' (exit status {process.poll()})')
             time.sleep(0.005)
         time.sleep(SETTLE_SECONDS)
         members = process_tree(process.pid, home)
         tree = {pid: start_time(pid) for pid in members}
-        by_kind = {}
+        by_kind, frames = {}, set()
         for pid, line in members.items():
             kind = kind_of(line)
             by_kind[kind] = by_kind.get(kind, 0) + pss_kib(pid)
+            frames |= resident_frames(pid)
         return {'window': shown if shown is not None else painted, 'workbench': painted,
-                'pss': sum(by_kind.values()), 'processes': by_kind}
+                'pss': sum(by_kind.values()), 'alone': len(frames) * PAGE_KIB,
+                'processes': by_kind}
     finally:
         end(process, tree or {pid: start_time(pid) for pid in process_tree(process.pid, home)})
 
