@@ -2,6 +2,7 @@ import { fileURLToPath } from 'node:url';
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
 import { defineConfig, type Plugin } from 'vite';
+import { reportFontPlugin } from './tools/report-font/index.ts';
 
 const wasmDir = fileURLToPath(new URL('../build/wasm', import.meta.url));
 
@@ -27,8 +28,23 @@ function preloadInterfaceFont(): Plugin {
   };
 }
 
+/**
+ * KaTeX's style sheet offers each of its fonts as woff2, woff and ttf. Every web view the page
+ * runs in reads woff2, so the other two would only sit unused in the executable's asset table.
+ */
+function katexFontsAsWoff2Only(): Plugin {
+  return {
+    name: 'quorvel-katex-woff2-only',
+    enforce: 'pre',
+    transform(code, id) {
+      if (!/[\\/]katex[\\/]dist[\\/]katex(\.min)?\.css$/.test(id)) return null;
+      return code.replace(/,\s*url\([^)]*\.(?:woff|ttf)\)\s*format\("(?:woff|truetype)"\)/g, '');
+    },
+  };
+}
+
 export default defineConfig({
-  plugins: [react(), tailwindcss(), preloadInterfaceFont()],
+  plugins: [react(), tailwindcss(), preloadInterfaceFont(), reportFontPlugin(), katexFontsAsWoff2Only()],
   resolve: { alias: { '@wasm': wasmDir } },
   // The core module is awaited at the top level before the store is created.
   build: {

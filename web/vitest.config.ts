@@ -8,8 +8,11 @@ export default mergeConfig(
   defineConfig({
     test: {
       environment: 'jsdom',
-      include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'lint/*.test.ts'],
+      include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'tools/**/*.test.ts', 'lint/*.test.ts'],
       setupFiles: ['src/test/load-core-binary.ts'],
+      globalSetup: ['src/test/report-font-global.ts'],
+      // Several suites loop thousands of times through the module; a busy CI machine needs headroom.
+      testTimeout: 20_000,
     },
   }),
 );

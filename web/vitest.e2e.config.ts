@@ -1,7 +1,10 @@
 import { defineConfig } from 'vitest/config';
+import viteConfig from './vite.config.ts';
 
-// Real flows in Debian's Chromium against the built page in web/dist.
+// Real flows in Debian's Chromium against the built page in web/dist. Page modules that a test
+// runs in Node (behind a fake host) resolve the core module as the page does.
 export default defineConfig({
+  resolve: viteConfig.resolve,
   test: {
     environment: 'node',
     include: ['e2e/**/*.test.ts'],

@@ -4,26 +4,33 @@
 #include "model/defaults.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
+#include "model/json_reader.hpp"
 #include "model/json_text.hpp"
 #include "model/normalize.hpp"
 
 namespace quorvel {
 namespace {
 
-// Deeper documents are refused before any recursive code (copies, the writer) meets them.
-constexpr int kMaxDepth = 256;
-
-Json parseJson(std::string_view text) {
-  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) {
-      throw ProjectFileError("the project file is nested more than 256 levels deep");
-    }
-    return true;
-  };
-  return Json::parse(text.begin(), text.end(), limitDepth);
+// A file's text as JSON; its faults are told as the project file's.
+Json readFileJson(std::string_view text) {
+  checkProjectFileSize(text.size());
+  try {
+    return readJson(text);
+  } catch (const JsonDepthError& error) {
+    throw ProjectFileError(std::string("the project file is ") + error.what());
+  } catch (const JsonSyntaxError& error) {
+    throw JsonSyntaxError(std::string("the project file is not JSON: ") + error.what());
+  }
 }
 
 }  // namespace
+
+void checkProjectFileSize(std::size_t bytes) {
+  if (bytes > kMaxProjectFileBytes) {
+    throw ProjectFileError("the project file is larger than " +
+                           std::to_string(kMaxProjectFileBytes >> 20) + " MiB");
+  }
+}
 
 std::string serializeProject(const Json& project, std::string_view now) {
   if (!project.is_object()) throw ProjectFileError("serializeProject: a project must be an object");
@@ -34,7 +41,7 @@ std::string serializeProject(const Json& project, std::string_view now) {
 }
 
 Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random) {
-  const Json file = parseJson(text);
+  const Json file = readFileJson(text);
   if (!file.is_object() || !memberOf(file, "chains").is_array()) {
     throw ProjectFileError(std::string(kInvalidProjectFileMessage));
   }

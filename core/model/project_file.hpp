@@ -3,6 +3,7 @@
 // The project file: one JSON object holding the project record, written as JSON.stringify
 // with two-space indentation writes it, read with migration of older files.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,9 +25,17 @@ struct ProjectFileError : std::runtime_error {
 // ProjectFileError when the project is not an object.
 std::string serializeProject(const Json& project, std::string_view now);
 
-// The project held by a file's text, every chain normalised. Throws the JSON reader's error for
-// a syntax error (and for nesting deeper than 256 levels), ProjectFileError for a value that is
-// not a project, and NormalizeError for a chain or row that is not an object.
+// The largest project file text that is read; a project file is a few kilobytes, and a larger
+// text would hold the module's memory long after it was refused.
+inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{16} << 20;
+
+// Throws ProjectFileError ("the project file is larger than 16 MiB") for a text of more bytes.
+void checkProjectFileSize(std::size_t bytes);
+
+// The project held by a file's text, every chain normalised. Throws JsonSyntaxError ("the
+// project file is not JSON: <what> at line L, column C") for a text that JSON.parse refuses,
+// ProjectFileError for a text over kMaxProjectFileBytes, nested deeper than 256 levels or holding
+// no project, and NormalizeError for a chain or row that is not an object.
 Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random);
 
 // The project's name (or the locale's untitled name when it is empty) + ".quorvel.json".

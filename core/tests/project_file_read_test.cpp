@@ -32,9 +32,15 @@ TEST(ParseProjectFile, RefusesWhatIsNoProjectWithTheReadersOrTheFormatsMessage) 
   };
   const std::string invalid = "无效的项目文件格式";
   for (const Case& c : {
-           Case{"", "[json.exception.parse_error.101]"},
-           Case{"{\"chains\": [}", "[json.exception.parse_error.101]"},
-           Case{"not json", "[json.exception.parse_error.101]"},
+           Case{"", "the project file is not JSON: unexpected end of the text at line 1, column 1"},
+           Case{"{\"chains\": [}",
+                "the project file is not JSON: unexpected character '}' at line 1, column 13"},
+           Case{"not json",
+                "the project file is not JSON: unexpected character 'o' at line 1, column 2"},
+           Case{std::string("{\"chains\": []}\0garbage", 22),
+                "the project file is not JSON: unexpected character U+0000 at line 1, column 15"},
+           Case{std::string(kMaxProjectFileBytes + 1, ' '),
+                "the project file is larger than 16 MiB"},
            Case{"[]", invalid},
            Case{"null", invalid},
            Case{"42", invalid},
@@ -45,9 +51,11 @@ TEST(ParseProjectFile, RefusesWhatIsNoProjectWithTheReadersOrTheFormatsMessage) 
            Case{R"({"chains": [1]})", "normalizeChain: a chain must be an object"},
            Case{R"({"chains": [{"chainRows": [{}, 5]}]})",
                 "normalizeChainRow: a chain row must be an object"},
-           Case{std::string(300, '[') + std::string(300, ']'), "the project file is nested"},
+           Case{std::string(300, '[') + std::string(300, ']'),
+                "the project file is nested more than 256 levels deep"},
        }) {
-    EXPECT_EQ(failureOf(c.text).rfind(c.message, 0), 0u) << c.text << " → " << failureOf(c.text);
+    EXPECT_EQ(failureOf(c.text).rfind(c.message, 0), 0u)
+        << c.text.substr(0, 40) << " → " << failureOf(c.text);
   }
 }
 

@@ -127,7 +127,10 @@ val normalizeChainsJs(val chains, val now) {
 
 val parseProjectFileJs(val text, val now) {
   if (!isText(text)) throw ArgumentError("parseProjectFile: text must be a string");
-  return toJs(parseProjectFile(text.as<std::string>(), nowArgument(now), random()));
+  // Each UTF-16 unit is at least one byte of UTF-8: a text this long is refused before it
+  // crosses, and one that crosses has its lone surrogates made U+FFFD on the way.
+  checkProjectFileSize(static_cast<std::size_t>(text["length"].as<double>()));
+  return toJs(parseProjectFile(utf8Text(text), nowArgument(now), random()));
 }
 
 val serializeProjectJs(val project, val now) {

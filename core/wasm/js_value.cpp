@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/json_reader.hpp"
 #include "wasm/arguments.hpp"
 
 namespace quorvel::wasm {
@@ -32,68 +33,6 @@ void takeNumbers(Json& value, const std::vector<double>& numbers) {
       return;
   }
 }
-
-// Builds a document from JSON.stringify's text, whose objects never repeat a key: each member is
-// appended, where nlohmann's own parser searches the ordered object for every key it adds, which
-// makes an object with a key per row quadratic to read.
-class AppendingReader final : public nlohmann::json_sax<Json> {
- public:
-  Json document;
-  bool failed = false;
-
-  bool null() override { return add(nullptr); }
-  bool boolean(bool value) override { return add(value); }
-  bool number_integer(number_integer_t value) override { return add(value); }
-  bool number_unsigned(number_unsigned_t value) override { return add(value); }
-  bool number_float(number_float_t value, const string_t&) override { return add(value); }
-  bool string(string_t& value) override { return add(std::move(value)); }
-  bool binary(binary_t&) override { return fail(); }
-  bool start_object(std::size_t) override {
-    open_.push_back(&place(Json::object()));
-    return true;
-  }
-  bool key(string_t& name) override {
-    key_ = std::move(name);
-    return true;
-  }
-  bool end_object() override { return close(); }
-  bool start_array(std::size_t) override {
-    open_.push_back(&place(Json::array()));
-    return true;
-  }
-  bool end_array() override { return close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return fail();
-  }
-
- private:
-  // Only the innermost open container grows, so the pointers to those around it stay valid.
-  Json& place(Json value) {
-    if (open_.empty()) return document = std::move(value);
-    Json& parent = *open_.back();
-    if (parent.is_array()) {
-      parent.push_back(std::move(value));
-      return parent.back();
-    }
-    appendNewMember(parent, std::move(key_), std::move(value));
-    return parent.get_ref<Json::object_t&>().back().second;
-  }
-  bool add(Json value) {
-    place(std::move(value));
-    return true;
-  }
-  bool close() {
-    open_.pop_back();
-    return true;
-  }
-  bool fail() {
-    failed = true;
-    return false;
-  }
-
-  std::vector<Json*> open_;
-  std::string key_;
-};
 
 bool holdsNonFinite(const Json& value) {
   if (value.is_number_float()) return !std::isfinite(value.get<double>());
@@ -133,17 +72,25 @@ std::string utf8Bytes(const val& bytes) {
   return std::string(data.begin(), data.end());
 }
 
+std::string utf8Text(const val& text) {
+  return utf8Bytes(moduleFunction("__quorvelUtf8")(text));
+}
+
 Json fromJs(const val& value) {
   // JSON.stringify leaves out undefined and function members, and throws a TypeError of its own
   // for a value that refers to itself.
   const val encoded = moduleFunction("__quorvelEncode")(value);
-  AppendingReader reader;
-  if (!Json::sax_parse(utf8Bytes(encoded["text"]), &reader) || reader.failed) {
+  Json document;
+  try {
+    // Linear in the text and bounded in depth; lone surrogates come out as U+FFFD.
+    document = readJson(utf8Bytes(encoded["text"]));
+  } catch (const JsonDepthError& error) {
+    throw ArgumentError(std::string("value ") + error.what());
+  } catch (const JsonSyntaxError&) {
     throw ArgumentError("value cannot be read");
   }
-  takeNumbers(reader.document,
-              emscripten::convertJSArrayToNumberVector<double>(encoded["numbers"]));
-  return std::move(reader.document);
+  takeNumbers(document, emscripten::convertJSArrayToNumberVector<double>(encoded["numbers"]));
+  return document;
 }
 
 val toJs(const Json& value) {

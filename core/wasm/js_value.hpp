@@ -20,4 +20,7 @@ emscripten::val toJs(const Json& value);
 // A Uint8Array of UTF-8 text (see marshal.js) as a string.
 std::string utf8Bytes(const emscripten::val& bytes);
 
+// A JavaScript string as UTF-8, well-formed: a lone surrogate becomes U+FFFD.
+std::string utf8Text(const emscripten::val& text);
+
 }  // namespace quorvel::wasm

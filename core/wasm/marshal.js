@@ -17,6 +17,11 @@ Module['__quorvelEncode'] = function (value) {
   return { text: utf8.encode(text === undefined ? 'null' : text), numbers: Float64Array.from(numbers) };
 };
 
+// TextEncoder writes a lone surrogate as U+FFFD, as String.prototype.toWellFormed does.
+Module['__quorvelUtf8'] = function (text) {
+  return utf8.encode(text);
+};
+
 Module['__quorvelParse'] = function (text) {
   return JSON.parse(text);
 };

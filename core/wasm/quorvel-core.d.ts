@@ -4,14 +4,16 @@
 import type { EngineExports } from './engine';
 import type { I18nExports } from './i18n';
 import type { ModelExports } from './model';
+import type { ReportsExports } from './reports';
 import type { VisualsExports } from './visuals';
 
 export type * from './engine';
 export type * from './i18n';
 export type * from './model';
+export type * from './reports';
 export type * from './visuals';
 
-export interface QuorvelCore extends EngineExports, I18nExports, ModelExports, VisualsExports {}
+export interface QuorvelCore extends EngineExports, I18nExports, ModelExports, ReportsExports, VisualsExports {}
 
 
 export interface QuorvelCoreOptions {

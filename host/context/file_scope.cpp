@@ -59,16 +59,22 @@ void FileScope::allow(const fs::path& picked) {
 }
 
 bool FileScope::isAllowed(const fs::path& path) const {
-  const std::optional<fs::path> resolved = resolve(path);
-  if (!resolved) return false;
+  return allowedTarget(path).has_value();
+}
+
+std::optional<fs::path> FileScope::allowedTarget(const fs::path& path) const {
+  std::optional<fs::path> resolved = resolve(path);
+  if (!resolved) return std::nullopt;
   {
     std::lock_guard lock(mutex_);
-    if (pickedFiles_.contains(*resolved)) return true;
+    if (pickedFiles_.contains(*resolved)) return resolved;
     for (const fs::path& folder : pickedFolders_) {
-      if (isWithin(*resolved, folder)) return true;
+      if (isWithin(*resolved, folder)) return resolved;
     }
   }
-  return !home_.empty() && isWithin(*resolved, home_) && !hasHiddenNameBelow(*resolved, home_);
+  if (!home_.empty() && isWithin(*resolved, home_) && !hasHiddenNameBelow(*resolved, home_))
+    return resolved;
+  return std::nullopt;
 }
 
 bool FileScope::isPicked(const fs::path& path) const {

@@ -24,6 +24,11 @@ class FileScope {
   // Whether file-system commands may touch `path`. Relative paths are never allowed.
   bool isAllowed(const std::filesystem::path& path) const;
 
+  // The resolved form of `path` (see resolve) when file-system commands may touch it, else
+  // nothing. The check holds for this form only: a command opens it without following links,
+  // so a folder swapped for a link after the check is refused rather than followed.
+  std::optional<std::filesystem::path> allowedTarget(const std::filesystem::path& path) const;
+
   // Whether `path` is a file the user picked or saved in a dialog during this run (the only
   // paths the system may open).
   bool isPicked(const std::filesystem::path& path) const;

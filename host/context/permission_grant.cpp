@@ -65,11 +65,15 @@ std::optional<std::string> PermissionGrant::openUrlRefusal(std::string_view url)
   if (!g_uri_is_valid(text.c_str(), G_URI_FLAGS_NONE, nullptr)) return refused;
   const auto scope = globalScopes_.find("opener");
   if (scope == globalScopes_.end()) return refused;
+  // Schemes are case-insensitive: "HTTPS:" is matched as "https:".
+  std::string matched = text;
+  const size_t colon = matched.find(':');
+  for (size_t i = 0; i < colon; ++i) matched[i] = g_ascii_tolower(matched[i]);
   for (const ScopeEntry& entry : scope->second.deny) {
-    if (entry.field == "url" && matchesPattern(entry.value, text)) return refused;
+    if (entry.field == "url" && matchesPattern(entry.value, matched)) return refused;
   }
   for (const ScopeEntry& entry : scope->second.allow) {
-    if (entry.field == "url" && matchesPattern(entry.value, text)) return std::nullopt;
+    if (entry.field == "url" && matchesPattern(entry.value, matched)) return std::nullopt;
   }
   return refused;
 }

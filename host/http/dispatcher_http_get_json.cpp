@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bounded_json.hpp"
 #include "http_client.hpp"
 #include "worker_pool.hpp"
 
@@ -33,19 +34,38 @@ std::optional<std::string> urlArgumentError(const nlohmann::json& args) {
   return std::nullopt;
 }
 
+// A head larger than this is no answer of a release server; libcurl refuses single lines of
+// this length itself.
+constexpr size_t kMaxHeadBytes = 100 * 1024;
+
 // What one request of the redirect chain saw.
 struct Hop {
   CURL* handle = nullptr;
   long status = 0;
   bool bodyStarted = false;    // the head of a 2xx answer arrived; what follows is its body
   bool stoppedAtHead = false;  // the head of another status arrived and the exchange was cut
-  std::string location;        // the last Location header's value, as sent
+  bool headTooLarge = false;   // cut because the head passed kMaxHeadBytes
+  bool bodyTooLarge = false;   // cut because the body passed (or announced more than) the cap
+  size_t headBytes = 0;
+  std::string location;  // the last Location header's value, as sent
   std::string body;
 };
+
+// A 2xx head announcing a body over the cap ends the exchange before the body is read.
+bool announcesTooLargeBody(CURL* handle) {
+  curl_off_t length = -1;
+  return curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+         length > static_cast<curl_off_t>(kMaxBodyBytes);
+}
 
 size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
   auto* hop = static_cast<Hop*>(user);
   const size_t length = size * count;
+  hop->headBytes += length;
+  if (hop->headBytes > kMaxHeadBytes) {
+    hop->headTooLarge = true;
+    return 0;
+  }
   std::string_view line(data, length);
   if (line != "\r\n" && line != "\n") {
     constexpr std::string_view kLocation = "location:";
@@ -66,6 +86,10 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
   hop->status = status;
   if (status >= 200 && status <= 299) {
     hop->bodyStarted = true;
+    if (announcesTooLargeBody(hop->handle)) {
+      hop->bodyTooLarge = true;
+      return 0;
+    }
     return length;
   }
   hop->stoppedAtHead = true;
@@ -73,8 +97,14 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t onBodyBytes(char* data, size_t size, size_t count, void* user) {
-  static_cast<Hop*>(user)->body.append(data, size * count);
-  return size * count;
+  auto* hop = static_cast<Hop*>(user);
+  const size_t length = size * count;
+  if (hop->body.size() + length > kMaxBodyBytes) {
+    hop->bodyTooLarge = true;
+    return 0;  // cut here: what came so far is dropped with the call
+  }
+  hop->body.append(data, length);
+  return length;
 }
 
 bool isFollowedRedirect(long status) {
@@ -112,6 +142,19 @@ std::optional<std::string> absoluteUrl(const std::string& address, std::string& 
   }
   std::unique_ptr<char, CurlFree> owned(text);
   return std::string(text);
+}
+
+// The body as JSON of bounded depth; the deadline covers the parsing too.
+CommandOutcome parsedBody(const std::string& body, Clock::time_point sentAt,
+                          std::chrono::milliseconds deadline) {
+  auto parsed = parseBoundedJson(body);
+  if (auto* error = std::get_if<JsonError>(&parsed)) return failure(std::move(error->text));
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sentAt);
+  if (spent > deadline) {
+    return failure("Operation timed out after " + std::to_string(spent.count()) +
+                   " milliseconds while the body was read");
+  }
+  return {true, std::move(std::get<nlohmann::json>(parsed))};
 }
 
 CommandOutcome fetchJson(const std::string& address, std::chrono::milliseconds deadline,
@@ -161,16 +204,16 @@ CommandOutcome fetchJson(const std::string& address, std::chrono::milliseconds d
       url = absoluteUrl(hop.location, urlError, &from);
       continue;
     }
+    if (hop.bodyTooLarge) return failure(kBodyTooLargeText);
+    // libcurl reports a header line over its own limit as running out of memory.
+    if (hop.headTooLarge || (!hop.bodyStarted && code == CURLE_OUT_OF_MEMORY))
+      return failure("the response head is too large");
     // Once the head of a 2xx answer is in, any failure (the deadline too) is a body failure and
     // is not classified.
     if (code != CURLE_OK)
       return failure(hop.bodyStarted ? description : networkError(code, description));
-    if (!hop.bodyStarted) return failure(description);
-    try {
-      return {true, nlohmann::json::parse(hop.body)};
-    } catch (const nlohmann::json::exception& error) {
-      return failure(error.what());
-    }
+    if (!hop.bodyStarted) return failure("the response ended before its head was complete");
+    return parsedBody(hop.body, sentAt, deadline);
   }
 }
 

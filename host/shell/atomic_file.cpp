@@ -7,14 +7,31 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-#include <utility>
+#include <system_error>
 #include <vector>
+
+#include "folder_fd.hpp"
+#include "temp_file.hpp"
 
 namespace quorvel::shell {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
-  throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const char* what, const fs::path& path, const std::string& reason) {
+  throw std::runtime_error(std::string(what) + " " + path.string() + ": " + reason);
+}
+
+// The system's reason, said plainly where the usual text would mislead.
+std::string reasonFor(int error) {
+  if (error == ELOOP) return "a link appeared on the way";
+  return std::strerror(error);
+}
+
+UniqueFd openParent(const char* what, const fs::path& path) {
+  UniqueFd folder = openFolderNoFollow(path.parent_path());
+  if (!folder) fail(what, path, reasonFor(errno));
+  return folder;
 }
 
 mode_t modeForNewFile() {
@@ -23,90 +40,84 @@ mode_t modeForNewFile() {
   return 0666 & ~mask;
 }
 
-// Closes a descriptor and removes the temporary file unless the write went through.
-class TempFile {
- public:
-  explicit TempFile(std::filesystem::path target)
-      : path_(target.parent_path() / ("." + target.filename().string() + ".XXXXXX")) {
-    std::string pattern = path_.string();
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) fail("cannot create a temporary file beside", target, errno);
-    path_ = pattern;
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(path_.c_str());
-  }
-  int fd() const { return fd_; }
-  const std::filesystem::path& path() const { return path_; }
-  void closeChecked() {
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) fail("cannot write", path_, errno);
-  }
-  void commit() { committed_ = true; }
+// Without any write bit, a file or folder counts as read-only even where we could write it.
+bool isReadOnly(int folder, const char* name, const struct stat& info) {
+  return (info.st_mode & 0222) == 0 || ::faccessat(folder, name, W_OK, AT_EACCESS) != 0;
+}
 
- private:
-  std::filesystem::path path_;
-  int fd_ = -1;
-  bool committed_ = false;
-};
-
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+void writeAll(int fd, std::string_view bytes, const fs::path& path) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      fail("cannot write", path, errno);
+      fail("cannot write", path, reasonFor(errno));
     }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
 
-void syncDirectory(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;  // the rename itself went through; a folder we cannot open stays as it is
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
-std::string readWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail("cannot read", path, errno);
+std::string readAll(int fd, std::size_t maxBytes, const fs::path& path) {
   std::string bytes;
   std::vector<char> chunk(64 * 1024);
   for (;;) {
     const ssize_t got = ::read(fd, chunk.data(), chunk.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      fail("cannot read", path, error);
+      fail("cannot read", path, reasonFor(errno));
     }
-    if (got == 0) break;
+    if (got == 0) return bytes;
     bytes.append(chunk.data(), static_cast<size_t>(got));
+    if (bytes.size() > maxBytes) break;  // grew while it was read
   }
-  ::close(fd);
-  return bytes;
+  fail("cannot read", path, "the file is larger than " + std::to_string(maxBytes >> 20) + " MiB");
 }
 
-void writeWholeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) fail("cannot write", path, EISDIR);
+}  // namespace
 
-  TempFile temp(path);
-  writeAll(temp.fd(), bytes, path);
+std::string readRegularFile(const fs::path& path, std::size_t maxBytes) {
+  const UniqueFd folder = openParent("cannot read", path);
+  // Not blocking: opening a FIFO would otherwise wait for a writer.
+  const UniqueFd file(::openat(folder.get(), path.filename().c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) fail("cannot read", path, errno == ELOOP ? "not a regular file" : reasonFor(errno));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) fail("cannot read", path, reasonFor(errno));
+  if (!S_ISREG(info.st_mode)) fail("cannot read", path, "not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    fail("cannot read", path, "the file is larger than " + std::to_string(maxBytes >> 20) + " MiB");
+  ::fcntl(file.get(), F_SETFL, 0);
+  return readAll(file.get(), maxBytes, path);
+}
+
+void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
+  const UniqueFd folder = openParent("cannot write", path);
+  const std::string name = path.filename().string();
+
+  struct stat existing {};
+  const bool exists = ::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) fail("cannot write", path, reasonFor(errno));
+  if (exists && !S_ISREG(existing.st_mode)) fail("cannot write", path, "not a regular file");
+  if (exists && isReadOnly(folder.get(), name.c_str(), existing))
+    fail("cannot write", path, "the file is read-only");
+  struct stat folderInfo {};
+  if (::fstat(folder.get(), &folderInfo) != 0) fail("cannot write", path, reasonFor(errno));
+  if (isReadOnly(folder.get(), ".", folderInfo))
+    fail("cannot write", path, "its folder is read-only");
+
+  removeStaleTemporaries(folder.get());
   const mode_t mode = exists ? (existing.st_mode & 07777) : modeForNewFile();
-  if (::fchmod(temp.fd(), mode) != 0) fail("cannot write", path, errno);
-  if (::fsync(temp.fd()) != 0) fail("cannot write", path, errno);
-  temp.closeChecked();
-  if (::rename(temp.path().c_str(), path.c_str()) != 0) fail("cannot write", path, errno);
-  temp.commit();
-  syncDirectory(path.parent_path());
+  try {
+    TempFile temp(folder.get(), mode);
+    writeAll(temp.fd(), bytes, path);
+    if (::fchmod(temp.fd(), mode) != 0 || ::fsync(temp.fd()) != 0)
+      fail("cannot write", path, reasonFor(errno));
+    temp.replace(name);
+  } catch (const std::system_error& error) {
+    const int code = error.code().value();
+    fail("cannot write", path,
+         code == EACCES || code == EROFS ? "its folder is read-only" : reasonFor(code));
+  }
+  ::fsync(folder.get());  // the rename went through; a folder that cannot be flushed stays so
 }
 
 }  // namespace quorvel::shell

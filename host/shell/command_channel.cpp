@@ -3,6 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "bounded_json.hpp"
+#include "random_hex.hpp"
+
 namespace quorvel::shell {
 namespace {
 
@@ -23,6 +26,15 @@ Reply onceReply(std::function<void(std::string)> answer) {
     auto deliver = std::exchange(*pending, nullptr);
     deliver(replyText(ok, value));
   };
+}
+
+// Compares without stopping at the first difference, so the time taken tells nothing of the token.
+bool sameSecret(std::string_view given, std::string_view expected) {
+  if (given.size() != expected.size() || expected.empty()) return false;
+  unsigned char difference = 0;
+  for (size_t i = 0; i < expected.size(); ++i)
+    difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+  return difference == 0;
 }
 
 }  // namespace
@@ -46,7 +58,13 @@ bool isAppPageUri(std::string_view uri) {
   return uri.substr(0, prefix.size()) == prefix;
 }
 
+std::string newBridgeToken() {
+  return randomHex(32);
+}
+
 std::string replyText(bool ok, const nlohmann::json& valueOrError) {
+  // Copying and writing the value recurse once per level.
+  if (!host::withinJsonDepth(valueOrError)) return replyText(false, host::tooDeepText());
   nlohmann::json answer = ok ? nlohmann::json{{"ok", true}, {"value", valueOrError}}
                              : nlohmann::json{{"ok", false}, {"error", valueOrError}};
   // Text read from files may hold invalid UTF-8; it is replaced rather than failing the answer.
@@ -54,27 +72,36 @@ std::string replyText(bool ok, const nlohmann::json& valueOrError) {
 }
 
 CommandChannel::CommandChannel(std::vector<Module> modules, RefusalCheck refusal,
-                               AppCommandHandler appCommands, ModuleEnv& env)
+                               AppCommandHandler appCommands, ModuleEnv& env,
+                               std::string bridgeToken)
     : modules_(std::move(modules)),
       refusal_(std::move(refusal)),
       appCommands_(std::move(appCommands)),
-      env_(env) {}
+      env_(env),
+      bridgeToken_(std::move(bridgeToken)) {}
 
 void CommandChannel::handle(std::string_view pageUri, std::string_view messageText,
                             std::function<void(std::string)> answer) {
   Reply reply = onceReply(std::move(answer));
-  const auto message = nlohmann::json::parse(messageText, nullptr, false);
-  if (message.is_discarded() || !message.is_object() || !message.contains("command") ||
-      !message["command"].is_string()) {
+  auto parsed = host::parseBoundedJson(messageText);
+  if (auto* error = std::get_if<host::JsonError>(&parsed)) {
+    reply(false, error->tooDeep ? error->text : "invalid command message");
+    return;
+  }
+  const nlohmann::json& message = std::get<nlohmann::json>(parsed);
+  if (!message.is_object() || !message.contains("command") || !message["command"].is_string()) {
     reply(false, "invalid command message");
     return;
   }
   const std::string key = message["command"].get<std::string>();
   const nlohmann::json args = message.value("args", nlohmann::json::object());
 
-  // Only the application's own pages may talk to the host, for module and application
-  // commands alike; the grant holds no entry for any other origin.
-  if (!isAppPageUri(pageUri)) {
+  // Only the bridge of the application's own main frame may talk to the host, for module and
+  // application commands alike: the grant holds no entry for any other page or frame.
+  const auto token = message.find("token");
+  const bool fromBridge = token != message.end() && token->is_string() &&
+                          sameSecret(token->get_ref<const std::string&>(), bridgeToken_);
+  if (!fromBridge || !isAppPageUri(pageUri)) {
     reply(false, refusedByAcl(key));
     return;
   }

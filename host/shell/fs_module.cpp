@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,15 +16,15 @@ namespace {
 using host::postToMainLoop;
 using host::TaskLane;
 
-std::filesystem::path scopedPath(const nlohmann::json& args, const ModuleEnv& env) {
-  const std::string text = args.at("path").get<std::string>();
+// The resolved path the scope allows; the command uses exactly that path, never the page's text
+// again, and opens it without following links.
+std::filesystem::path scopedPath(const std::string& text, const FileAccess& files) {
   const std::filesystem::path path(text);
-  if (text.empty() || !path.is_absolute() || !env.files.isAllowed || !env.files.isAllowed(path))
-    throw CommandError{"forbidden path: " + text};
-  // Work on the resolved target, so that a link is followed exactly as the scope check did.
-  std::error_code ignored;
-  const auto resolved = std::filesystem::weakly_canonical(path, ignored);
-  return resolved.empty() ? path : resolved;
+  std::optional<std::filesystem::path> allowed;
+  if (!text.empty() && path.is_absolute() && files.allowedTarget)
+    allowed = files.allowedTarget(path);
+  if (!allowed) throw CommandError{"forbidden path: " + text};
+  return *allowed;
 }
 
 bool isStandardBase64(std::string_view text) {
@@ -56,27 +57,33 @@ std::string validUtf8(const std::string& bytes) {
   return text;
 }
 
-// One queue for every write of the process: two saves of the same file land in the order the
-// page sent them, and start-up can wait for the last one before the process ends.
-TaskLane& writeLane() {
+// One queue for every file command of the process: two saves of the same file land in the order
+// the page sent them, a read sees the writes before it, and start-up can wait for the last write
+// before the process ends.
+TaskLane& fileLane() {
   static TaskLane lane;
   return lane;
 }
 
-// The path and the contents are read here, on the main loop, where the file scope lives; decoding
-// and writing run on the pool, and the answer is posted back to the loop.
-void startWrite(const std::string& command, const nlohmann::json& args, const ModuleEnv& env,
-                const FileWriter& write, const Reply& reply) {
-  auto path = scopedPath(args, env);
-  auto contents = args.at("contents").get<std::string>();
-  const bool base64 = command == "write_file";
-  writeLane().run([command, path = std::move(path), contents = std::move(contents), base64, write,
-                   reply]() mutable {
+// The arguments are decoded here, on the main loop; the scope check, the file work and the
+// decoding of the contents run on the pool, and the answer is posted back to the loop.
+void startFileCommand(const std::string& command, const nlohmann::json& args, const ModuleEnv& env,
+                      const FileWriter& write, const Reply& reply) {
+  std::string text = args.at("path").get<std::string>();
+  const bool reading = command == "read_text_file";
+  std::string contents = reading ? std::string() : args.at("contents").get<std::string>();
+  fileLane().run([command, text = std::move(text), contents = std::move(contents), reading,
+                  files = env.files, write, reply]() mutable {
     bool ok = true;
     nlohmann::json value;
     try {
-      if (base64) contents = decodeBase64(contents);
-      write(path, contents);
+      const std::filesystem::path path = scopedPath(text, files);
+      if (reading) {
+        value = validUtf8(readRegularFile(path, kMaxReadBytes));
+      } else {
+        if (command == "write_file") contents = decodeBase64(contents);
+        write(path, contents);
+      }
     } catch (...) {
       ok = false;
       value = currentErrorText(command);
@@ -87,11 +94,8 @@ void startWrite(const std::string& command, const nlohmann::json& args, const Mo
 
 void handleFs(const FileWriter& write, const std::string& command, const nlohmann::json& args,
               ModuleEnv& env, const Reply& reply) {
-  if (command == "read_text_file") {
-    const auto path = scopedPath(args, env);
-    reply(true, validUtf8(readWholeFile(path)));
-  } else if (command == "write_text_file" || command == "write_file") {
-    startWrite(command, args, env, write, reply);
+  if (command == "read_text_file" || command == "write_text_file" || command == "write_file") {
+    startFileCommand(command, args, env, write, reply);
   } else {
     throw unknownCommand("fs", command);
   }
@@ -108,7 +112,7 @@ Module fsModule(FileWriter write) {
 }
 
 void waitForFileWrites() {
-  writeLane().waitUntilIdle();
+  fileLane().waitUntilIdle();
 }
 
 }  // namespace quorvel::shell

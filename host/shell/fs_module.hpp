@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -8,16 +9,19 @@
 
 namespace quorvel::shell {
 
+/// The largest file read_text_file reads; a project file is a few kilobytes.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+
 /// Replaces a whole file with `bytes`; throws with the reason on failure. Runs on a pool thread.
 using FileWriter = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
 
 /// The "fs" module: read_text_file, write_text_file and write_file, confined to the file scope.
-/// Reads are answered at once. Writes run on the async task pool through `write`, one at a time
-/// in the order they came, so a multi-megabyte file never stalls the window; each is answered on
-/// the main loop once the file is in place.
+/// Every command runs on the async task pool, one at a time in the order they came (a read after
+/// a write sees what was written), so neither a large file nor a slow disk stalls the window; each
+/// is answered on the main loop. Writes go through `write`.
 Module fsModule(FileWriter write = writeWholeFileAtomically);
 
-/// Blocks until every write that an fs module has taken so far has finished.
+/// Blocks until every command that an fs module has taken so far has finished.
 void waitForFileWrites();
 
 }  // namespace quorvel::shell

@@ -14,6 +14,7 @@ namespace quorvel::shell {
 struct ModuleEnv {
   GtkWindow* window = nullptr;
   FileAccess files;
+  UrlRefusalCheck urlRefusal;  // unset: no address is opened
   UriLauncher launch;
 };
 

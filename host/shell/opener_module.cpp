@@ -59,6 +59,8 @@ bool isOpenableUrl(const std::string& url) {
 }
 
 void openUrl(const std::string& url, ModuleEnv& env) {
+  if (!env.urlRefusal) throw CommandError{"Not allowed to open url " + url};
+  if (auto refusal = env.urlRefusal(url)) throw CommandError{*refusal};
   if (!isOpenableUrl(url)) throw CommandError{"Not allowed to open url " + url};
   launch(url, env);
 }

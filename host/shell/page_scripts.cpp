@@ -3,21 +3,28 @@
 namespace quorvel::shell {
 
 // The reply arrives as JSON text and is read with JSON.parse, so a reply is always data.
-// A rejection carries the host's error text itself, not an Error object.
-std::string_view bridgeScript() {
-  return R"JS((() => {
+// A rejection carries the host's error text itself, not an Error object. The raw message handler
+// is there in every frame; the token, held only in this closure of the main frame, is what tells
+// the host that a message comes from the bridge. The functions it uses are taken before any page
+// script runs.
+std::string bridgeScript(std::string_view token) {
+  std::string script = R"JS((() => {
+  const token = '@TOKEN@';
   const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvel;
+  const post = handler ? handler.postMessage.bind(handler) : null;
+  const stringify = JSON.stringify;
+  const parse = JSON.parse;
   function invoke(command, args, options) {
     void options;
-    if (!handler) return Promise.reject('desktop bridge unavailable');
+    if (!post) return Promise.reject('desktop bridge unavailable');
     let message;
     try {
-      message = JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
+      message = stringify({ command: String(command), args: args === undefined ? {} : args, token });
     } catch (error) {
       return Promise.reject(String(error));
     }
-    return handler.postMessage(message).then((text) => {
-      const answer = JSON.parse(text);
+    return post(message).then((text) => {
+      const answer = parse(text);
       if (answer.ok) return answer.value;
       throw answer.error;
     });
@@ -26,6 +33,9 @@ std::string_view bridgeScript() {
   window.__QUORVEL_BRIDGE__ = Object.freeze({ invoke });
 })();
 )JS";
+  const std::string_view placeholder = "@TOKEN@";
+  script.replace(script.find(placeholder), placeholder.size(), token);
+  return script;
 }
 
 std::string_view messageBoxScript() {

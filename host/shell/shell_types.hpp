@@ -30,12 +30,16 @@ using RefusalCheck = std::function<std::optional<std::string>(std::string_view c
 using AppCommandHandler =
     std::function<bool(const std::string& command, const nlohmann::json& args, Reply reply)>;
 
+/// nullopt when the opener's scope lets `url` go to the system, else the refusal text.
+using UrlRefusalCheck = std::function<std::optional<std::string>(std::string_view url)>;
+
 /// Hands a URI to the system's default handler; nullopt on success, else the error text.
 using UriLauncher = std::function<std::optional<std::string>(const std::string& uri)>;
 
 /// The file-system scope: which paths the page may read and write, and which it picked.
 struct FileAccess {
-  std::function<bool(const std::filesystem::path&)> isAllowed;
+  /// The resolved path (absolute, no links, no "..") that a command may touch, or nothing.
+  std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)> allowedTarget;
   std::function<void(const std::filesystem::path&)> allow;
   std::function<bool(const std::filesystem::path&)> isPicked;
 };

@@ -32,12 +32,13 @@ struct PendingReply {
 
 ShellWindow::ShellWindow(ShellSetup setup) {
   env_.files = std::move(setup.files);
+  env_.urlRefusal = std::move(setup.urlRefusal);
   env_.launch = std::move(setup.launch);
   // The window module is the shell's own; the registered modules follow in their order.
   std::vector<Module> modules = std::move(setup.modules);
   modules.push_back(windowModule());
   channel_ = std::make_unique<CommandChannel>(std::move(modules), std::move(setup.refusal),
-                                              std::move(setup.appCommands), env_);
+                                              std::move(setup.appCommands), env_, newBridgeToken());
 
   context_ =
       compat::newPersistentContext(setup.dataDirectory.c_str(), setup.cacheDirectory.c_str());
@@ -107,7 +108,7 @@ ShellWindow::~ShellWindow() {
 }
 
 void ShellWindow::installPageScripts(WebKitUserContentManager* manager) {
-  addTopFrameScript(manager, bridgeScript());
+  addTopFrameScript(manager, bridgeScript(channel_->bridgeToken()));
   for (const Module& module : channel_->modules())
     if (!module.pageScript.empty()) addTopFrameScript(manager, module.pageScript);
 }

@@ -37,6 +37,7 @@ struct ShellSetup {
   AppCommandHandler appCommands;
   ServeAsset serve;
   FileAccess files;
+  UrlRefusalCheck urlRefusal;
   UriLauncher launch;
 };
 

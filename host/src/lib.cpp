@@ -21,7 +21,7 @@ namespace {
 
 shell::FileAccess fileAccess(std::shared_ptr<FileScope> scope) {
   return shell::FileAccess{
-      [scope](const std::filesystem::path& path) { return scope->isAllowed(path); },
+      [scope](const std::filesystem::path& path) { return scope->allowedTarget(path); },
       [scope](const std::filesystem::path& path) { scope->allow(path); },
       [scope](const std::filesystem::path& path) { return scope->isPicked(path); }};
 }
@@ -76,6 +76,7 @@ int run() {
     return shell::SchemeAnswer{std::move(answer->body), std::move(answer->contentType)};
   };
   setup.files = fileAccess(std::make_shared<FileScope>(g_get_home_dir()));
+  setup.urlRefusal = [context](std::string_view url) { return context->grant.openUrlRefusal(url); };
   setup.launch = shell::systemUriLauncher();
   const int status = shell::runShell(std::move(setup), std::move(startupHook));
   // A save the page started just before the window closed still reaches the disk.

@@ -1,9 +1,23 @@
 // Debian's Chromium through playwright-core, with the flags this machine needs. Playwright gives
 // every launch a new empty profile.
-import { chromium, type Browser, type Page } from 'playwright-core';
+import { chromium, type Browser, type BrowserContext, type Page } from 'playwright-core';
+import { appVersion, productConfig } from '../src/platform/product-config';
+
+/** The release record the built page's update check gets unless a test routes another one. */
+export const currentRelease = { version: appVersion, releasedAt: '2026-06-26', platforms: [{ name: 'Linux', files: [] }] };
+
+// The built page checks the maker's release endpoints at start. No test reaches the maker's
+// hosts: every context answers them with the page's own version, so the check stays quiet. A
+// test that wants another answer routes the address itself; the later route wins.
+async function answerReleaseChecks(context: BrowserContext): Promise<void> {
+  for (const url of [productConfig.releaseManifestUrl, productConfig.releaseApiUrl])
+    await context.route(url, (route) =>
+      route.fulfill({ json: currentRelease, headers: { 'Access-Control-Allow-Origin': '*' } }),
+    );
+}
 
 export async function launchBrowser(): Promise<Browser> {
-  return chromium.launch({
+  const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: [
       '--headless',
@@ -16,6 +30,14 @@ export async function launchBrowser(): Promise<Browser> {
       '--disable-sync',
     ],
   });
+  // browser.newPage() makes its context through newContext() as well.
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    await answerReleaseChecks(context);
+    return context;
+  };
+  return browser;
 }
 
 export function pageUrl(path = ''): string {

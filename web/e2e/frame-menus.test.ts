@@ -41,16 +41,18 @@ describe('the menubar', () => {
     await context.close();
   });
 
-  it('entries whose parts are not there yet do nothing visible and raise nothing', async () => {
+  it('Project Summary shows the seed chain; Print Project Report downloads the project report', async () => {
     const { page, context, errors, alerts } = await openWorkbench(browser);
-    for (const [menu, entry] of [
-      ['File', 'Project Summary…'], ['File', 'Print Project Report'], ['Help', 'Check for Updates'], ['Help', 'About'],
-      ['File', 'New Project'], ['File', 'Project Settings…'],
-    ] as const) {
-      await choose(page, menu, entry);
-      await page.waitForTimeout(100);
-      expect(await page.locator('[role="dialog"]').count(), entry).toBe(0);
-    }
+    await choose(page, 'File', 'Project Summary…');
+    const dialog = page.locator('[role="dialog"]');
+    await dialog.waitFor();
+    expect(await dialog.locator('tbody tr').count()).toBe(1);
+    expect(await dialog.innerText()).toContain('Total 1 chains · OK 1 · NOK 0 · NA 0');
+    await dialog.getByRole('button', { name: 'Close', exact: true }).last().click();
+    await dialog.waitFor({ state: 'detached' });
+    const download = page.waitForEvent('download');
+    await choose(page, 'File', 'Print Project Report');
+    expect((await download).suggestedFilename()).toMatch(/_project-tolerance-analysis\.pdf$/);
     expect(alerts).toEqual([]);
     expect(errors).toEqual([]);
     await context.close();
@@ -77,7 +79,7 @@ describe('the menubar', () => {
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '切换左侧栏' }).hover();
     expect(await page.locator('[data-slot="tooltip-content"]').first().textContent()).toBe('切换左侧栏');
-    expect(await page.getByRole('button', { name: '尺寸链' }).count()).toBe(1);
+    expect(await page.getByRole('button', { name: '尺寸链', exact: true }).count()).toBe(1);
 
     await page.reload();
     await waitForWorkbench(page);

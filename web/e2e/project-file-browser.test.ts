@@ -95,7 +95,7 @@ describe('project file in a plain browser', () => {
   it.each([
     { name: 'a list', text: '[{"chains": []}]', logged: '无效的项目文件格式' },
     { name: 'chains that are not a list', text: '{"projectName": "x", "chains": {}}', logged: '无效的项目文件格式' },
-    { name: 'broken JSON', text: '{"projectName": ', logged: 'parse error' },
+    { name: 'broken JSON', text: '{"projectName": ', logged: 'the project file is not JSON: unexpected end of the text at line 1, column 17' },
     { name: 'an empty file', text: '', logged: null },
   ])('does not open $name and keeps the current project', async ({ name, text, logged }) => {
     const { page, errors } = await openTestPage();

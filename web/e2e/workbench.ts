@@ -1,5 +1,6 @@
 // Helpers for browser tests of the built page's workbench.
 import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { productConfig } from '../src/platform/product-config';
 import { pageUrl, watchErrors } from './browser';
 
 export interface Workbench {
@@ -10,9 +11,28 @@ export interface Workbench {
   alerts: string[];
 }
 
+export interface WorkbenchSetting {
+  /** The system language the browser reports. */
+  locale?: string;
+  /** What the release manifest answers the page's update checks (else the page's own version). */
+  release?: unknown;
+}
+
 /** A fresh profile on the workbench; `storage` is written to local storage before the page starts. */
-export async function openWorkbench(browser: Browser, storage: Record<string, string> = {}): Promise<Workbench> {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 760 }, acceptDownloads: true });
+export async function openWorkbench(
+  browser: Browser,
+  storage: Record<string, string> = {},
+  { locale, release }: WorkbenchSetting = {},
+): Promise<Workbench> {
+  const context = await browser.newContext({
+    viewport: { width: 1280, height: 760 },
+    acceptDownloads: true,
+    ...(locale ? { locale } : {}),
+  });
+  if (release !== undefined)
+    await context.route(productConfig.releaseManifestUrl, (route) =>
+      route.fulfill({ json: release, headers: { 'Access-Control-Allow-Origin': '*' } }),
+    );
   const page = await context.newPage();
   const errors = watchErrors(page);
   const alerts: string[] = [];

@@ -61,5 +61,13 @@ TEST(EmbeddedAssets, RootRequestIsThePageDocument) {
   EXPECT_EQ(response->contentType, "text/html; charset=utf-8");
 }
 
+// The PDF reports load their font from the page's own assets before any outside copy.
+TEST(EmbeddedAssets, CarryTheReportFont) {
+  const auto response = serveAsset(AssetTable::embedded(), "/fonts/NotoSansSC-Regular.ttf");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->contentType, "font/ttf");
+  EXPECT_GT(response->body.size(), 1'000'000u);
+}
+
 }  // namespace
 }  // namespace quorvel::host

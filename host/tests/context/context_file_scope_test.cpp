@@ -86,6 +86,14 @@ TEST_F(FileScopeTest, PickedPathsOutsideHomeAreAllowedForThisRunOnly) {
   EXPECT_FALSE(nextRun.isPicked(saved));
 }
 
+TEST_F(FileScopeTest, AnAllowedPathComesBackInTheFormThatWasChecked) {
+  const FileScope scope(home);
+  const fs::path realHome = fs::canonical(home);
+  EXPECT_EQ(scope.allowedTarget(home / "link-in" / "a.json"), realHome / "docs" / "a.json");
+  EXPECT_EQ(scope.allowedTarget(home / "docs" / ".." / "new.json"), realHome / "new.json");
+  EXPECT_EQ(scope.allowedTarget(home / "link-out" / "secret.txt"), std::nullopt);
+}
+
 TEST_F(FileScopeTest, OnlyPickedFilesCountAsPicked) {
   FileScope scope(home);
   EXPECT_FALSE(scope.isPicked(home / "docs" / "a.json"));

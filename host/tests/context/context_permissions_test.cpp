@@ -138,8 +138,9 @@ TEST(PageGrant, AllowsExactlyTheCommandsThePageUses) {
 
 TEST(PageGrant, OpensOnlyWebMailAndPhoneAddresses) {
   const PermissionGrant grant = buildPageGrant();
-  for (const char* url : {"https://example.com/releases", "http://127.0.0.1:8080/x",
-                          "mailto:support@example.com", "tel:+4930123456"}) {
+  for (const char* url :
+       {"https://example.com/releases", "http://127.0.0.1:8080/x", "mailto:support@example.com",
+        "tel:+4930123456", "HTTPS://EXAMPLE.COM/"}) {
     EXPECT_FALSE(grant.openUrlRefusal(url)) << url;
   }
   for (const char* url : {"file:///etc/passwd", "ftp://example.com/file", "javascript:alert(1)",

@@ -185,5 +185,61 @@ TEST(HttpGetJson, RefusesAddressesThatAreNotAbsoluteHttp) {
   EXPECT_EQ(server.acceptedConnections(), 0);
 }
 
+// Answers should stay small and plain: a release manifest is a few kilobytes.
+std::string nested(size_t depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(HttpGetJson, RefusesAnswersNestedDeeperThanTheLimit) {
+  LoopbackServer server([](Connection& c) {
+    const std::string path = requestPath(c.readHead());
+    c.send(httpResponse(200, nested(std::stoul(path.substr(1)))));
+  });
+  EXPECT_TRUE(fetch(server.url("/256")).ok);
+  for (const char* depth : {"/257", "/60000"}) {
+    const CommandOutcome outcome = fetch(server.url(depth));
+    EXPECT_EQ(outcome.valueOrError, json("JSON nested more than 256 levels deep")) << depth;
+  }
+}
+
+TEST(HttpGetJson, RefusesBodiesOverTheSizeCap) {
+  const std::string atCap = "\"" + std::string(kMaxBodyBytes - 2, 'a') + "\"";
+  LoopbackServer server([&atCap](Connection& c) {
+    const std::string path = requestPath(c.readHead());
+    if (path == "/at-cap") {
+      c.send(httpResponse(200, atCap));
+    } else if (path == "/blanks") {  // no length given: the cap strikes while reading
+      c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+      c.send(std::string(kMaxBodyBytes + 1, ' '));
+    } else {  // announced too long: refused before any of it is read
+      c.send("HTTP/1.1 200 OK\r\nContent-Length: 1073741824\r\n\r\n[");
+      c.stall();
+    }
+  });
+  EXPECT_TRUE(fetch(server.url("/at-cap")).ok);
+  for (const char* path : {"/blanks", "/announced"})
+    EXPECT_EQ(fetch(server.url(path)).valueOrError, json("RESPONSE_TOO_LARGE")) << path;
+}
+
+TEST(HttpGetJson, BrokenHeadsGetPlainTexts) {
+  const struct {
+    const char* name;
+    std::string answer;
+    const char* text;
+  } cases[] = {
+      {"status line only", "HTTP/1.1 200 OK\r\n",
+       "the response ended before its head was complete"},
+      {"huge header", "HTTP/1.1 200 OK\r\nX-Big: " + std::string(1 << 20, 'x') + "\r\n\r\n{}",
+       "the response head is too large"},
+  };
+  for (const auto& item : cases) {
+    LoopbackServer server([&item](Connection& c) {
+      c.readHead();
+      c.send(item.answer);
+    });
+    EXPECT_EQ(fetch(server.url("/")).valueOrError, json(item.text)) << item.name;
+  }
+}
+
 }  // namespace
 }  // namespace quorvel::host

@@ -171,6 +171,16 @@ TEST_F(BridgeTest, TheWindowStaysOnItsOwnScheme) {
   ASSERT_TRUE(spinUntil([&] { return !opened_.empty(); }));
   EXPECT_EQ(opened_, std::vector<std::string>{"https://example.com/meta"});
   EXPECT_EQ(std::string(webkit_web_view_get_uri(shell_->view())), "quorvel://localhost/index.html");
+
+  // A blank document is no page of the application either.
+  for (const char* leave : {"location.href = 'about:blank'", "location.replace('about:blank')"}) {
+    runInPage(std::string(leave) + "; return null;");
+    for (int i = 0; i < 100; ++i) g_main_context_iteration(nullptr, FALSE);
+    EXPECT_EQ(std::string(webkit_web_view_get_uri(shell_->view())),
+              "quorvel://localhost/index.html")
+        << leave;
+    EXPECT_EQ(runInPage("return typeof window.__QUORVEL_BRIDGE__"), "object") << leave;
+  }
 }
 
 }  // namespace

@@ -95,11 +95,16 @@ Snapshot snapshotOf(Display* display, Window window) {
   return snapshot;
 }
 
-// A 1 px rule from below the menu strip to the bottom, lighter on both sides.
-bool isVerticalRule(const Snapshot& s, int x) {
-  for (int y = 60; y < s.height - 10; ++y)
-    if (s.at(x, y) > 240 || s.at(x - 1, y) < 244 || s.at(x + 1, y) < 244) return false;
-  return true;
+// A rule `width` px wide from below the menu strip to the bottom, lighter on both sides except
+// where a panel's own horizontal lines meet it.
+bool isVerticalRule(const Snapshot& s, int x, int width = 1) {
+  int rows = 0, lightBeside = 0;
+  for (int y = 60; y < s.height - 10; ++y, ++rows) {
+    for (int column = x; column < x + width; ++column)
+      if (s.at(column, y) > 240) return false;
+    lightBeside += s.at(x - 1, y) >= 244 && s.at(x + width, y) >= 244 ? 1 : 0;
+  }
+  return lightBeside * 10 >= rows * 9;
 }
 
 bool hasDarkPixel(const Snapshot& s, int left, int top, int right, int bottom) {
@@ -110,11 +115,13 @@ bool hasDarkPixel(const Snapshot& s, int left, int top, int right, int bottom) {
 }
 
 // The light workbench: menu titles on the left and the layout toolbar on the right of the strip,
-// the activity bar's icons and edge, and the two separators of the three panels.
+// the activity bar's icons and edge, and the two separators of the three panels (the results
+// panel draws its own left border beside its separator, so that one is 2 px wide).
 bool showsWorkbench(const Snapshot& s) {
   if (s.width < 400 || s.height < 300) return false;
   int separators = 0;
-  for (int x = 49; x < s.width - 1; ++x) separators += isVerticalRule(s, x) ? 1 : 0;
+  for (int x = 49; x < s.width - 2; ++x)
+    separators += isVerticalRule(s, x) || isVerticalRule(s, x, 2) ? 1 : 0;
   return hasDarkPixel(s, 8, 8, 120, 28) && hasDarkPixel(s, s.width - 140, 8, s.width, 28) &&
          hasDarkPixel(s, 8, 44, 40, 124) && isVerticalRule(s, 47) && separators == 2;
 }

@@ -7,6 +7,7 @@
 #include "dialog_module.hpp"
 #include "fs_module.hpp"
 #include "opener_module.hpp"
+#include "permission_grant.hpp"
 
 namespace quorvel::shell::testing {
 
@@ -23,7 +24,7 @@ TempFolder::~TempFolder() {
 FileAccess TestScope::access() {
   scope = std::make_shared<host::FileScope>(home);
   auto held = scope;
-  return FileAccess{[held](const std::filesystem::path& path) { return held->isAllowed(path); },
+  return FileAccess{[held](const std::filesystem::path& path) { return held->allowedTarget(path); },
                     [held](const std::filesystem::path& path) { held->allow(path); },
                     [held](const std::filesystem::path& path) { return held->isPicked(path); }};
 }
@@ -86,6 +87,9 @@ void ShellFixture::openWindow(const std::filesystem::path& dataDirectory, const 
     return SchemeAnswer{found->second, type == contentTypes_.end() ? "text/html" : type->second};
   };
   setup.files = scope_.access();
+  setup.urlRefusal = [](std::string_view url) {
+    return host::buildPageGrant().openUrlRefusal(url);
+  };
   setup.launch = [this](const std::string& uri) -> std::optional<std::string> {
     opened_.push_back(uri);
     return std::nullopt;

@@ -3,114 +3,13 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <fstream>
-#include <mutex>
-#include <optional>
 #include <random>
 #include <thread>
 
-#include "command_channel.hpp"
-#include "fs_module.hpp"
-#include "opener_module.hpp"
-#include "shell_fixture.hpp"
+#include "modules_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-class ModulesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scope_.home = home_.path();
-    env_.files = scope_.access();
-    env_.launch = [this](const std::string& uri) -> std::optional<std::string> {
-      opened_.push_back(uri);
-      return std::nullopt;
-    };
-    useModules({fsModule(), openerModule()});
-  }
-
-  void useModules(std::vector<Module> modules) {
-    channel_ = std::make_unique<CommandChannel>(
-        std::move(modules), [](std::string_view) { return std::nullopt; },
-        [](const std::string&, const nlohmann::json&, Reply) { return false; }, env_);
-  }
-
-  /// Sends one command from the app's own page; `answer` receives the parsed answer.
-  void send(const std::string& command, const nlohmann::json& args,
-            std::optional<nlohmann::json>& answer,
-            const std::string& page = "quorvel://localhost/index.html") {
-    channel_->handle(page, nlohmann::json{{"command", command}, {"args", args}}.dump(),
-                     [&answer](std::string text) { answer = nlohmann::json::parse(text); });
-  }
-
-  /// Sends one command, runs the main loop until it is answered and returns the answer.
-  nlohmann::json call(const std::string& command, const nlohmann::json& args,
-                      const std::string& page = "quorvel://localhost/index.html") {
-    std::optional<nlohmann::json> answer;
-    send(command, args, answer, page);
-    EXPECT_TRUE(spinUntil([&] { return answer.has_value(); })) << command;
-    return answer.value_or(nullptr);
-  }
-
-  static nlohmann::json ok(const nlohmann::json& value) { return {{"ok", true}, {"value", value}}; }
-  static nlohmann::json error(const std::string& text) { return {{"ok", false}, {"error", text}}; }
-
-  TempFolder home_;
-  TempFolder outside_;
-  TestScope scope_;
-  ModuleEnv env_;
-  std::vector<std::string> opened_;
-  std::unique_ptr<CommandChannel> channel_;
-};
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// A file writer that holds every write until the test lets it go, then writes for real.
-class HeldWriter {
- public:
-  FileWriter writer() {
-    return [this](const fs::path& path, std::string_view bytes) {
-      std::unique_lock lock(mutex_);
-      ++started_;
-      changed_.notify_all();
-      // A safety net against a hang, not a measure: the test releases the write at once.
-      if (!changed_.wait_for(lock, std::chrono::seconds(60), [this] { return released_; }))
-        timedOut_ = true;
-      lock.unlock();
-      writeWholeFileAtomically(path, bytes);
-    };
-  }
-  int started() {
-    std::lock_guard lock(mutex_);
-    return started_;
-  }
-  void release() {
-    std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-  bool timedOut() {
-    std::lock_guard lock(mutex_);
-    return timedOut_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int started_ = 0;
-  bool released_ = false;
-  bool timedOut_ = false;
-};
 
 TEST_F(ModulesTest, FileAccessStaysInsideHomeAndPickedFiles) {
   writeFile(home_.path() / "project.json", "{\"inside\":true}");
@@ -194,12 +93,13 @@ TEST_F(ModulesTest, AWriteRunsOffTheMainLoopAndIsAnsweredOnIt) {
 
   std::optional<nlohmann::json> answer;
   std::thread::id answeredOn;
-  channel_->handle("quorvel://localhost/index.html",
-                   nlohmann::json{{"command", "plugin:fs|write_file"}, {"args", args}}.dump(),
-                   [&](std::string text) {
-                     answer = nlohmann::json::parse(text);
-                     answeredOn = std::this_thread::get_id();
-                   });
+  channel_->handle(
+      "quorvel://localhost/index.html",
+      nlohmann::json{{"command", "plugin:fs|write_file"}, {"args", args}, {"token", kToken}}.dump(),
+      [&](std::string text) {
+        answer = nlohmann::json::parse(text);
+        answeredOn = std::this_thread::get_id();
+      });
   EXPECT_FALSE(answer) << "answered before the file was written";
 
   // A callback of the main loop runs while the write is held, and only then lets it go.
@@ -255,6 +155,13 @@ TEST_F(ModulesTest, TheOpenerOpensOnlyWebMailPhoneAddressesAndPickedFiles) {
       {"javascript:alert(1)", false},
       {"https:relative", false},
       {"not a url", false},
+      // Blanks and control characters could make a mail client read a second header or address.
+      {"mailto:someone@example.com?subject=a b", false},
+      {"mailto:someone@example.com\nbcc:other@example.com", false},
+      {"mailto:someone@example.com\r\nbcc:other@example.com", false},
+      {"mailto:someone@example.com\tx", false},
+      {"mailto:someone@example.com\x01", false},
+      {"https://example.com/\x7f", false},
   };
   for (const auto& item : urls) {
     opened_.clear();

@@ -52,7 +52,8 @@ TEST(NavigationPolicy, TheWindowShowsOnlyItsOwnScheme) {
   } cases[] = {
       {"quorvel://localhost/index.html", false, false, V::kAllow},
       {"quorvel://localhost/help", false, true, V::kAllow},
-      {"about:blank", false, false, V::kAllow},  // frames the page builds for its reports
+      {"about:blank", false, false, V::kRefuse},  // would leave the window blank
+      {"about:srcdoc", false, false, V::kAllow},  // a frame's own document
       {"blob:quorvel://localhost/5f0c", false, false, V::kAllow},
       {"quorvel://localhost/index.html", true, false, V::kRefuse},  // never a second window
       {"https://example.com/", false, false, V::kRefuse},           // scripted navigation

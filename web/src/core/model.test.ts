@@ -83,7 +83,7 @@ describe('project file text through the module', () => {
   });
 
   it.each([
-    ['not json', '[json.exception.parse_error.101]'],
+    ['not json', "the project file is not JSON: unexpected character 'o' at line 1, column 2"],
     ['[]', '无效的项目文件格式'],
     ['{"chains": {}}', '无效的项目文件格式'],
     ['{"chains": [7]}', 'normalizeChain: a chain must be an object'],

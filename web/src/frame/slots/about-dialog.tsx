@@ -1,5 +1,2 @@
-import type { ComponentType } from 'react';
-import type { DialogSlotProps } from './dialog-slot-props';
-
 /** Help ▸ About's dialog. */
-export const AboutDialogSlot: ComponentType<DialogSlotProps> = () => null;
+export { AboutDialog as AboutDialogSlot } from '../../update/AboutDialog';

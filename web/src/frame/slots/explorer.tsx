@@ -1,4 +1,2 @@
 /** The explorer sidebar, in the left panel on the sidebar background. */
-export function ExplorerSlot() {
-  return null;
-}
+export { ExplorerSidebar as ExplorerSlot } from '../../views/explorer/explorer-sidebar';

@@ -1,5 +1,2 @@
-import type { ComponentType } from 'react';
-import type { DialogSlotProps } from './dialog-slot-props';
-
 /** File ▸ New Project's dialog; its confirmation replaces the open project. */
-export const NewProjectDialogSlot: ComponentType<DialogSlotProps> = () => null;
+export { NewProjectDialog as NewProjectDialogSlot } from '../../views/project-dialogs/new-project-dialog';

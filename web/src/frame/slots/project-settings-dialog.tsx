@@ -1,5 +1,2 @@
-import type { ComponentType } from 'react';
-import type { DialogSlotProps } from './dialog-slot-props';
-
 /** The project settings dialog, shown by the store's `projectSettingsOpen`. */
-export const ProjectSettingsDialogSlot: ComponentType<DialogSlotProps> = () => null;
+export { ProjectSettingsDialog as ProjectSettingsDialogSlot } from '../../views/project-dialogs/project-settings-dialog';

@@ -1,4 +1,2 @@
 /** The results summary panel, in the right panel; it draws its own rail while closed. */
-export function ResultsPanelSlot() {
-  return null;
-}
+export { ResultsSummaryPanel as ResultsPanelSlot } from '../../views/results/results-summary-panel';

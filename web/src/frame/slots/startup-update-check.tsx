@@ -1,4 +1,2 @@
 /** The start-up update check with its own update dialog, mounted beside the workbench. */
-export function StartupUpdateCheckSlot() {
-  return null;
-}
+export { StartupUpdateCheck as StartupUpdateCheckSlot } from '../../update/StartupUpdateCheck';

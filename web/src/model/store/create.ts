@@ -9,6 +9,7 @@ import { createViewActions } from './actions-view';
 import type { ActionContext } from './context';
 import {
   envelopeStorage,
+  holdingStorage,
   persistedFields,
   restoreState,
   storeStorageKey,
@@ -16,7 +17,7 @@ import {
 } from './persistence';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
 import { activeChainState } from './working-copy';
-import type { AppData, AppState, PersistedAppState, StoreDeps } from './types';
+import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
 
 export interface AppStoreOptions {
   deps: StoreDeps;
@@ -64,6 +65,7 @@ export function initialData(deps: StoreDeps): AppData {
 
 export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
+  const held: { project: Project | undefined } = { project: undefined };
   const api = createStore<AppState>()(
     persist<AppState, [], [], PersistedAppState>(
       (set, get) => {
@@ -79,9 +81,12 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       {
         name: storeStorageKey,
         version: storeVersion,
-        storage: envelopeStorage(storage ?? (() => window.localStorage)),
+        storage: holdingStorage(envelopeStorage(storage ?? (() => window.localStorage)), held),
         partialize: persistedFields,
-        merge: (stored, initial) => restoreState(stored, initial, deps),
+        merge: (stored, initial) =>
+          restoreState(stored, initial, deps, () => {
+            held.project = initial.project;
+          }),
         // Called after the merge whether it worked or not: the start has finished either way.
         onRehydrateStorage: () => () => start.finish(),
       },

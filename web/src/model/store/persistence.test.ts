@@ -158,8 +158,6 @@ describe('restoring', () => {
     ['a project that is text', (e) => JSON.stringify({ ...e, state: { ...e.state, project: 'x' } })],
     ['a project with no chains', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [] } } })],
     ['chains that are not a list', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: {} } } })],
-    ['a chain that is not an object', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [null] } } })],
-    ['a row that is not an object', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [{ chainRows: [3] }] } } })],
   ];
 
   it.each(brokenCases)('%s gives the first-start state, overwritten by the first action', (_name, corrupt) => {
@@ -175,6 +173,42 @@ describe('restoring', () => {
     expect(s).toMatchObject({ locale: 'en-US', projectFilePath: undefined, isDirty: false, previewOpen: true });
     s.toggleSidebar();
     expect(stored().state.project).toEqual(api.getState().project);
+  });
+
+  it.each([
+    ['a chain that is not an object', (chains: unknown[]) => [...chains, null]],
+    ['a row that is not an object', (chains: unknown[]) => [...chains, { chainRows: [3] }]],
+  ])('%s among good chains keeps the stored project until the project is changed', (_name, spoil) => {
+    previousRun();
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const envelope = stored();
+    envelope.state.project.chains = spoil(envelope.state.project.chains);
+    const text = JSON.stringify(envelope);
+    localStorage.setItem(key, text);
+    const { api } = makeStore();
+    const a = () => api.getState();
+    expect(a().project.projectName).toBe('Untitled Project');
+    // Looking around writes nothing over it...
+    a().toggleSidebar();
+    a().setLocale('zh-CN');
+    a().setActiveView('help');
+    expect(localStorage.getItem(key)).toBe(text);
+    // ...an edit of the project does, and from then on every update.
+    a().setHeader({ notes: 'new work' });
+    expect(stored().state.project).toEqual(a().project);
+    a().toggleSidebar();
+    expect(stored().state.sidebarVisible).toBe(a().sidebarVisible);
+  });
+
+  it('restores texts holding lone surrogates, made well-formed', () => {
+    previousRun();
+    const envelope = stored();
+    envelope.state.project.chains[0].header.notes = 'a\ud800b';
+    envelope.state.project.projectName = 'p\udc00';
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const s = makeStore().api.getState();
+    expect(s.project.chains[0]!.header.notes).toBe('a\ufffdb');
+    expect(s.project.chains).toHaveLength(2);
   });
 
   it('keeps the usable rest of a state of mixed quality', () => {

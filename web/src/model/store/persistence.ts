@@ -112,9 +112,16 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
 
 /**
  * The initial state with the stored state merged over it, or the initial state itself when the
- * stored state cannot be used. Never throws: a broken store must not leave a blank page.
+ * stored state cannot be used. Never throws: a broken store must not leave a blank page. When a
+ * stored project is there but one of its chains cannot be read, `onUnreadableProject` is called:
+ * that project may still be worth more than the seed that replaces it.
  */
-export function restoreState(stored: unknown, initial: AppState, deps: StoreDeps): AppState {
+export function restoreState(
+  stored: unknown,
+  initial: AppState,
+  deps: StoreDeps,
+  onUnreadableProject: () => void = () => {},
+): AppState {
   // Nothing usable stored: the initial state already is the first-start state.
   if (!isRecord(stored)) return initial;
   try {
@@ -139,6 +146,26 @@ export function restoreState(stored: unknown, initial: AppState, deps: StoreDeps
     };
   } catch (error) {
     console.error('The stored application state could not be restored:', error);
+    onUnreadableProject();
     return initial;
   }
+}
+
+/**
+ * The storage, holding back every write of `heldProject` (the seed shown in place of a stored
+ * project that could not be read) while `isHeld()`: the stored project stays as it was until
+ * the project in the store changes, when the user edits, opens or creates one.
+ */
+export function holdingStorage(
+  storage: PersistStorage<PersistedAppState>,
+  held: { project: Project | undefined },
+): PersistStorage<PersistedAppState> {
+  return {
+    ...storage,
+    setItem(name, value) {
+      if (held.project !== undefined && value.state.project === held.project) return;
+      held.project = undefined;
+      return storage.setItem(name, value);
+    },
+  };
 }

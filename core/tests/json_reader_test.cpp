@@ -1,0 +1,143 @@
+#include "model/json_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+using namespace std::string_literals;
+
+std::string failureOf(const std::string& text) {
+  try {
+    readJson(text);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "no failure";
+}
+
+// Each text with what JSON.parse does with it: the value it reads (as JSON text of the same
+// value), or the fault this reader reports.
+TEST(ReadJson, AcceptsWhatJsonParseAcceptsAndNothingElse) {
+  struct Case {
+    std::string text;
+    std::string value;  // empty: refused
+  };
+  const Case cases[] = {
+      {" \t\r\n{\"a\" : [1, -2.5e-3, true, false, null, \"x\"]} \n",
+       R"({"a":[1,-0.0025,true,false,null,"x"]})"},
+      {"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\"", R"("\"\\/\b\f\n\r\té")"},
+      {"\"\\ud83d\\ude00\"", "\"😀\""},
+      {"12345678901234567890", "12345678901234567890"},
+      {"-9223372036854775808", "-9223372036854775808"},
+      {"1E2", "100.0"},
+      {"{\"k\":1,\"k\":2}", R"({"k":2})"},
+      {"\xEF\xBB\xBF{}", "{}"},  // the byte-order mark stays accepted
+      {"", ""},
+      {" ", ""},
+      {"{\"chains\":[]}\0garbage"s, ""},
+      {"{\"chains\":[]}\0"s, ""},
+      {"[1,]", ""},
+      {"{\"a\":1,}", ""},
+      {"[01]", ""},
+      {"[1.]", ""},
+      {"[.5]", ""},
+      {"[+1]", ""},
+      {"[1e]", ""},
+      {"[NaN]", ""},
+      {"[Infinity]", ""},
+      {"['x']", ""},
+      {"{a:1}", ""},
+      {"\"tab\there\"", ""},
+      {"\"\\x41\"", ""},
+      {"\"\\u12\"", ""},
+      {"\xC2\xA0[]", ""},  // a no-break space is no JSON blank
+      {"\f[]", ""},
+      {"[] []", ""},
+      {"// note\n[]", ""},
+      {"tru", ""},
+      {"nul", ""},
+  };
+  for (const Case& c : cases) {
+    if (c.value.empty()) {
+      EXPECT_THROW(readJson(c.text), JsonSyntaxError) << c.text;
+    } else {
+      EXPECT_EQ(readJson(c.text), Json::parse(c.value)) << c.text;
+    }
+  }
+}
+
+TEST(ReadJson, ReadsNumbersAsJsonParseDoes) {
+  EXPECT_EQ(readJson("1e309").get<double>(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(readJson("-1e309").get<double>(), -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::signbit(readJson("-0").get<double>()));
+  EXPECT_EQ(readJson("1e-400").get<double>(), 0.0);
+  EXPECT_EQ(readJson("0.1").get<double>(), 0.1);
+  EXPECT_EQ(readJson("4.9406564584124654e-324").get<double>(),
+            std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(readJson("18446744073709551616").get<double>(), 18446744073709551616.0);
+}
+
+TEST(ReadJson, MakesTextsWellFormed) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string text;
+    std::string read;
+  };
+  const Case cases[] = {
+      {R"("a\ud800b")", "a" + replacement + "b"},
+      {R"("\udc00")", replacement},
+      {R"("\ud800\ud800\udc00")", replacement + "𐀀"},
+      {R"("\ud800\u0041")", replacement + "A"},
+      {"\"\xED\xA0\x80\"", replacement + replacement + replacement},  // a surrogate as UTF-8
+      {"\"\xFF\"", replacement},
+      {"\"\\u0000\"", "\0"s},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readJson(c.text), Json(c.read)) << c.text;
+}
+
+TEST(ReadJson, SaysWhatIsWrongAndWhere) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", "unexpected end of the text at line 1, column 1"},
+      {"{\n  \"a\": [1,\n  }", "unexpected character '}' at line 3, column 3"},
+      {"{\"é\": x}", "unexpected character 'x' at line 1, column 7"},
+      {"[]\0"s, "unexpected character U+0000 at line 1, column 3"},
+      {"\"a\nb\"", "control character U+000A in a text at line 1, column 3"},
+      {"[\"\\q\"]", "invalid escape in a text at line 1, column 3"},
+      {"\xC2\xA0[]", "unexpected character outside a text at line 1, column 1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(failureOf(c.text), c.message) << c.text;
+}
+
+TEST(ReadJson, RefusesNestingDeeperThanTheLimit) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_NO_THROW(readJson(nested(kMaxJsonDepth)));
+  EXPECT_THROW(readJson(nested(kMaxJsonDepth + 1)), JsonDepthError);
+  EXPECT_THROW(readJson(std::string(100'000, '[')), JsonDepthError);  // refused before the end
+  EXPECT_EQ(failureOf(nested(60'000)), "nested more than 256 levels deep");
+}
+
+TEST(ReadJson, KeepsTheFirstPlaceOfARepeatedNameInLargeObjects) {
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text += "\"k3\":\"last\"}";
+  const Json read = readJson(text);
+  ASSERT_EQ(read.size(), 40u);
+  EXPECT_EQ(read.begin().key(), "k0");
+  EXPECT_EQ(std::next(read.begin(), 3).key(), "k3");
+  EXPECT_EQ(read["k3"], "last");
+}
+
+}  // namespace
+}  // namespace quorvel

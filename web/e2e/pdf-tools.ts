@@ -1,0 +1,51 @@
+// Reading PDFs with poppler's command-line tools, as a person would open them.
+import { execFileSync } from 'node:child_process';
+
+const run = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8' });
+
+export interface PdfInfo {
+  pages: number;
+  /** Page size in points, "595.28 x 841.89" for A4. */
+  pageSize: string;
+}
+
+export function pdfInfo(file: string): PdfInfo {
+  const info = run('pdfinfo', file);
+  const pages = Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]);
+  const pageSize = /^Page size:\s+([\d.]+ x [\d.]+)/m.exec(info)?.[1] ?? '';
+  return { pages, pageSize };
+}
+
+/** The font table of pdffonts: name, type, encoding, embedded, subset, unicode. */
+export function pdfFonts(file: string): string {
+  return run('pdffonts', file);
+}
+
+/** The text of one page (from 1), or of the whole file; pages end with a form feed. */
+export function pdfText(file: string, page?: number): string {
+  const range = page ? ['-f', String(page), '-l', String(page)] : [];
+  return run('pdftotext', '-layout', ...range, file, '-');
+}
+
+export interface WordBox {
+  page: number;
+  word: string;
+  /** Millimetres from the top edge. */
+  yMinMm: number;
+  yMaxMm: number;
+}
+
+const pointInMm = 25.4 / 72;
+
+/** Every word with its page and vertical extent. */
+export function wordBoxes(file: string): WordBox[] {
+  const html = run('pdftotext', '-bbox', file, '-');
+  const boxes: WordBox[] = [];
+  let page = 0;
+  for (const line of html.split('\n')) {
+    if (line.includes('<page ')) page += 1;
+    const word = /<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(.*)<\/word>/.exec(line);
+    if (word) boxes.push({ page, word: word[3]!, yMinMm: Number(word[1]) * pointInMm, yMaxMm: Number(word[2]) * pointInMm });
+  }
+  return boxes;
+}

@@ -1,0 +1,46 @@
+import { describe, expect, it } from 'vitest';
+import { core, type ChainRow } from '../core';
+import { buildChainInputRows, chainInputTableHead } from './chain-input-table';
+
+function row(fields: Partial<ChainRow>): ChainRow {
+  return { ...core.normalizeChainRow({ id: 'r', ...fields }) };
+}
+
+const contents = (lines: ReturnType<typeof buildChainInputRows>) => lines.map((line) => line.map((cell) => cell.content));
+
+describe('chain-input table', () => {
+  it('heads in both languages, No. and Cp unchanged', () => {
+    expect(chainInputTableHead('en-US')).toEqual(['No.', 'Type', 'Part', 'Description', 'Dir', 'Nominal', 'Tolerance', 'Cp']);
+    expect(chainInputTableHead('zh-CN')).toEqual(['No.', '类型', '零件', '描述', '方向', '名义尺寸', '公差', 'Cp']);
+  });
+
+  it('a linear row: dashes for blank texts and direction 0, NA for missing numbers, the stored tolerance sign', () => {
+    expect(contents(buildChainInputRows([row({ no: 1, partCode: 'A', nominalDim: 8, dimTolerance: 0.2, direction: 1 })], 'en-US'))).toEqual([
+      ['1', 'Linear', 'A', '—', '+1', '8.0000', '±0.2000', '1.00'],
+    ]);
+    expect(contents(buildChainInputRows([row({ no: 2, direction: 0, dimTolerance: -0.05, cp: 1.333 })], 'en-US'))).toEqual([
+      ['2', 'Linear', '—', '—', '—', 'NA', '±-0.0500', '1.33'],
+    ]);
+  });
+
+  it('a shaft-and-hole row takes two lines with spanning number, type and direction cells', () => {
+    const pair = row({
+      no: 3, itemType: 'shaft-hole', partCode: 'D', description: 'Bore', shaftPartCode: 'd', holeNominal: 3.4,
+      holeTolerance: 0.05, shaftNominal: 3, shaftTolerance: 0.05, shaftHoleAlign: 'center',
+    });
+    const lines = buildChainInputRows([pair], 'en-US');
+    expect(contents(lines)).toEqual([
+      ['3', 'Hole/Shaft Fit\nFloat align', 'Hole D', 'Bore', '—', '3.4000', '±0.0500', '1.00'],
+      ['Shaft d', '—', '3.0000', '±0.0500', '1.00'],
+    ]);
+    expect(lines[0]!.filter((cell) => cell.rowSpan === 2).map((cell) => cell.content)).toEqual(['3', 'Hole/Shaft Fit\nFloat align', '—']);
+    const shaftFirst = buildChainInputRows([{ ...pair, shaftHoleOrder: 'shaft-first', shaftHoleAlign: undefined }], 'zh-CN');
+    expect(contents(shaftFirst)[0]!.slice(1, 3)).toEqual(['孔轴公差\n右边对齐', '轴 d']);
+    expect(contents(shaftFirst)[1]![0]).toBe('孔 D');
+  });
+
+  it('a chain without rows has one line of dashes and the no-items text', () => {
+    expect(contents(buildChainInputRows([], 'en-US'))).toEqual([['—', '—', '—', '—', '—', '—', '—', 'No dimension rows']]);
+    expect(contents(buildChainInputRows([], 'zh-CN'))[0]![7]).toBe('无尺寸项');
+  });
+});

@@ -1,0 +1,114 @@
+// The chain report: the information, specification, inputs, diagram and analysis of one chain.
+import { jsPDF } from 'jspdf';
+import { drawAnalysisSection } from './analysis-section';
+import { drawChainInputTable } from './chain-input-table';
+import { fitImageSize, placeSvgImage, rasterizeSvg } from './pdf-image';
+import { drawReportFooter, drawReportHeader } from './pdf-page-frame';
+import { blockGap, contentWidth, fontSizes, margin, rasterScale, sectionTitleStep } from './pdf-geometry';
+import { chainPdfFileName, runPdfExport, savePdfFile } from './pdf-save';
+import {
+  drawKeyValueGrid,
+  drawLineBands,
+  drawSectionTitle,
+  ensurePageSpace,
+  labelColon,
+  sectionTitleStepToFirstLine,
+  setReportFont,
+  wrapText,
+} from './pdf-text';
+import { type ImageBox, reportCore } from './report-core';
+import type { ChainReportData } from './report-data';
+import { registerReportFont } from './report-font';
+import type { Specification } from '../core';
+
+export const diagramImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: true };
+const notesLineStep = 4;
+const chainInputGapAfter = 11.5;
+/** Room for a one-line table head below a section title, so the title never stands alone. */
+const tableHeadHeight = 8.05;
+
+/** A new A4 portrait document in millimetres. */
+export function newReportDocument(): jsPDF {
+  return new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true });
+}
+
+/** The label, then the trimmed notes wrapped beside it; the next block begins 6 below. */
+export function drawNotes(doc: jsPDF, notes: string, locale: string, y: number): number {
+  const labelText = `${reportCore.getReportStrings(locale).notes}${labelColon}`;
+  setReportFont(doc, fontSizes.body, 'bold');
+  const labelWidth = doc.getTextWidth(labelText);
+  setReportFont(doc, fontSizes.body, 'normal');
+  const lines = wrapText(doc, notes.trim(), Math.max(8, contentWidth - labelWidth - 0.5));
+  const first = drawLineBands(doc, y, lines.length, (index, baseline) => {
+    if (index === 0) {
+      setReportFont(doc, fontSizes.body, 'bold');
+      doc.text(labelText, margin, baseline);
+      setReportFont(doc, fontSizes.body, 'normal');
+    }
+    doc.text(lines[index]!, margin + labelWidth + 0.5, baseline);
+  });
+  // The lines stand at the writer's line height; the block is measured at 4 per line.
+  return first + notesLineStep * lines.length + blockGap;
+}
+
+export function drawSpecificationBlock(doc: jsPDF, specification: Specification, locale: string, y: number): number {
+  const pairs = reportCore.specificationPairs(specification, locale);
+  if (specification.objectiveType === 'gasket-compression') return drawKeyValueGrid(doc, pairs, y, 4, blockGap);
+  return drawKeyValueGrid(doc, pairs, y, 4, blockGap, [1, 3]);
+}
+
+/** The diagram with its title, both on one page. */
+export async function drawDiagramSection(
+  doc: jsPDF,
+  diagramSvg: string,
+  locale: string,
+  sectionNumber: number,
+  y: number,
+): Promise<number> {
+  const image = await rasterizeSvg(diagramSvg, rasterScale);
+  const height = fitImageSize(image, diagramImageBox).height;
+  y = ensurePageSpace(doc, y, sectionTitleStep + height);
+  y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(locale).sectionDiagram, y);
+  return placeSvgImage(doc, image, y, diagramImageBox) + blockGap;
+}
+
+/** Sections numbered from 1; the y after the analysis section. */
+export async function drawChainReportBody(doc: jsPDF, data: ChainReportData, y: number): Promise<number> {
+  const s = reportCore.getReportStrings(data.locale);
+  let section = 0;
+  const title = (text: string, at: number) => drawSectionTitle(doc, (section += 1), text, at);
+
+  y = title(s.sectionChainInfo, y);
+  const hasNotes = data.header.notes.trim() !== '';
+  y = drawKeyValueGrid(doc, reportCore.chainInfoPairs(data.header, data.locale), y, 4, hasNotes ? 0 : blockGap);
+  if (hasNotes) y = drawNotes(doc, data.header.notes, data.locale, y);
+
+  // Blocks that follow a long block keep their title with their first line.
+  y = title(s.sectionSpecTarget, ensurePageSpace(doc, y, sectionTitleStepToFirstLine));
+  y = drawSpecificationBlock(doc, data.specification, data.locale, y);
+
+  y = title(s.sectionChainInput, ensurePageSpace(doc, y, sectionTitleStep + tableHeadHeight));
+  y = drawChainInputTable(doc, data, y) + chainInputGapAfter;
+
+  if (data.diagramSvg) y = await drawDiagramSection(doc, data.diagramSvg, data.locale, (section += 1), y);
+  return drawAnalysisSection(doc, data, section + 1, y);
+}
+
+export async function buildChainReport(data: ChainReportData): Promise<jsPDF> {
+  const doc = newReportDocument();
+  await registerReportFont(doc);
+  const y = drawReportHeader(doc, data);
+  await drawChainReportBody(doc, data, y);
+  drawReportFooter(doc, data.exportedAt);
+  return doc;
+}
+
+/** Writes the chain report and opens it; fails only with a PdfExportError. */
+export function exportChainPdf(data: ChainReportData): Promise<void> {
+  return runPdfExport({
+    build: () => buildChainReport(data),
+    fileName: () => chainPdfFileName(data),
+    save: (pdf, fileName) => savePdfFile(pdf, fileName, data.locale),
+    failureText: reportCore.getReportStrings(data.locale).exportPdfFailed,
+  });
+}

@@ -1,0 +1,64 @@
+// The left pane: the project as one node with its chains below it.
+import { FileStackIcon, PlusIcon, SettingsIcon } from 'lucide-react';
+import { core } from '../../core';
+import { useAppStore } from '../../model/store';
+import { Button, ScrollArea } from '../../ui';
+import { useTranslate } from '../../frame/use-translate';
+import { ChainListItem } from './chain-list-item';
+import { HoverIconButton } from './hover-icon-button';
+
+export function ExplorerSidebar() {
+  const t = useTranslate();
+  const project = useAppStore((s) => s.project);
+  const activeChainId = useAppStore((s) => s.activeChainId);
+  const locale = useAppStore((s) => s.locale);
+  const { chains } = project;
+  // Shown trimmed, and in the current language when blank, whatever the stored name.
+  const displayName = project.projectName.trim() || core.translate(locale, 'common.unnamedProject');
+
+  return (
+    <ScrollArea data-explorer="" className="h-full">
+      <div className="px-3 pt-2 pb-4">
+        <div data-slot="explorer-project" className="group/project flex items-center gap-1 py-1 text-xs font-medium">
+          <FileStackIcon className="size-3.5 shrink-0 text-primary" />
+          <span data-part="project-name" className="min-w-0 truncate" title={displayName}>
+            {displayName}
+          </span>
+          <span data-part="chain-count" className="shrink-0 text-[10px] font-normal text-muted-foreground">
+            {chains.length}
+          </span>
+          <span className="ml-auto shrink-0">
+            <HoverIconButton
+              group="project"
+              tooltip
+              label={t('explorer.projectSettings')}
+              onClick={() => useAppStore.getState().setProjectSettingsOpen(true)}
+            >
+              <SettingsIcon className="size-4" />
+            </HoverIconButton>
+          </span>
+        </div>
+        <ul data-slot="chain-list" className="mt-1 flex flex-col gap-0.5">
+          {chains.map((chain) => (
+            <ChainListItem
+              key={chain.id}
+              chain={chain}
+              active={chain.id === activeChainId}
+              deletable={chains.length > 1}
+              locale={locale}
+            />
+          ))}
+        </ul>
+        <Button
+          variant="outline"
+          size="sm"
+          className="mt-2 w-full"
+          onClick={() => useAppStore.getState().addToleranceChain()}
+        >
+          <PlusIcon className="size-3.5" />
+          {t('explorer.addChain')}
+        </Button>
+      </div>
+    </ScrollArea>
+  );
+}

@@ -1,0 +1,40 @@
+import type { AnalysisResult, ChainRow, LocaleId } from '../../core';
+import { isListedRow, previewRowDetail, previewRowMetrics, previewRowTitle } from './preview-text';
+
+interface ChainItemListProps {
+  chainRows: readonly ChainRow[];
+  rowMetrics: AnalysisResult['rowMetrics'];
+  locale: LocaleId;
+}
+
+/** The chain's rows that carry a value or a part code, each with its figures. */
+export function ChainItemList({ chainRows, rowMetrics, locale }: ChainItemListProps) {
+  const listed = chainRows.filter(isListedRow);
+  if (listed.length === 0) return null;
+  return (
+    <ul data-slot="chain-item-list" className="flex flex-col gap-1.5">
+      {listed.map((row) => {
+        const metrics = Object.hasOwn(rowMetrics, row.id) ? rowMetrics[row.id] : undefined;
+        return (
+          <li
+            key={row.id}
+            data-slot="chain-item"
+            className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5"
+          >
+            <div data-part="title" className="font-medium">
+              {previewRowTitle(row, locale)}
+            </div>
+            <div data-part="detail" className="mt-0.5 text-[11px] text-muted-foreground">
+              {previewRowDetail(row, locale)}
+            </div>
+            {metrics && (
+              <div data-part="metrics" className="mt-0.5 text-[11px] text-muted-foreground">
+                {previewRowMetrics(metrics.stdDeviation, metrics.variance, locale)}
+              </div>
+            )}
+          </li>
+        );
+      })}
+    </ul>
+  );
+}
