@@ -49,7 +49,11 @@ describe('the explorer in Chromium', () => {
 
     await clickOnHover(chainItem(page, 'ID 2'), 'Chain Info');
     expect(await activeLabel(page)).toBe('ID 2');
+    const headerDialog = page.locator('[data-slot="dialog-content"]');
+    await headerDialog.waitFor();
+    expect(await headerDialog.getByRole('heading').first().textContent()).toBe('Tolerance Chain Project Info');
     await page.keyboard.press('Escape');
+    await headerDialog.waitFor({ state: 'detached' });
 
     await clickOnHover(chainItem(page, 'ID 3'), 'Delete Chain');
     expect(await chainButtons(page).allTextContents()).toEqual(['ID 1', 'ID 2', 'ID 4']);

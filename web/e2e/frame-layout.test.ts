@@ -21,7 +21,9 @@ async function settled(page: Page): Promise<number[]> {
 }
 
 async function dragSeparator(page: Page, index: number, toX: number): Promise<void> {
-  const box = (await page.locator('[data-separator]').nth(index).boundingBox())!;
+  // The workbench's own separators, not the workspace's split between the table and the diagram.
+  const separators = page.locator('[data-separator]:not([data-testid="workspace"] [data-separator])');
+  const box = (await separators.nth(index).boundingBox())!;
   await page.mouse.move(box.x + box.width / 2, box.y + 200);
   await page.mouse.down();
   await page.mouse.move(toX, box.y + 200, { steps: 12 });

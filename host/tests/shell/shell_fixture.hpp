@@ -56,6 +56,7 @@ class ShellFixture : public ::testing::Test {
   std::set<std::string> granted_;
   std::vector<std::string> opened_;  // URIs handed to the system
   nlohmann::json nextEchoError_;     // when set, "echo" rejects with it
+  ServeAsset serve_;                 // when set, the scheme's answers instead of `assets_`
   std::unique_ptr<ShellWindow> shell_;
 };
 

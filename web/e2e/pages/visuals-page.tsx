@@ -4,6 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { flushSync } from 'react-dom';
 import { useAppStore } from '../../src/model/store';
+import { TooltipProvider } from '../../src/ui';
+import '../../src/ui/theme.css';
 import { ChainDiagramPanel } from '../../src/visuals/ChainDiagramPanel';
 import { DistributionChart } from '../../src/visuals/DistributionChart';
 
@@ -25,7 +27,11 @@ function Chart() {
 }
 
 flushSync(() => {
-  createRoot(document.getElementById('diagram')!).render(<Diagram />);
+  createRoot(document.getElementById('diagram')!).render(
+    <TooltipProvider>
+      <Diagram />
+    </TooltipProvider>,
+  );
   createRoot(document.getElementById('chart')!).render(<Chart />);
 });
 

@@ -3,6 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core } from '../core';
 import { useAppStore } from '../model/store';
+import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from '../visuals/ChainDiagramPanel';
 import { DistributionChart } from '../visuals/DistributionChart';
 
@@ -19,10 +20,10 @@ function LiveVisuals() {
   const analysis = useAppStore((s) => s.analysis);
   const locale = useAppStore((s) => s.locale);
   return (
-    <>
+    <TooltipProvider>
       <ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale={locale} />
       <DistributionChart analysis={analysis} lowerLimit={specification.lowerLimit} upperLimit={specification.upperLimit} locale={locale} />
-    </>
+    </TooltipProvider>
   );
 }
 

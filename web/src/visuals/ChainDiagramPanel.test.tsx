@@ -2,6 +2,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { core, type ChainRow, type Specification } from '../core';
+import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './ChainDiagramPanel';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -14,6 +15,7 @@ class FakeResizeObserver {
   observe() {
     observers.add(this.notify);
   }
+  unobserve() {}
   disconnect() {
     observers.delete(this.notify);
   }
@@ -50,7 +52,13 @@ afterEach(() => {
 
 function show(chainRows: readonly ChainRow[], locale: 'en-US' | 'zh-CN' = 'en-US') {
   const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: [...chainRows] });
-  act(() => root.render(<ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale={locale} />));
+  act(() =>
+    root.render(
+      <TooltipProvider>
+        <ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale={locale} />
+      </TooltipProvider>,
+    ),
+  );
 }
 
 const button = (name: string) => host.querySelector<HTMLButtonElement>(`button[aria-label="${name}"]`)!;
@@ -92,7 +100,9 @@ describe('the chain diagram panel', () => {
     for (let i = 0; i < 17; i += 1) click('Zoom in');
     expect(percent()).toBe('300%');
     expect(button('Zoom in').disabled).toBe(true);
-    expect(button('Zoom in').title).toBe('Zoom in');
+    // Each button's name is its tooltip too.
+    act(() => button('Zoom out').focus());
+    expect(document.querySelector('[role="tooltip"]')!.textContent).toBe('Zoom out');
   });
 
   it('zooms on Control and the wheel, one step per event, and scrolls otherwise', () => {

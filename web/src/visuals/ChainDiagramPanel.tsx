@@ -2,8 +2,8 @@
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
+import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
-import { joinClasses } from './join-classes';
 import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -17,16 +17,21 @@ export interface ChainDiagramPanelProps {
 
 function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; children: ReactNode }) {
   return (
-    <button
-      type="button"
-      className="quorvel-icon-button"
-      aria-label={props.label}
-      title={props.label}
-      disabled={props.disabled}
-      onClick={props.onClick}
-    >
-      {props.children}
-    </button>
+    <Tooltip>
+      <TooltipTrigger asChild>
+        <Button
+          type="button"
+          variant="ghost"
+          size="icon-xs"
+          aria-label={props.label}
+          disabled={props.disabled}
+          onClick={props.onClick}
+        >
+          {props.children}
+        </Button>
+      </TooltipTrigger>
+      <TooltipContent>{props.label}</TooltipContent>
+    </Tooltip>
   );
 }
 
@@ -92,7 +97,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   );
   if (isEmpty || markup === undefined) {
     return (
-      <div className={joinClasses('quorvel-diagram-panel', className)}>
+      <div className={joinClassNames('quorvel-diagram-panel', className)}>
         <div className="quorvel-diagram-header">{title}</div>
         <div className="quorvel-visual-empty quorvel-diagram-empty">
           {core.translate(locale, 'chain.diagramEmpty')}
@@ -101,7 +106,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     );
   }
   return (
-    <div className={joinClasses('quorvel-diagram-panel', className)}>
+    <div className={joinClassNames('quorvel-diagram-panel', className)}>
       <div className="quorvel-diagram-header">
         {title}
         <div className="quorvel-diagram-controls">

@@ -1,7 +1,7 @@
 // The distribution comparison chart of the results panel, drawn by the core with the theme's
 // colour tokens; a placeholder while the analysis has no usable mean and spread.
 import { core, type AnalysisResult, type CapabilityMarkers, type NumberOrNA, type LocaleId } from '../core';
-import { joinClasses } from './join-classes';
+import { joinClassNames } from '../ui';
 import './visuals.css';
 
 export interface DistributionChartProps {
@@ -16,13 +16,13 @@ export function DistributionChart({ analysis, lowerLimit, upperLimit, locale, cl
   const markup = core.distributionChartMarkup(analysis, lowerLimit, upperLimit, locale);
   if (markup === undefined) {
     return (
-      <div className={joinClasses('quorvel-visual-empty quorvel-chart-empty', className)}>
+      <div className={joinClassNames('quorvel-visual-empty quorvel-chart-empty', className)}>
         {core.translate(locale, 'chart.needValidStats')}
       </div>
     );
   }
   // The markup holds no user text; the core writes it escaped all the same.
-  return <div className={joinClasses('quorvel-chart', className)} dangerouslySetInnerHTML={{ __html: markup }} />;
+  return <div className={joinClassNames('quorvel-chart', className)} dangerouslySetInnerHTML={{ __html: markup }} />;
 }
 
 export interface CapabilityMarkerLinesProps {

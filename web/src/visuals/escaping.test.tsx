@@ -2,6 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow } from '../core';
+import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './ChainDiagramPanel';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -42,7 +43,13 @@ describe('user text in the diagram', () => {
     const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows });
     const host = document.createElement('div');
     const root = createRoot(host);
-    act(() => root.render(<ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale="en-US" />));
+    act(() =>
+      root.render(
+        <TooltipProvider>
+          <ChainDiagramPanel chainRows={chainRows} specification={specification} analysis={analysis} locale="en-US" />
+        </TooltipProvider>,
+      ),
+    );
 
     const shown = host.querySelector('[data-chain-diagram] svg')!;
     const drawn = new DOMParser().parseFromString(core.renderChainDiagramMarkup(chainRows, specification, analysis)!, 'image/svg+xml').documentElement;

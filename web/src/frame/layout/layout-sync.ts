@@ -52,8 +52,13 @@ export function createLayoutSyncMemory(): LayoutSyncMemory {
 
 const minSizes: Record<ResizedPanel, string> = { explorer: explorerMinSize, preview: previewMinSize };
 
-function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean, memory: LayoutSyncMemory): void {
-  const panel = panels[which];
+/**
+ * Collapses or expands a panel unless it already agrees. The group cannot restore a size it never
+ * saw open (the preview collapses to another size in help than outside it), so an expand that
+ * leaves the panel collapsed resizes it to `reopenSize`: the last open size, or the minimum.
+ * Throws when the panel is not registered yet.
+ */
+export function setPanelShown(panel: CollapsiblePanel | null, shown: boolean, reopenSize: () => string): void {
   if (!panel) throw new Error('panel not registered');
   if (!shown) {
     if (!panel.isCollapsed()) panel.collapse();
@@ -61,12 +66,14 @@ function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean,
   }
   if (!panel.isCollapsed()) return;
   panel.expand();
-  // The group cannot restore a size it never saw open (the preview collapses to another size in
-  // help than outside it): restore the last open width, or the minimum, ourselves.
-  if (panel.isCollapsed()) {
+  if (panel.isCollapsed()) panel.resize(reopenSize());
+}
+
+function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean, memory: LayoutSyncMemory): void {
+  setPanelShown(panels[which], shown, () => {
     const remembered = memory.openSize[which];
-    panel.resize(remembered === undefined ? minSizes[which] : `${remembered}%`);
-  }
+    return remembered === undefined ? minSizes[which] : `${remembered}%`;
+  });
 }
 
 /**

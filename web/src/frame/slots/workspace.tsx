@@ -1,4 +1,2 @@
 /** The workspace view, in the middle panel while the explorer view is active. */
-export function WorkspaceSlot() {
-  return null;
-}
+export { WorkspaceView as WorkspaceSlot } from '../../views/workspace/workspace-view';

@@ -37,6 +37,18 @@ function SummaryCell({ column, row }: { column: SummaryColumn; row: SummaryRow }
 }
 
 export function ProjectSummaryDialog({ open, onOpenChange }: ProjectSummaryDialogProps) {
+  return (
+    <Dialog open={open} onOpenChange={onOpenChange}>
+      <DialogContent data-slot="project-summary" className="flex max-h-[90vh] flex-col gap-0 overflow-hidden p-0 sm:max-w-5xl">
+        <ProjectSummaryContent onClose={() => onOpenChange(false)} />
+      </DialogContent>
+    </Dialog>
+  );
+}
+
+// Mounted only while the dialog is open: analysing every chain of the project is not done on each
+// keystroke in the workspace behind a closed dialog.
+function ProjectSummaryContent({ onClose }: { onClose(): void }) {
   const project = useAppStore((s) => s.project);
   const activeChainId = useAppStore((s) => s.activeChainId);
   const header = useAppStore((s) => s.header);
@@ -53,51 +65,49 @@ export function ProjectSummaryDialog({ open, onOpenChange }: ProjectSummaryDialo
   const t = (key: string, params?: Record<string, number>) => core.translate(locale, key, params);
 
   return (
-    <Dialog open={open} onOpenChange={onOpenChange}>
-      <DialogContent data-slot="project-summary" className="flex max-h-[90vh] flex-col gap-0 overflow-hidden p-0 sm:max-w-5xl">
-        <DialogHeader className="border-b px-6 py-4">
-          <DialogTitle>{t('projectSummary.title')}</DialogTitle>
-          <DialogDescription>{t('projectSummary.description')}</DialogDescription>
-        </DialogHeader>
-        <ScrollArea className="min-h-0 flex-1">
-          <div className="px-6 py-4">
-            {rows.length === 0 ? (
-              <p className="text-sm text-muted-foreground">{t('projectSummary.empty')}</p>
-            ) : (
-              <div className="overflow-x-auto rounded-sm border">
-                <table className="w-full min-w-[960px] border-collapse text-xs">
-                  <thead>
-                    <tr className="border-b bg-muted/40">
+    <>
+      <DialogHeader className="border-b px-6 py-4">
+        <DialogTitle>{t('projectSummary.title')}</DialogTitle>
+        <DialogDescription>{t('projectSummary.description')}</DialogDescription>
+      </DialogHeader>
+      <ScrollArea className="min-h-0 flex-1">
+        <div className="px-6 py-4">
+          {rows.length === 0 ? (
+            <p className="text-sm text-muted-foreground">{t('projectSummary.empty')}</p>
+          ) : (
+            <div className="overflow-x-auto rounded-sm border">
+              <table className="w-full min-w-[960px] border-collapse text-xs">
+                <thead>
+                  <tr className="border-b bg-muted/40">
+                    {columns.map((column) => (
+                      <th key={column.key} className={joinClassNames('p-2 font-semibold text-muted-foreground', isCenteredSummaryKey(column.key) ? 'text-center' : 'text-left')}>
+                        {column.label}
+                      </th>
+                    ))}
+                  </tr>
+                </thead>
+                <tbody>
+                  {rows.map((row) => (
+                    <tr key={row.chainId} className="border-b border-border/60 last:border-b-0">
                       {columns.map((column) => (
-                        <th key={column.key} className={joinClassNames('p-2 font-semibold text-muted-foreground', isCenteredSummaryKey(column.key) ? 'text-center' : 'text-left')}>
-                          {column.label}
-                        </th>
+                        <SummaryCell key={column.key} column={column} row={row} />
                       ))}
                     </tr>
-                  </thead>
-                  <tbody>
-                    {rows.map((row) => (
-                      <tr key={row.chainId} className="border-b border-border/60 last:border-b-0">
-                        {columns.map((column) => (
-                          <SummaryCell key={column.key} column={column} row={row} />
-                        ))}
-                      </tr>
-                    ))}
-                  </tbody>
-                </table>
-              </div>
-            )}
-          </div>
-        </ScrollArea>
-        <div className="flex flex-col gap-2 border-t px-6 py-4 sm:flex-row sm:items-center sm:justify-between">
-          <span className="text-xs text-muted-foreground">
-            {t('projectSummary.counts', { total: rows.length, ok: counts.OK, nok: counts.NOK, na: counts.NA })}
-          </span>
-          <Button size="sm" onClick={() => onOpenChange(false)}>
-            {t('common.close')}
-          </Button>
+                  ))}
+                </tbody>
+              </table>
+            </div>
+          )}
         </div>
-      </DialogContent>
-    </Dialog>
+      </ScrollArea>
+      <div className="flex flex-col gap-2 border-t px-6 py-4 sm:flex-row sm:items-center sm:justify-between">
+        <span className="text-xs text-muted-foreground">
+          {t('projectSummary.counts', { total: rows.length, ok: counts.OK, nok: counts.NOK, na: counts.NA })}
+        </span>
+        <Button size="sm" onClick={onClose}>
+          {t('common.close')}
+        </Button>
+      </div>
+    </>
   );
 }

@@ -1,0 +1,93 @@
+// A keystroke in a tolerance field of the workspace, from the key event to the next painted frame
+// with the store, its analysis and the diagram updated: p50 and p95 over 200 keystrokes, for a
+// chain of 20 rows and one of 200, in Chromium against the built page. Needs `make build`.
+import { chromium } from 'playwright-core';
+import { fileURLToPath } from 'node:url';
+import { preview } from 'vite';
+import { loadCore } from './harness.mjs';
+
+const webDir = fileURLToPath(new URL('..', import.meta.url));
+const keystrokes = Number(process.env.BENCH_KEYSTROKES ?? 200);
+
+const quantile = (values, q) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+};
+
+/** The web-storage envelope of a project whose one chain has `count` rows, every tenth a pair. */
+function storedChain(core, count) {
+  const project = core.createUntitledProject(false, 'en-US');
+  const rows = Array.from({ length: count }, (_, i) =>
+    core.normalizeChainRow(
+      i % 10 === 9
+        ? { no: i + 1, itemType: 'shaft-hole', partCode: `H${i}`, holeNominal: 6, holeTolerance: 0.02, shaftNominal: 5.9, shaftTolerance: 0.01, shaftHoleAlign: 'center' }
+        : { no: i + 1, partCode: `P${i}`, description: `Row ${i + 1}`, nominalDim: 2 + (i % 7), dimTolerance: 0.05, direction: i % 3 ? 1 : -1 },
+    ),
+  );
+  const chain = { ...project.chains[0], chainRows: rows };
+  const state = { project: { ...project, chains: [chain] }, activeChainId: chain.id };
+  return JSON.stringify({ state, version: 0 });
+}
+
+async function measure(browser, url, envelope, rowIndex) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 760 } });
+  await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
+  const page = await context.newPage();
+  await page.goto(url);
+  const field = page.locator('tbody[data-row-id]').nth(rowIndex).getByLabel('Dimension tolerance ±', { exact: true });
+  await field.click();
+  await page.keyboard.press('End');
+  const times = [];
+  for (let i = 0; i < keystrokes; i += 1) {
+    // Typing a digit and taking it back: every keystroke changes the value.
+    const key = i % 2 ? 'Backspace' : String(1 + (i % 9));
+    // The listener is in place before the key is pressed; the result is collected afterwards.
+    await page.evaluate((at) => {
+      const input = document.querySelector(`tbody[data-row-id]:nth-of-type(${at + 1}) [aria-label="Dimension tolerance ±"]`);
+      const drawing = () => document.querySelector('[data-chain-diagram] svg');
+      const before = drawing();
+      window.__keystroke = new Promise((resolve) => {
+        input.addEventListener(
+          'keydown',
+          (event) => {
+            const start = event.timeStamp;
+            // The frame after the key's handling; the message runs once it has been painted.
+            requestAnimationFrame(() => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => {
+                const stored = JSON.parse(localStorage.getItem('quorvel-app')).state.project.chains[0].chainRows[at];
+                resolve({ ms: performance.now() - start, text: input.value, stored: stored.dimTolerance, redrawn: drawing() !== before });
+              };
+              channel.port2.postMessage(0);
+            });
+          },
+          { once: true },
+        );
+      });
+    }, rowIndex);
+    await page.keyboard.press(key);
+    const result = await page.evaluate(() => window.__keystroke);
+    if (Number(result.text) !== result.stored || !result.redrawn) throw new Error(`keystroke ${i} not applied: ${JSON.stringify(result)}`);
+    times.push(result.ms);
+  }
+  await context.close();
+  return times;
+}
+
+const core = await loadCore();
+const server = await preview({ root: webDir, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0 } });
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+});
+try {
+  const url = server.resolvedUrls.local[0];
+  for (const count of [20, 200]) {
+    const times = await measure(browser, url, storedChain(core, count), Math.floor(count / 2));
+    const line = `keystroke to painted frame, ${count} rows (${keystrokes} keys)`;
+    console.log(`${line.padEnd(52)} p50 ${quantile(times, 0.5).toFixed(1)} ms, p95 ${quantile(times, 0.95).toFixed(1)} ms`);
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,115 @@
+// The rows of the active chain, one editor each, reordered by dragging a row's handle with the
+// mouse or the keyboard.
+import {
+  closestCenter,
+  DndContext,
+  KeyboardSensor,
+  PointerSensor,
+  useSensor,
+  useSensors,
+  type DragEndEvent,
+} from '@dnd-kit/core';
+import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
+import { useMemo } from 'react';
+import { useShallow } from 'zustand/react/shallow';
+import type { ChainRow } from '../../core';
+import { useAppStore } from '../../model/store';
+import { ChainRowEditor } from './chain-row-editor';
+import { chainTableColumnTitles } from './column-titles';
+import { useTranslate } from '../../frame/use-translate';
+
+/** The moves a drop asks for: none without a target, onto itself or for rows no longer there. */
+export function dropMove(rows: readonly ChainRow[], activeId: unknown, overId: unknown): [number, number] | undefined {
+  if (overId == null || overId === activeId) return undefined;
+  const from = rows.findIndex((row) => row.id === activeId);
+  const to = rows.findIndex((row) => row.id === overId);
+  return from < 0 || to < 0 ? undefined : [from, to];
+}
+
+// Rows by id, built once per row list: each row's editor finds its own row in constant time.
+const rowIndexes = new WeakMap<readonly ChainRow[], Map<string, ChainRow>>();
+function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined {
+  let index = rowIndexes.get(rows);
+  if (!index) {
+    index = new Map(rows.map((row) => [row.id, row]));
+    rowIndexes.set(rows, index);
+  }
+  return index.get(id);
+}
+
+/**
+ * One row, subscribed to by id: a keystroke re-renders the edited row alone, while the table and
+ * its drag contexts re-render only when rows come, go or move.
+ */
+function StoredRow({ id }: { id: string }) {
+  const row = useAppStore((s) => rowWithId(s.chainRows, id));
+  const updateChainRow = useAppStore((s) => s.updateChainRow);
+  const removeChainRow = useAppStore((s) => s.removeChainRow);
+  // A row removed by the update being rendered: its body goes with the table's next render.
+  if (!row) return null;
+  return <ChainRowEditor row={row} onUpdate={updateChainRow} onRemove={removeChainRow} />;
+}
+
+// Widths of the ten columns: handle, No., type, part, description, direction, nominal,
+// tolerance, Cp, delete.
+const columnWidths = ['28px', '44px', '56px', '16%', '27%', '28px', '11%', '16%', '56px', '32px'];
+
+// Constant options keep the sensors, and with them every row's drag context, the same objects
+// from one render to the next.
+const pointerOptions = { activationConstraint: { distance: 6 } };
+const keyboardOptions = { coordinateGetter: sortableKeyboardCoordinates };
+
+export function ChainTable() {
+  // The ids in order, compared entry by entry: the same list while only values change.
+  const ids = useAppStore(useShallow((s) => s.chainRows.map((row) => row.id)));
+  const locale = useAppStore((s) => s.locale);
+  const reorderChainRows = useAppStore((s) => s.reorderChainRows);
+  const t = useTranslate();
+  const titles = useMemo(() => chainTableColumnTitles(locale), [locale]);
+
+  const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
+
+  const onDragEnd = ({ active, over }: DragEndEvent) => {
+    // The rows as they are now, not as they were rendered.
+    const move = dropMove(useAppStore.getState().chainRows, active.id, over?.id);
+    if (move) reorderChainRows(...move);
+  };
+
+  // Titles never wrap; one wider than its column (English "Direction" over 28 px) is cut short.
+  const headerCell =
+    'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
+  return (
+    <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
+      <table data-slot="chain-table" className="w-full table-fixed border-collapse text-xs">
+        <colgroup>
+          {columnWidths.map((width, i) => (
+            <col key={i} style={{ width }} />
+          ))}
+        </colgroup>
+        <thead>
+          <tr className="border-b border-border bg-muted/50">
+            <th className={headerCell}>
+              <span className="sr-only">{t('chain.tableDrag')}</span>
+            </th>
+            <th className={headerCell}>{titles.no}</th>
+            <th className={headerCell}>{titles.type}</th>
+            <th className={headerCell}>{titles.part}</th>
+            <th className={headerCell}>{titles.description}</th>
+            <th className={`${headerCell} text-center`}>{titles.direction}</th>
+            <th className={headerCell}>{titles.nominal}</th>
+            <th className={headerCell}>{titles.toleranceDetail}</th>
+            <th className={headerCell}>{titles.cp}</th>
+            <th className={headerCell}>
+              <span className="sr-only">{t('chain.tableDelete')}</span>
+            </th>
+          </tr>
+        </thead>
+        <SortableContext items={ids} strategy={verticalListSortingStrategy}>
+          {ids.map((id) => (
+            <StoredRow key={id} id={id} />
+          ))}
+        </SortableContext>
+      </table>
+    </DndContext>
+  );
+}

@@ -1,0 +1,81 @@
+import { act, useState } from 'react';
+import { describe, expect, it } from 'vitest';
+import { render } from '../../test/render';
+import { leave, typeKeys, typeText } from '../../test/typing';
+import { NumericInput } from './numeric-input';
+
+/** A field over a held value, as a store would hold it; `emitted` lists every onChange. */
+function mount(initial: number | null, allowNegative = true) {
+  const emitted: (number | null)[] = [];
+  let setOutside: (value: number | null) => void = () => {};
+  function Holder() {
+    const [value, setValue] = useState(initial);
+    setOutside = setValue;
+    return (
+      <NumericInput
+        aria-label="field"
+        value={value}
+        allowNegative={allowNegative}
+        onChange={(next) => {
+          emitted.push(next);
+          setValue(next);
+        }}
+      />
+    );
+  }
+  const view = render(<Holder />);
+  const field = view.container.querySelector('input')!;
+  return { field, emitted, setOutside: (value: number | null) => act(() => setOutside(value)) };
+}
+
+describe('NumericInput', () => {
+  it('keeps the typed text while typing and shows the canonical text on leaving', () => {
+    const { field, emitted } = mount(null);
+    typeKeys(field, '1.50');
+    expect(field.value).toBe('1.50');
+    expect(emitted).toEqual([1, 1, 1.5, 1.5]);
+    leave(field);
+    expect(field.value).toBe('1.5');
+  });
+
+  it.each([
+    { name: 'a lone minus in a nominal stores nothing and stays until leaving', text: '-', negatives: true, shown: '-', stored: null, left: '' },
+    { name: 'a lone minus in a field without negatives is dropped', text: '-', negatives: false, shown: '', stored: null, left: '' },
+    { name: 'a negative limit is stored', text: '-0.5', negatives: true, shown: '-0.5', stored: -0.5, left: '-0.5' },
+    { name: 'the exponent sign of a tolerance stays', text: '1e-3', negatives: false, shown: '1e-3', stored: 0.001, left: '0.001' },
+    { name: 'only the leading minus of a tolerance goes', text: '-1e-3', negatives: false, shown: '1e-3', stored: 0.001, left: '0.001' },
+    { name: 'a base-16 literal is read', text: '0x10', negatives: false, shown: '0x10', stored: 16, left: '16' },
+    { name: 'a decimal comma is unreadable', text: '1,5', negatives: true, shown: '1,5', stored: null, left: '' },
+    { name: 'unreadable text stays until leaving', text: 'abc', negatives: true, shown: 'abc', stored: null, left: '' },
+  ])('$name', ({ text, negatives, shown, stored, left }) => {
+    const { field, emitted } = mount(7, negatives);
+    typeText(field, text);
+    expect(field.value).toBe(shown);
+    expect(emitted.at(-1)).toBe(stored);
+    leave(field);
+    expect(field.value).toBe(left);
+  });
+
+  it('puts the caret back where it was when a minus is dropped', () => {
+    const { field } = mount(25, false);
+    act(() => {
+      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
+      setValue.call(field, '-25');
+      field.setSelectionRange(1, 1);
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+    expect(field.value).toBe('25');
+    expect(field.selectionStart).toBe(0);
+  });
+
+  it('shows an outside change but leaves text that already reads as the value', () => {
+    const { field, setOutside } = mount(1);
+    typeText(field, '1.0');
+    setOutside(1);
+    expect(field.value).toBe('1.0');
+    setOutside(2.25);
+    expect(field.value).toBe('2.25');
+    setOutside(null);
+    expect(field.value).toBe('');
+  });
+});

@@ -1,0 +1,93 @@
+// Cells shared by the linear and the shaft-and-hole row: every input 28 px high and as wide as
+// its cell, in 12 px text.
+import { Trash2Icon } from 'lucide-react';
+import type { ComponentProps, ReactNode } from 'react';
+import type { ChainRow } from '../../core';
+import { useTranslate } from '../../frame/use-translate';
+import { Button, Input, joinClassNames } from '../../ui';
+import { Hint } from '../hint';
+import { NumericInput } from './numeric-input';
+
+export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
+
+const fieldLook = 'h-7 w-full px-1 text-xs';
+
+/** A cell with the row's usual spacing: 2 px above and below, 4 px on the right. */
+export function Cell({ className, ...props }: ComponentProps<'td'>) {
+  return <td className={joinClassNames('py-0.5 pr-1 align-middle', className)} {...props} />;
+}
+
+export function TextField({
+  value,
+  onText,
+  className,
+  ...props
+}: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { value: string; onText(text: string): void }) {
+  return (
+    <Input
+      {...props}
+      // A hand-made file may hold another kind of value where a text belongs.
+      value={typeof value === 'string' ? value : String(value ?? '')}
+      onChange={(event) => onText(event.target.value)}
+      className={joinClassNames(fieldLook, className)}
+    />
+  );
+}
+
+export function NumberField(props: ComponentProps<typeof NumericInput>) {
+  return <NumericInput {...props} className={joinClassNames(fieldLook, props.className)} />;
+}
+
+/** "±" before a tolerance that takes no negatives. */
+export function ToleranceField(props: Omit<ComponentProps<typeof NumericInput>, 'allowNegative'>) {
+  return (
+    <div className="flex items-center gap-1">
+      <span className="text-[11px] text-muted-foreground">±</span>
+      <NumberField {...props} allowNegative={false} />
+    </div>
+  );
+}
+
+export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
+  const t = useTranslate();
+  return (
+    <Hint text={t('chain.removeItem')}>
+      <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.removeRow')} onClick={onRemove}>
+        <Trash2Icon className="size-3.5" />
+      </Button>
+    </Hint>
+  );
+}
+
+/** The cells every row starts with: the drag handle, the number and the type. */
+export function LeadingCells({
+  row,
+  onUpdate,
+  handle,
+  typeToggle,
+  rowSpan,
+}: {
+  row: ChainRow;
+  onUpdate: RowUpdate;
+  handle: ReactNode;
+  typeToggle: ReactNode;
+  rowSpan: number | undefined;
+}) {
+  const t = useTranslate();
+  return (
+    <>
+      <td rowSpan={rowSpan} className="p-0.5 align-middle">
+        {handle}
+      </td>
+      <Cell rowSpan={rowSpan}>
+        <NumberField
+          value={row.no}
+          allowNegative={false}
+          aria-label={t('chain.tableNo')}
+          onChange={(no) => onUpdate(row.id, { no })}
+        />
+      </Cell>
+      <Cell rowSpan={rowSpan}>{typeToggle}</Cell>
+    </>
+  );
+}

@@ -1,0 +1,96 @@
+// The objective of the chain: two limits, or the gasket data from which the limits follow.
+import { useId, type ReactNode } from 'react';
+import type { NumberOrNA, Specification } from '../../core';
+import { useTranslate } from '../../frame/use-translate';
+import { Label } from '../../ui';
+import { NumericInput } from '../chain-table/numeric-input';
+import { gasketStep } from './gasket-step';
+
+export interface SpecificationEditorProps {
+  spec: Specification;
+  setSpecification(patch: Partial<Specification>): void;
+}
+
+type GasketField = 'gasketNominalGap' | 'gasketTolerance' | 'gasketMinCompressionPct' | 'gasketMaxCompressionPct';
+
+const gasketFields: readonly [GasketField, string][] = [
+  ['gasketNominalGap', 'objective.gasketNominal'],
+  ['gasketTolerance', 'objective.gasketTolerance'],
+  ['gasketMinCompressionPct', 'objective.gasketMinCompression'],
+  ['gasketMaxCompressionPct', 'objective.gasketMaxCompression'],
+];
+
+export const headerInputLook = 'h-7 text-xs';
+
+/** A 12 px label above its input, 4 px between them. */
+export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
+  return (
+    <div className="flex min-w-0 flex-col gap-1">
+      <Label htmlFor={id} className="text-xs">
+        {label}
+      </Label>
+      {children}
+    </div>
+  );
+}
+
+/** A limit shows empty for "NA", and an empty or unreadable input stores "NA". */
+function limitValue(limit: NumberOrNA): number | null {
+  return typeof limit === 'number' ? limit : null;
+}
+
+export function SpecificationEditor({ spec, setSpecification }: SpecificationEditorProps) {
+  const t = useTranslate();
+  const idBase = useId();
+  const gasketMode = spec.objectiveType === 'gasket-compression';
+  const field = (name: string) => `${idBase}-${name}`;
+
+  return (
+    <div data-slot="specification-editor" className="flex flex-col gap-2">
+      {gasketMode ? (
+        <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+          {gasketFields.map(([name, labelKey]) => (
+            <LabelledField key={name} id={field(name)} label={t(labelKey)}>
+              <NumericInput
+                id={field(name)}
+                className={headerInputLook}
+                allowNegative={false}
+                value={spec[name] ?? null}
+                onChange={(value) => setSpecification(gasketStep(spec, { [name]: value }))}
+              />
+            </LabelledField>
+          ))}
+        </div>
+      ) : (
+        <div className="grid grid-cols-2 gap-3">
+          {(['lowerLimit', 'upperLimit'] as const).map((name) => (
+            <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
+              <NumericInput
+                id={field(name)}
+                className={headerInputLook}
+                placeholder="NA"
+                value={limitValue(spec[name])}
+                onChange={(value) => setSpecification({ [name]: value ?? 'NA' })}
+              />
+            </LabelledField>
+          ))}
+        </div>
+      )}
+      <label className="flex w-fit items-center gap-2 text-xs select-none">
+        <input
+          type="checkbox"
+          className="size-3.5 accent-primary"
+          checked={gasketMode}
+          onChange={(event) =>
+            setSpecification(
+              event.target.checked
+                ? gasketStep(spec, { objectiveType: 'gasket-compression' })
+                : { objectiveType: 'limits' },
+            )
+          }
+        />
+        {t('objective.useGasketMode')}
+      </label>
+    </div>
+  );
+}

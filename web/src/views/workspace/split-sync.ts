@@ -1,0 +1,86 @@
+// The workspace's split and the store's `bottomPanelOpen` follow each other: the flag opens and
+// closes the diagram pane, and dragging the pane shut or open sets the flag.
+import { runIgnoringErrors } from '../../platform';
+import { setPanelShown, type CollapsiblePanel, type PanelGroup } from '../../frame/layout/layout-sync';
+
+export const workspacePanelIds = { chainInput: 'chain-input', diagram: 'diagram' } as const;
+
+/** Sizes in percent of the split's height, applied at mount and by Reset Layout. */
+export const workspaceSplitDefaults: Readonly<Record<string, number>> = Object.freeze({
+  [workspacePanelIds.chainInput]: 45,
+  [workspacePanelIds.diagram]: 55,
+});
+
+export const diagramMinSize = '180px';
+export const chainInputMinSize = '120px';
+
+export function isDiagramCollapsedSize(pixels: number): boolean {
+  return pixels <= 4;
+}
+
+export interface SplitPanes {
+  group: PanelGroup | null;
+  diagram: CollapsiblePanel | null;
+}
+
+export interface SplitFlags {
+  bottomPanelOpen: boolean;
+  layoutResetNonce: number;
+}
+
+/** Bookkeeping of one mounted workspace. */
+export interface SplitMemory {
+  /** Set while the workspace's own changes of the split are being reported back. */
+  syncing: boolean;
+  appliedNonce: number;
+  /** The diagram pane's last open height, in percent of the split. */
+  openSize: number | undefined;
+}
+
+export function createSplitMemory(): SplitMemory {
+  return { syncing: false, appliedNonce: 0, openSize: undefined };
+}
+
+/** Brings the split in line with the flags; the sync flag is cleared after the microtasks. */
+export function syncSplit(
+  flags: SplitFlags,
+  panes: SplitPanes,
+  memory: SplitMemory,
+  afterMicrotasks: (task: () => void) => void = queueMicrotask,
+): void {
+  memory.syncing = true;
+  // One unit: a failure (a pane not registered yet) skips the rest until the next change.
+  runIgnoringErrors(() => {
+    if (flags.layoutResetNonce > memory.appliedNonce && panes.group) {
+      panes.group.setLayout({ ...workspaceSplitDefaults });
+      memory.appliedNonce = flags.layoutResetNonce;
+    }
+    if (panes.diagram) {
+      setPanelShown(panes.diagram, flags.bottomPanelOpen, () =>
+        memory.openSize === undefined ? diagramMinSize : `${memory.openSize}%`,
+      );
+    }
+  });
+  afterMicrotasks(() => {
+    memory.syncing = false;
+  });
+}
+
+export interface BottomPanelStore {
+  getState(): { bottomPanelOpen: boolean; setBottomPanelOpen(open: boolean): void };
+}
+
+/** A size the group reported for the diagram pane: a drag shut or open sets the flag. */
+export function onDiagramResized(
+  size: { inPixels: number; asPercentage: number },
+  store: BottomPanelStore,
+  memory: SplitMemory,
+): void {
+  const collapsed = isDiagramCollapsedSize(size.inPixels);
+  if (!collapsed) memory.openSize = size.asPercentage;
+  if (memory.syncing) return;
+  // Read now, not from the last render: the toolbar may have changed it since.
+  const state = store.getState();
+  if (collapsed && state.bottomPanelOpen) state.setBottomPanelOpen(false);
+  else if (!collapsed && !state.bottomPanelOpen) state.setBottomPanelOpen(true);
+}

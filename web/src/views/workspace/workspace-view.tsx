@@ -1,0 +1,78 @@
+// The centre pane while the explorer is active: header strip with the objective, the toolbar,
+// and the split of chain table and diagram. Every value comes from the store and every edit
+// goes back through it.
+import { PlusIcon } from 'lucide-react';
+import { useId } from 'react';
+import { useTranslate } from '../../frame/use-translate';
+import { useAppStore } from '../../model/store';
+import { Button } from '../../ui';
+import { NumericInput } from '../chain-table/numeric-input';
+import { ChainHeaderDialog } from '../header-dialog/chain-header-dialog';
+import { ExportPdfButton } from './export-pdf-button';
+import { headerInputLook, LabelledField, SpecificationEditor } from './specification-editor';
+import { WorkspaceSplit } from './workspace-split';
+
+export function TargetCpkField() {
+  const t = useTranslate();
+  const id = useId();
+  const targetCpk = useAppStore((s) => s.specification.targetCpk);
+  const setSpecification = useAppStore((s) => s.setSpecification);
+  return (
+    <LabelledField id={id} label={t('workspace.targetCpk')}>
+      <NumericInput
+        id={id}
+        className={headerInputLook}
+        allowNegative={false}
+        placeholder="1.5"
+        value={targetCpk ?? null}
+        onChange={(value) => setSpecification({ targetCpk: value })}
+      />
+    </LabelledField>
+  );
+}
+
+function HeaderStrip() {
+  const t = useTranslate();
+  const specification = useAppStore((s) => s.specification);
+  const setSpecification = useAppStore((s) => s.setSpecification);
+  return (
+    <div className="border-b border-border px-4 py-3">
+      <div className="flex items-center justify-between gap-2">
+        <h2 className="text-sm font-semibold">{t('workspace.chainInput')}</h2>
+        <div className="flex items-center gap-2">
+          <ExportPdfButton />
+          <ChainHeaderDialog />
+        </div>
+      </div>
+      <div className="mt-3 grid grid-cols-1 gap-4 lg:grid-cols-2">
+        <SpecificationEditor spec={specification} setSpecification={setSpecification} />
+        <div className="grid grid-cols-2 gap-3 sm:grid-cols-3">
+          <TargetCpkField />
+        </div>
+      </div>
+    </div>
+  );
+}
+
+function Toolbar() {
+  const t = useTranslate();
+  const addChainRow = useAppStore((s) => s.addChainRow);
+  return (
+    <div className="flex justify-end border-b border-border px-4 py-2">
+      <Button size="sm" onClick={addChainRow}>
+        <PlusIcon className="size-3.5" />
+        {t('workspace.addRow')}
+      </Button>
+    </div>
+  );
+}
+
+export function WorkspaceView() {
+  return (
+    <div data-slot="workspace" className="flex h-full flex-col">
+      <HeaderStrip />
+      <Toolbar />
+      <WorkspaceSplit />
+    </div>
+  );
+}
