@@ -7,6 +7,7 @@
 #include "navigation_policy.hpp"
 #include "opener_module.hpp"
 #include "page_scripts.hpp"
+#include "rendering_probe.hpp"
 
 namespace quorvel::shell {
 namespace {
@@ -54,6 +55,11 @@ ShellWindow::ShellWindow(ShellSetup setup) {
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  // With a GPU, WebKit's accelerated compositing stays. Without one it would composite on a CPU
+  // rasteriser: painting straight into the window shows the page sooner with less memory.
+  if (!hasGpuRenderNode())
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   // A new web view is never created for the page; refusing here covers every other route.
   g_signal_connect(view_, "create",

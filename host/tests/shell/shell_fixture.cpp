@@ -85,7 +85,8 @@ void ShellFixture::openWindow(const std::filesystem::path& dataDirectory, const 
     setup.serve = [this](std::string_view path) -> std::optional<SchemeAnswer> {
       auto found = assets_.find(std::string(path));
       if (found == assets_.end()) return std::nullopt;
-      return SchemeAnswer{found->second, "text/html"};
+      const auto type = contentTypes_.find(found->first);
+      return SchemeAnswer{found->second, type == contentTypes_.end() ? "text/html" : type->second};
     };
   setup.files = scope_.access();
   setup.urlRefusal = [](std::string_view url) {

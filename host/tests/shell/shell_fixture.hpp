@@ -52,6 +52,7 @@ class ShellFixture : public ::testing::Test {
   TempFolder home_;
   TestScope scope_;
   std::map<std::string, std::string> assets_;
+  std::map<std::string, std::string> contentTypes_;  // by asset path; "text/html" when absent
   std::set<std::string> granted_;
   std::vector<std::string> opened_;  // URIs handed to the system
   nlohmann::json nextEchoError_;     // when set, "echo" rejects with it

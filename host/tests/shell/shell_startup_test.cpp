@@ -1,10 +1,13 @@
-// Start-up pieces: the context thread, the navigation rules and web storage across windows.
+// Start-up pieces: the context thread, the navigation rules, the rendering choice and web
+// storage across windows.
 #include <pthread.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "context_thread.hpp"
 #include "navigation_policy.hpp"
+#include "rendering_probe.hpp"
 #include "shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
@@ -68,6 +71,40 @@ TEST(NavigationPolicy, TheWindowShowsOnlyItsOwnScheme) {
         << item.uri << " newWindow=" << item.newWindow << " link=" << item.link;
 }
 
+TEST(RenderingProbe, OnlyARenderNodeCountsAsAGpu) {
+  TempFolder dri;
+  EXPECT_FALSE(hasGpuRenderNode(dri.path() / "absent"));
+  EXPECT_FALSE(hasGpuRenderNode(dri.path()));
+  std::ofstream(dri.path() / "card0") << "";  // a display controller alone renders nothing
+  std::filesystem::create_directory(dri.path() / "by-path");
+  EXPECT_FALSE(hasGpuRenderNode(dri.path()));
+  std::ofstream(dri.path() / "renderD128") << "";
+  EXPECT_TRUE(hasGpuRenderNode(dri.path()));
+}
+
+class RenderingTest : public ShellFixture {};
+
+TEST_F(RenderingTest, TheWebViewCompositesOnlyWhereAGpuCanDoIt) {
+  assets_["/index.html"] = "<!doctype html><title>drawing</title>";
+  TempFolder data;
+  openWindow(data.path());
+  const auto policy = webkit_settings_get_hardware_acceleration_policy(
+      webkit_web_view_get_settings(shell_->view()));
+  if (hasGpuRenderNode())
+    EXPECT_NE(policy, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  else
+    EXPECT_EQ(policy, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  // What the page needs of the engine still works when it paints without compositing.
+  EXPECT_EQ(runInPage("const bytes = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]);"
+                      " await WebAssembly.instantiate(bytes);"
+                      " document.body.style.transition = 'opacity 50ms';"
+                      " document.body.style.opacity = '0.5';"
+                      " await new Promise((done) => document.body.addEventListener("
+                      "   'transitionend', done, { once: true }));"
+                      " return getComputedStyle(document.body).opacity;"),
+            "0.5");
+}
+
 class StorageTest : public ShellFixture {};
 
 TEST_F(StorageTest, WebStorageSurvivesANewWindowOnTheSameDataFolder) {
@@ -94,6 +131,18 @@ TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
       runInPage(
           "try { await fetch('/absent.js'); return 'served'; } catch (e) { return 'failed'; }"),
       "failed");
+}
+
+TEST_F(StorageTest, FetchSeesTheContentTypeSoWebAssemblyCompilesWhileItStreams) {
+  assets_["/index.html"] = "<!doctype html><title>streaming</title>";
+  assets_["/core.wasm"] = std::string("\0asm\1\0\0\0", 8);
+  contentTypes_["/core.wasm"] = "application/wasm";
+  TempFolder data;
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("const response = await fetch('/core.wasm');"
+                      " await WebAssembly.instantiateStreaming(fetch('/core.wasm'));"
+                      " return response.headers.get('content-type');"),
+            "application/wasm");
 }
 
 }  // namespace

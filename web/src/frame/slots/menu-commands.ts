@@ -2,7 +2,7 @@
 // it is undefined and its menu entry does nothing.
 import { core } from '../../core';
 import type { AppState } from '../../model/store';
-import { exportProjectPdf, formatExportTime, projectReportDataOf } from '../../reports';
+import { formatExportTime, projectReportDataOf } from '../../reports/report-data';
 
 /**
  * Help ▸ Check for Updates: runs a forced check, tells the user about "up to date" and failures
@@ -15,9 +15,13 @@ export { checkForUpdatesFromMenu } from '../../update/menu-check';
  * location, writes and opens the PDF. Fails with the error to show; the menubar guards it to
  * one run at a time and reports the failure.
  */
-export const printProjectReportFrom: ((snapshot: AppState) => Promise<void>) | undefined = (snapshot) => {
+export const printProjectReportFrom: ((snapshot: AppState) => Promise<void>) | undefined = async (snapshot) => {
   const { header, specification, chainRows, locale } = snapshot;
   // The chain being edited is written into the printed copy only, never into the store.
   const project = core.commitWorkingCopy(snapshot.project, snapshot.activeChainId, { header, specification, chainRows });
-  return exportProjectPdf(projectReportDataOf(project, formatExportTime(new Date(), locale), locale));
+  const data = projectReportDataOf(project, formatExportTime(new Date(), locale), locale);
+  // The PDF library is a third of the page's script: it loads on the first report, so that
+  // the workbench does not wait for it to be parsed at start.
+  const { exportProjectPdf } = await import('../../reports/project-report');
+  return exportProjectPdf(data);
 };

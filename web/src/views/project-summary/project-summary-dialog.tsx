@@ -3,7 +3,8 @@
 import { useMemo } from 'react';
 import { core } from '../../core';
 import { useAppStore } from '../../model/store';
-import { countOutcomes, isCenteredSummaryKey, summaryColumns, type SummaryColumn, type SummaryRow } from '../../reports';
+import { countOutcomes, isCenteredSummaryKey, summaryColumns, type SummaryColumn } from '../../reports/project-summary';
+import type { SummaryRow } from '../../reports/report-core';
 import { Button, Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle, joinClassNames, ScrollArea } from '../../ui';
 
 /** Shown while `open`; asks `onOpenChange(false)` to close. */

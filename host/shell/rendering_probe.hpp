@@ -1,0 +1,13 @@
+#pragma once
+// Whether the machine has a GPU that the web view could draw with. Without one, WebKit's
+// accelerated compositing runs on Mesa's CPU rasteriser (llvmpipe), which costs start-up time
+// and memory and buys nothing over drawing straight into the window.
+#include <filesystem>
+
+namespace quorvel::shell {
+
+/// True when `driFolder` holds a DRM render node ("renderD…") that this user may open for
+/// reading and writing: the device through which Mesa and the vendors' drivers render.
+bool hasGpuRenderNode(const std::filesystem::path& driFolder = "/dev/dri");
+
+}  // namespace quorvel::shell
