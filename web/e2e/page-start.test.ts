@@ -34,6 +34,13 @@ it('starts as the workbench with its document set up and no console error or fai
   for (const label of ['File', 'View', 'Help']) {
     expect(await page.locator('[data-slot="menubar-trigger"]', { hasText: label }).count()).toBe(1);
   }
+  // The PDF writer is fetched on the first export, not parsed at every start.
+  const withPdfWriter = await page.evaluate(async () => {
+    const scripts = performance.getEntriesByType('resource').map((entry) => entry.name).filter((name) => name.endsWith('.js'));
+    const texts = await Promise.all(scripts.map(async (name) => [name, await (await fetch(name)).text()] as const));
+    return texts.filter(([, text]) => text.includes('jsPDF')).map(([name]) => name);
+  });
+  expect(withPdfWriter).toEqual([]);
   expect(errors).toEqual([]);
   await context.close();
 });

@@ -10,8 +10,8 @@ import { activeChainReportData, ExportPdfButton } from './export-pdf-button';
 const exports = vi.hoisted(() => ({
   calls: [] as { data: ChainReportData; settle(failure?: unknown): void }[],
 }));
-vi.mock('../../reports', async (importOriginal) => ({
-  ...(await importOriginal<typeof import('../../reports')>()),
+vi.mock('../../reports/chain-report', async (importOriginal) => ({
+  ...(await importOriginal<typeof import('../../reports/chain-report')>()),
   exportChainPdf: (data: ChainReportData) =>
     new Promise<void>((resolve, reject) =>
       exports.calls.push({ data, settle: (failure) => (failure === undefined ? resolve() : reject(failure)) }),
@@ -45,7 +45,13 @@ function renderButton() {
   return { ...rendered, button, look };
 }
 
+/** The export begins once the PDF writer has loaded. */
+async function exportBegun() {
+  await act(() => vi.dynamicImportSettled());
+}
+
 async function settleLast(failure?: unknown) {
+  await exportBegun();
   await act(async () => exports.calls.at(-1)!.settle(failure));
 }
 
@@ -79,12 +85,14 @@ describe('the Export PDF button', () => {
     });
     expect(look()).toEqual({ title: busyTitle, label: busyLabel, busy: 'true', disabled: true, spinning: true });
     act(() => button.click());
+    await exportBegun();
     expect(exports.calls).toHaveLength(1);
 
     await settleLast();
     expect(look()).toEqual(idle);
     expect(alertSpy).not.toHaveBeenCalled();
     act(() => button.click());
+    await exportBegun();
     expect(exports.calls).toHaveLength(2);
     await settleLast();
     unmount();
@@ -97,6 +105,7 @@ describe('the Export PDF button', () => {
     act(() => button.click());
     // Editing on during the export changes nothing in the report already under way.
     act(() => useAppStore.getState().setSpecification({ upperLimit: 2 }));
+    await exportBegun();
     const { data } = exports.calls[0]!;
     const { header, specification, chainRows, analysis } = before;
     expect(data).toMatchObject({ projectName: 'Demo', chainLabel: 'ID 2 - Second gap', locale: 'en-US' });

@@ -6,7 +6,7 @@ import { core } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { useAppStore, type AppState } from '../../model/store';
 import { Button } from '../../ui';
-import { chainReportDataOf, exportChainPdf, formatExportTime, type ChainReportData } from '../../reports';
+import { chainReportDataOf, formatExportTime, type ChainReportData } from '../../reports/report-data';
 
 // The page's plain modal alert; the desktop host shows it as a native message box.
 const alertUser = (message: string) => window.alert(message);
@@ -32,7 +32,11 @@ export function ExportPdfButton() {
     setBusy(true);
     const state = useAppStore.getState();
     try {
-      await exportChainPdf(activeChainReportData(state, new Date()));
+      // The report is of the chain as it stands at the click; the PDF writer loads on first use,
+      // so that it is not parsed at every start.
+      const data = activeChainReportData(state, new Date());
+      const { exportChainPdf } = await import('../../reports/chain-report');
+      await exportChainPdf(data);
     } catch (error) {
       const failed = core.translate(state.locale, 'chain.exportPdfFailed');
       console.error(failed, error);
