@@ -1,10 +1,11 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 import { sameDiagramRowsOr } from './diagram-rows';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
+import { patchMarkup } from './markup-patch';
 import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -34,6 +35,16 @@ function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; 
       <TooltipContent>{props.label}</TooltipContent>
     </Tooltip>
   );
+}
+
+/** The core's drawing, patched in place from one markup to the next before the frame paints. */
+function DrawingMarkup({ markup }: { markup: string }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    // The core escapes every text it writes, part codes included.
+    if (ref.current) patchMarkup(ref.current, markup);
+  }, [markup]);
+  return <div ref={ref} className="quorvel-diagram-center" />;
 }
 
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
@@ -132,8 +143,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
-          {/* The core escapes every text it writes, part codes included. */}
-          <div className="quorvel-diagram-center" dangerouslySetInnerHTML={{ __html: markup }} />
+          <DrawingMarkup markup={markup} />
         </div>
       </div>
     </div>
