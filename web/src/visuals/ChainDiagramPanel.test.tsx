@@ -138,13 +138,12 @@ describe('the chain diagram panel', () => {
       const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: [...chainRows] });
       const [width, height] = shownSize();
       const expected = document.createElement('div');
-      expected.innerHTML = core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width, height });
+      expected.innerHTML = core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width, height }) ?? '';
       expect(center().innerHTML).toBe(expected.innerHTML);
     };
-    show(rows);
-    const drawn = host.querySelector('[data-chain-diagram] svg');
     // More rows, a changed value and a part code with markup characters, then fewer rows.
     const edits = [
+      rows,
       [...rows, linear(3, 2, 1, 'P<&>"9')],
       [linear(1, 12.5, 1, 'A'), rows[1]!, linear(3, 2, -1, 'P<&>"9')],
       rows,
@@ -153,6 +152,11 @@ describe('the chain diagram panel', () => {
       show(edited);
       expectCoreMarkup(edited);
     }
+    // A tolerance changes a figure of the drawing, not its elements.
+    const drawn = host.querySelector('[data-chain-diagram] svg');
+    const edited = [{ ...rows[0]!, dimTolerance: 0.25 }, rows[1]!];
+    show(edited);
+    expectCoreMarkup(edited);
     expect(host.querySelector('[data-chain-diagram] svg')).toBe(drawn);
   });
 
