@@ -63,8 +63,9 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
       data-row-id={row.id}
       data-item-type={row.itemType}
       className={joinClassNames(
-        // Positioned, each body paints as a layer of its own: an edit repaints its row alone.
-        'relative border-b border-border/60 hover:bg-muted/30',
+        // Each body is a composited layer of its own: an edit repaints and re-layers its row
+        // alone, where one layer for the whole table had every frame sort thousands of pieces.
+        'relative border-b border-border/60 will-change-transform hover:bg-muted/30',
         pair && 'bg-primary/[0.03]',
         isDragging && 'z-10 opacity-60 shadow-sm',
         isDragging && !pair && 'bg-muted/50',
