@@ -43,7 +43,7 @@ export interface ModelExports {
   createChain(interfaceId?: string, seed?: boolean, locale?: LocaleId | string, now?: string): ToleranceChain;
   createProject(name: string, seed?: boolean, locale?: LocaleId | string, now?: string): Project;
   createUntitledProject(seed?: boolean, locale?: LocaleId | string, now?: string): Project;
-  formatChainLabel(chain: ToleranceChain, locale?: LocaleId | string): string;
+  formatChainLabel(chain: Pick<ToleranceChain, 'header'>, locale?: LocaleId | string): string;
   chainWorkingCopy(chain: ToleranceChain): ChainWorkingCopy;
   applyWorkingCopy(chain: ToleranceChain, copy: ChainWorkingCopy): ToleranceChain;
   /** The copy goes into the chain of that id, else the first; a project without chains comes back unchanged. */

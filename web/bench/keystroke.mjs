@@ -44,7 +44,8 @@ async function measure(browser, url, envelope, rowIndex) {
     // The listener is in place before the key is pressed; the result is collected afterwards.
     await page.evaluate((at) => {
       const input = document.querySelector(`tbody[data-row-id]:nth-of-type(${at + 1}) [aria-label="Dimension tolerance ±"]`);
-      const drawing = () => document.querySelector('[data-chain-diagram] svg');
+      // The drawing is patched in place: redrawn means its markup changed.
+      const drawing = () => document.querySelector('[data-chain-diagram] svg')?.outerHTML;
       const before = drawing();
       window.__keystroke = new Promise((resolve) => {
         input.addEventListener(

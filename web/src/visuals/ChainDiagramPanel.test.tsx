@@ -132,6 +132,34 @@ describe('the chain diagram panel', () => {
     expect(shownSize()).toEqual([520, 144]);
   });
 
+  it('shows exactly the core markup after each edit, patching the drawing in place', () => {
+    const center = () => host.querySelector('.quorvel-diagram-center')!;
+    const expectCoreMarkup = (chainRows: readonly ChainRow[]) => {
+      const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: [...chainRows] });
+      const [width, height] = shownSize();
+      const expected = document.createElement('div');
+      expected.innerHTML = core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width, height }) ?? '';
+      expect(center().innerHTML).toBe(expected.innerHTML);
+    };
+    // More rows, a changed value and a part code with markup characters, then fewer rows.
+    const edits = [
+      rows,
+      [...rows, linear(3, 2, 1, 'P<&>"9')],
+      [linear(1, 12.5, 1, 'A'), rows[1]!, linear(3, 2, -1, 'P<&>"9')],
+      rows,
+    ];
+    for (const edited of edits) {
+      show(edited);
+      expectCoreMarkup(edited);
+    }
+    // A tolerance changes a figure of the drawing, not its elements.
+    const drawn = host.querySelector('[data-chain-diagram] svg');
+    const edited = [{ ...rows[0]!, dimTolerance: 0.25 }, rows[1]!];
+    show(edited);
+    expectCoreMarkup(edited);
+    expect(host.querySelector('[data-chain-diagram] svg')).toBe(drawn);
+  });
+
   it('keeps the zoom across edits and follows the locale', () => {
     show(rows);
     click('Zoom in');

@@ -1,9 +1,11 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
+import { sameDiagramRowsOr } from './diagram-rows';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
+import { patchMarkup } from './markup-patch';
 import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -35,18 +37,35 @@ function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; 
   );
 }
 
+/** The core's drawing, patched in place from one markup to the next before the frame paints. */
+function DrawingMarkup({ markup }: { markup: string }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    // The core escapes every text it writes, part codes included.
+    if (ref.current) patchMarkup(ref.current, markup);
+  }, [markup]);
+  return <div ref={ref} className="quorvel-diagram-center" />;
+}
+
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
   const [zoom, setZoom] = useState(1);
   const [pane, setPane] = useState<PaneSize>({ width: 0, height: 0 });
   const paneRef = useRef<HTMLDivElement>(null);
   const scrollRef = useRef<HTMLDivElement>(null);
-  const nominalGap = analysis.nominalGap;
+  const { nominalGap, worstCaseTolerance, rssTolerance } = analysis;
 
-  // Recomputed only when the rows, the specification or the nominal gap change.
+  // The same list while only fields the diagram does not draw change (a tolerance, a Cp).
+  const lastRows = useRef<readonly ChainRow[] | undefined>(undefined);
+  const diagramRows = sameDiagramRowsOr(lastRows.current, chainRows);
+  useEffect(() => {
+    lastRows.current = diagramRows;
+  });
+
+  // Recomputed only when the drawn rows, the specification or the nominal gap change.
   const layout = useMemo(() => {
-    const model = core.buildChainDiagramModel(chainRows, specification, nominalGap);
+    const model = core.buildChainDiagramModel(diagramRows, specification, nominalGap);
     return model.isEmpty ? undefined : core.layoutChainDiagram(model);
-  }, [chainRows, specification, nominalGap]);
+  }, [diagramRows, specification, nominalGap]);
   // Changes only when the measurement or the layout changes.
   const fit = useMemo(() => fitFactor(pane, layout), [pane, layout]);
   const isEmpty = layout === undefined;
@@ -83,14 +102,14 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     if (!layout) return undefined;
     const scale = fit * zoom;
     return core.renderChainDiagramSvg({
-      chainRows,
+      chainRows: diagramRows,
       specification,
-      analysis,
+      analysis: { nominalGap, worstCaseTolerance, rssTolerance },
       locale,
       width: layout.width * scale,
       height: layout.height * scale,
     });
-  }, [layout, fit, zoom, chainRows, specification, analysis, locale]);
+  }, [layout, fit, zoom, diagramRows, specification, nominalGap, worstCaseTolerance, rssTolerance, locale]);
 
   const title = (
     <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
@@ -124,8 +143,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
-          {/* The core escapes every text it writes, part codes included. */}
-          <div className="quorvel-diagram-center" dangerouslySetInnerHTML={{ __html: markup }} />
+          <DrawingMarkup markup={markup} />
         </div>
       </div>
     </div>

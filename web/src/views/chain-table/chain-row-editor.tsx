@@ -2,13 +2,13 @@
 // its handle.
 import { useSortable } from '@dnd-kit/sortable';
 import { GripVerticalIcon } from 'lucide-react';
-import { memo, type CSSProperties } from 'react';
+import { memo, useId, type CSSProperties } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
 import { LinearCells } from './linear-row';
-import { LeadingCells, type RowUpdate } from './row-cells';
+import { LeadingCells, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
 import { ShaftHoleFirstCells, ShaftHoleSecondLine } from './shaft-hole-row';
 import { typeChangePatch } from './type-change';
 
@@ -28,6 +28,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
     transition: shiftTransition,
   });
   const pair = row.itemType === 'shaft-hole';
+  const formId = useId();
 
   const style: CSSProperties = {
     // Whole pixels, and no scaling: rows of different heights keep their own.
@@ -36,20 +37,23 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
   };
 
   const handle = (
-    <Button
-      ref={setActivatorNodeRef}
-      type="button"
-      variant="ghost"
-      {...attributes}
-      {...listeners}
-      aria-label={t('chain.dragReorder')}
-      className={joinClassNames(
-        'h-7 w-full cursor-grab p-0 text-muted-foreground hover:bg-muted/60 hover:text-foreground active:cursor-grabbing',
-        isDragging && 'cursor-grabbing',
-      )}
-    >
-      <GripVerticalIcon className="size-3.5" />
-    </Button>
+    <>
+      <RowForm id={formId} />
+      <Button
+        ref={setActivatorNodeRef}
+        type="button"
+        variant="ghost"
+        {...attributes}
+        {...listeners}
+        aria-label={t('chain.dragReorder')}
+        className={joinClassNames(
+          'h-7 w-full cursor-grab p-0 text-muted-foreground hover:bg-muted/60 hover:text-foreground active:cursor-grabbing',
+          isDragging && 'cursor-grabbing',
+        )}
+      >
+        <GripVerticalIcon className="size-3.5" />
+      </Button>
+    </>
   );
   const typeToggle = (
     <DimensionTypeToggle value={row.itemType} onChange={(type) => onUpdate(row.id, typeChangePatch(row, type))} />
@@ -63,23 +67,26 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
       data-row-id={row.id}
       data-item-type={row.itemType}
       className={joinClassNames(
-        // Positioned, each body paints as a layer of its own: an edit repaints its row alone.
-        'relative border-b border-border/60 hover:bg-muted/30',
+        // Each body is a composited layer of its own: an edit repaints and re-layers its row
+        // alone, where one layer for the whole table had every frame sort thousands of pieces.
+        'relative border-b border-border/60 will-change-transform hover:bg-muted/30',
         pair && 'bg-primary/[0.03]',
         isDragging && 'z-10 opacity-60 shadow-sm',
         isDragging && !pair && 'bg-muted/50',
       )}
     >
-      {/* The leading cells stay mounted across a type change, so the focus stays on the toggle. */}
-      <tr>
-        <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} rowSpan={pair ? 2 : undefined} />
-        {pair ? (
-          <ShaftHoleFirstCells row={row} onUpdate={onUpdate} onRemove={remove} />
-        ) : (
-          <LinearCells row={row} onUpdate={onUpdate} onRemove={remove} />
-        )}
-      </tr>
-      {pair && <ShaftHoleSecondLine row={row} onUpdate={onUpdate} />}
+      <RowFormProvider value={formId}>
+        {/* The leading cells stay mounted across a type change, so the focus stays on the toggle. */}
+        <tr>
+          <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} rowSpan={pair ? 2 : undefined} />
+          {pair ? (
+            <ShaftHoleFirstCells row={row} onUpdate={onUpdate} onRemove={remove} />
+          ) : (
+            <LinearCells row={row} onUpdate={onUpdate} onRemove={remove} />
+          )}
+        </tr>
+        {pair && <ShaftHoleSecondLine row={row} onUpdate={onUpdate} />}
+      </RowFormProvider>
     </tbody>
   );
 });

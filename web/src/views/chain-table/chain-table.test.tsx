@@ -67,6 +67,21 @@ describe('the chain table', () => {
     expect(container.querySelectorAll('tbody')).toHaveLength(2);
   });
 
+  it("gives each row's fields a form of their own that never submits", () => {
+    const { body } = withRows([{ partCode: 'A' }, { itemType: 'shaft-hole' }]);
+    const formsOf = (index: number) => new Set([...body(index).querySelectorAll('input')].map((input) => input.form));
+    const [first, second] = [formsOf(0), formsOf(1)];
+    expect([first.size, second.size]).toEqual([1, 1]);
+    const [form] = first;
+    expect(form).toBeInstanceOf(HTMLFormElement);
+    expect(second.has(form!)).toBe(false);
+    // The form holds its row's fields and nothing else.
+    expect(form!.elements).toHaveLength(body(0).querySelectorAll('input').length);
+    const submit = new Event('submit', { bubbles: true, cancelable: true });
+    form!.dispatchEvent(submit);
+    expect(submit.defaultPrevented).toBe(true);
+  });
+
   it('marks the alignment a stored pair reads as', () => {
     const { within } = withRows([{ itemType: 'shaft-hole' }]);
     expect(within(0, 'Hole/shaft alignment: Right align')).not.toBeNull();

@@ -1,7 +1,7 @@
 // Cells shared by the linear and the shaft-and-hole row: every input 28 px high and as wide as
 // its cell, in 12 px text.
 import { Trash2Icon } from 'lucide-react';
-import type { ComponentProps, ReactNode } from 'react';
+import { createContext, useContext, type ComponentProps, type FormEvent, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { Button, Input, joinClassNames } from '../../ui';
@@ -11,6 +11,21 @@ import { NumericInput } from './numeric-input';
 export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
 
 const fieldLook = 'h-7 w-full px-1 text-xs';
+
+/**
+ * The id of the row's own form, which its fields belong to. Chromium looks over every field of
+ * a changed field's form after each keystroke (for autofill); fields in no form count as one
+ * form of all such fields on the page, hundreds in a long chain.
+ */
+const RowFormContext = createContext<string | undefined>(undefined);
+export const RowFormProvider = RowFormContext.Provider;
+
+const keepOnPage = (event: FormEvent) => event.preventDefault();
+
+/** The empty form a row's fields point to; it never submits. */
+export function RowForm({ id }: { id: string }) {
+  return <form id={id} hidden onSubmit={keepOnPage} />;
+}
 
 /** A cell with the row's usual spacing: 2 px above and below, 4 px on the right. */
 export function Cell({ className, ...props }: ComponentProps<'td'>) {
@@ -25,6 +40,7 @@ export function TextField({
 }: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { value: string; onText(text: string): void }) {
   return (
     <Input
+      form={useContext(RowFormContext)}
       {...props}
       // A hand-made file may hold another kind of value where a text belongs.
       value={typeof value === 'string' ? value : String(value ?? '')}
@@ -35,7 +51,7 @@ export function TextField({
 }
 
 export function NumberField(props: ComponentProps<typeof NumericInput>) {
-  return <NumericInput {...props} className={joinClassNames(fieldLook, props.className)} />;
+  return <NumericInput form={useContext(RowFormContext)} {...props} className={joinClassNames(fieldLook, props.className)} />;
 }
 
 /** "±" before a tolerance that takes no negatives. */

@@ -1,4 +1,5 @@
 import { SettingsIcon, Trash2Icon } from 'lucide-react';
+import { useMemo } from 'react';
 import { core, type LocaleId, type ToleranceChain } from '../../core';
 import { useAppStore } from '../../model/store';
 import { joinClassNames } from '../../ui';
@@ -15,7 +16,9 @@ interface ChainListItemProps {
 /** One chain of the project: its label to select it, Chain Info, and Delete while others exist. */
 export function ChainListItem({ chain, active, deletable, locale }: ChainListItemProps) {
   const t = useTranslate();
-  const label = core.formatChainLabel(chain, locale);
+  // The label reads the header alone: the rows need not cross into the core on every keystroke.
+  const header = chain.header;
+  const label = useMemo(() => core.formatChainLabel({ header }, locale), [header, locale]);
 
   const openChainInfo = () => {
     const { activeChainId, selectChain, setHeaderDialogOpen } = useAppStore.getState();

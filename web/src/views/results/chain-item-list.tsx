@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { AnalysisResult, ChainRow, LocaleId } from '../../core';
 import { isListedRow, previewRowDetail, previewRowMetrics, previewRowTitle } from './preview-text';
 
@@ -6,6 +7,34 @@ interface ChainItemListProps {
   rowMetrics: AnalysisResult['rowMetrics'];
   locale: LocaleId;
 }
+
+interface ChainItemProps {
+  row: ChainRow;
+  // The figures as values, absent for a row without them: the analysis builds new metric
+  // records on every change.
+  stdDeviation: number | undefined;
+  variance: number | undefined;
+  locale: LocaleId;
+}
+
+/** One listed row; re-rendered only when its row or its figures change, not on edits of others. */
+const ChainItem = memo(function ChainItem({ row, stdDeviation, variance, locale }: ChainItemProps) {
+  return (
+    <li data-slot="chain-item" className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5">
+      <div data-part="title" className="font-medium">
+        {previewRowTitle(row, locale)}
+      </div>
+      <div data-part="detail" className="mt-0.5 text-[11px] text-muted-foreground">
+        {previewRowDetail(row, locale)}
+      </div>
+      {stdDeviation !== undefined && variance !== undefined && (
+        <div data-part="metrics" className="mt-0.5 text-[11px] text-muted-foreground">
+          {previewRowMetrics(stdDeviation, variance, locale)}
+        </div>
+      )}
+    </li>
+  );
+});
 
 /** The chain's rows that carry a value or a part code, each with its figures. */
 export function ChainItemList({ chainRows, rowMetrics, locale }: ChainItemListProps) {
@@ -16,23 +45,13 @@ export function ChainItemList({ chainRows, rowMetrics, locale }: ChainItemListPr
       {listed.map((row) => {
         const metrics = Object.hasOwn(rowMetrics, row.id) ? rowMetrics[row.id] : undefined;
         return (
-          <li
+          <ChainItem
             key={row.id}
-            data-slot="chain-item"
-            className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5"
-          >
-            <div data-part="title" className="font-medium">
-              {previewRowTitle(row, locale)}
-            </div>
-            <div data-part="detail" className="mt-0.5 text-[11px] text-muted-foreground">
-              {previewRowDetail(row, locale)}
-            </div>
-            {metrics && (
-              <div data-part="metrics" className="mt-0.5 text-[11px] text-muted-foreground">
-                {previewRowMetrics(metrics.stdDeviation, metrics.variance, locale)}
-              </div>
-            )}
-          </li>
+            row={row}
+            stdDeviation={metrics?.stdDeviation}
+            variance={metrics?.variance}
+            locale={locale}
+          />
         );
       })}
     </ul>

@@ -2,7 +2,8 @@
 // `bottomPanelOpen` opens and closes.
 import { useLayoutEffect, useRef } from 'react';
 import { Group, Panel, Separator, useGroupRef, usePanelRef, type PanelSize } from 'react-resizable-panels';
-import { useAppStore } from '../../model/store';
+import { useShallow } from 'zustand/react/shallow';
+import { useAppStore, type AppState } from '../../model/store';
 import { ScrollArea } from '../../ui';
 import { ChainDiagramPanel } from '../../visuals/ChainDiagramPanel';
 import { ChainTable } from '../chain-table/chain-table';
@@ -16,11 +17,26 @@ import {
   workspaceSplitDefaults,
 } from './split-sync';
 
+type DiagramInputs = Pick<AppState, 'chainRows' | 'specification' | 'analysis' | 'locale'>;
+const diagramInputsOf = (s: AppState): DiagramInputs => ({
+  chainRows: s.chainRows,
+  specification: s.specification,
+  analysis: s.analysis,
+  locale: s.locale,
+});
+
+/**
+ * The diagram follows the store while its pane is open; collapsed, it keeps what it last drew
+ * (and its zoom) and draws nothing until the pane opens again.
+ */
 function DiagramPane() {
-  const chainRows = useAppStore((s) => s.chainRows);
-  const specification = useAppStore((s) => s.specification);
-  const analysis = useAppStore((s) => s.analysis);
-  const locale = useAppStore((s) => s.locale);
+  const shown = useRef<DiagramInputs | undefined>(undefined);
+  const { chainRows, specification, analysis, locale } = useAppStore(
+    useShallow((s) => {
+      if (s.bottomPanelOpen || !shown.current) shown.current = diagramInputsOf(s);
+      return shown.current;
+    }),
+  );
   return (
     <div className="flex h-full flex-col border-t border-border bg-muted/20 px-4 py-3">
       <ChainDiagramPanel
