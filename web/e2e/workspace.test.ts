@@ -159,9 +159,13 @@ describe('editing a chain in the workspace', () => {
       await handle(0).focus();
       await pressAndAwaitAnnouncement('Space');
       await pressAndAwaitAnnouncement('ArrowDown');
-      await page.keyboard.press('Space');
+      await pressAndAwaitAnnouncement('Space');
       await expect.poll(parts).toEqual(['1D', '2B', '3A']);
+      // After a drop the focus goes back to the moved row's handle; the next pick-up starts there.
+      const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
+      await expect.poll(() => handleFocused(1)).toBe(true);
       await handle(2).focus();
+      await expect.poll(() => handleFocused(2)).toBe(true);
       await pressAndAwaitAnnouncement('Space');
       await pressAndAwaitAnnouncement('ArrowUp');
       await page.keyboard.press('Escape');
