@@ -17,10 +17,14 @@ bool isPlainObject(const val& value) {
   return value.typeOf().as<std::string>() == "object" && !value.isNull() && !value.isArray();
 }
 
-Json objectArgument(const val& value, const char* function, const char* parameter) {
+void requireObject(const val& value, const char* function, const char* parameter) {
   if (!isPlainObject(value)) {
     throw ArgumentError(std::string(function) + ": " + parameter + " must be an object");
   }
+}
+
+Json objectArgument(const val& value, const char* function, const char* parameter) {
+  requireObject(value, function, parameter);
   return fromJs(value);
 }
 

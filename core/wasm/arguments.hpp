@@ -106,6 +106,8 @@ bool isPlainObject(const emscripten::val& value);
 // The argument must be a plain object (not null, not a list); else ArgumentError naming the
 // function and the parameter.
 Json objectArgument(const emscripten::val& value, const char* function, const char* parameter);
+// The same check without reading the members (a whole object crossing costs milliseconds).
+void requireObject(const emscripten::val& value, const char* function, const char* parameter);
 
 // A number, or missing for undefined, null or anything that is not a number.
 std::optional<double> numberArgument(const emscripten::val& value);

@@ -450,7 +450,7 @@ val renderChainDiagramMarkupJs(val rows, val spec, val analysis, val locale) {
 }
 // The on-screen drawing: the properties of the diagram's svg element, shown at width × height.
 val renderChainDiagramSvgJs(val props) {
-  objectArgument(props, "renderChainDiagramSvg", "props");
+  requireObject(props, "renderChainDiagramSvg", "props");
   const ChainDiagramInput input{diagramRowsArgument(props["chainRows"], "renderChainDiagramSvg"),
                                 specArgument(props["specification"], "renderChainDiagramSvg"),
                                 diagramAnalysisArgument(props["analysis"]),
