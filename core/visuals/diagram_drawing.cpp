@@ -147,17 +147,16 @@ void appendSpecificationBand(SvgElements& out, const ChainDiagramModel& model,
   }
 }
 
-SvgElement caption(const DiagramLayout& layout, const DiagramAnalysis& analysis,
-                   std::string_view locale) {
-  SvgElement text =
-      diagramText(layout.width / 2, layout.summaryY + 46, "middle", diagramColors.muted, 8);
+}  // namespace
+
+SvgElement chainDiagramCaption(double layoutWidth, double summaryY, const DiagramAnalysis& analysis,
+                               std::string_view locale) {
+  SvgElement text = diagramText(layoutWidth / 2, summaryY + 46, "middle", diagramColors.muted, 8);
   text.setText(translate(locale, "chain.diagramWorstCase") + " " +
                formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
                formatTolerance(analysis.rssTolerance, 3));
   return text;
 }
-
-}  // namespace
 
 DiagramAnalysis diagramAnalysis(const AnalysisResult& analysis) {
   return {analysis.nominalGap, analysis.worstCaseTolerance, analysis.rssTolerance};
@@ -190,7 +189,7 @@ SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLay
   appendDimensionLine(out, line);
 
   appendSpecificationBand(out, model, layout, locale);
-  out.push_back(caption(layout, analysis, locale));
+  out.push_back(chainDiagramCaption(layout.width, layout.summaryY, analysis, locale));
   return out;
 }
 

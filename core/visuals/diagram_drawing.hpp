@@ -32,6 +32,11 @@ struct ChainDiagramInput {
 SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLayout& layout,
                                 const DiagramAnalysis& analysis, std::string_view locale);
 
+/// The caption under the accumulated sum: the worst-case and RSS tolerances. It is the last
+/// element of the drawing and the only one that reads them, so the page can redraw it alone.
+SvgElement chainDiagramCaption(double layoutWidth, double summaryY, const DiagramAnalysis& analysis,
+                               std::string_view locale);
+
 /// The svg element shown at the given size (the layout's when not given); nothing when no row
 /// has content.
 std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input,

@@ -460,6 +460,13 @@ val renderChainDiagramSvgJs(val props) {
                       numberArgument(props["viewWidth"]).value_or(kDiagramWidth));
   return svg ? markupText(writeMarkup(*svg)) : val::undefined();
 }
+// The drawing's caption alone, for a change of the tolerances it prints and nothing else.
+val renderChainDiagramCaptionJs(val layout, val analysis, val locale) {
+  requireObject(layout, "renderChainDiagramCaption", "layout");
+  return markupText(writeMarkup(chainDiagramCaption(
+      numberArgument(layout["width"]).value_or(0), numberArgument(layout["summaryY"]).value_or(0),
+      diagramAnalysisArgument(analysis), localeOr(locale))));
+}
 
 val buildDistributionGeometryJs(val analysis, val lower, val upper) {
   const std::optional<DistributionGeometry> geometry = buildDistributionGeometry(
@@ -534,6 +541,7 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
   exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
   exportFunction<&renderChainDiagramSvgJs>("renderChainDiagramSvg");
+  exportFunction<&renderChainDiagramCaptionJs, 2>("renderChainDiagramCaption");
   exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");
   exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
   exportFunction<&insertBreakpointsJs>("insertBreakpoints");

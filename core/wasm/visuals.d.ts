@@ -126,6 +126,8 @@ export interface VisualsExports {
   renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
   /** The diagram's svg element as markup at the shown size; undefined when no row has content. */
   renderChainDiagramSvg(props: ChainDiagramSvgProps): string | undefined;
+  /** The drawing's last element, the caption with the worst-case and RSS tolerances, as markup. */
+  renderChainDiagramCaption(layout: Pick<DiagramLayout, 'width' | 'summaryY'>, analysis: DiagramAnalysis, locale?: LocaleId): string;
 
   buildDistributionGeometry(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null): DistributionGeometry | null;
   computeCapabilityMarkers(

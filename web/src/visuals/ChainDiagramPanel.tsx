@@ -3,9 +3,10 @@
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
+import { captionStart, withCaption } from './diagram-caption';
 import { sameDiagramRowsOr } from './diagram-rows';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
-import { patchMarkup } from './markup-patch';
+import { patchLastElement, patchMarkup } from './markup-patch';
 import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -37,13 +38,29 @@ function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; 
   );
 }
 
-/** The core's drawing, patched in place from one markup to the next before the frame paints. */
-function DrawingMarkup({ markup }: { markup: string }) {
+interface DrawingProps {
+  /** The core's drawing, its caption aside where `captionAt` says where that starts. */
+  drawing: string;
+  captionAt: number | undefined;
+  caption: string;
+}
+
+/**
+ * The core's drawing, patched in place before the frame paints. While the drawing stays the
+ * same, only its caption element is replaced.
+ */
+function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
   const ref = useRef<HTMLDivElement>(null);
+  const shownDrawing = useRef<string | undefined>(undefined);
   useLayoutEffect(() => {
     // The core escapes every text it writes, part codes included.
-    if (ref.current) patchMarkup(ref.current, markup);
-  }, [markup]);
+    const container = ref.current;
+    if (!container) return;
+    if (captionAt === undefined) patchMarkup(container, drawing);
+    else if (shownDrawing.current === drawing) patchLastElement(container, caption, () => withCaption(drawing, captionAt, caption));
+    else patchMarkup(container, withCaption(drawing, captionAt, caption));
+    shownDrawing.current = captionAt === undefined ? undefined : drawing;
+  }, [drawing, captionAt, caption]);
   return <div ref={ref} className="quorvel-diagram-center" />;
 }
 
@@ -98,23 +115,38 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     return () => element.removeEventListener('wheel', onWheel);
   }, [isEmpty]);
 
-  const markup = useMemo(() => {
-    if (!layout) return undefined;
-    const scale = fit * zoom;
-    return core.renderChainDiagramSvg({
-      chainRows: diagramRows,
-      specification,
-      analysis: { nominalGap, worstCaseTolerance, rssTolerance },
-      locale,
-      width: layout.width * scale,
-      height: layout.height * scale,
-    });
-  }, [layout, fit, zoom, diagramRows, specification, nominalGap, worstCaseTolerance, rssTolerance, locale]);
+  const svgProps = useMemo(
+    () =>
+      layout && {
+        chainRows: diagramRows,
+        specification,
+        locale,
+        width: layout.width * fit * zoom,
+        height: layout.height * fit * zoom,
+      },
+    [layout, fit, zoom, diagramRows, specification, locale],
+  );
+  // The rows, limits and sum: drawn again only when something besides the tolerances changes.
+  const drawing = useMemo(
+    () => svgProps && core.renderChainDiagramSvg({ ...svgProps, analysis: { nominalGap } }),
+    [svgProps, nominalGap],
+  );
+  // The caption with the tolerances, redrawn alone on a tolerance keystroke.
+  const captionAt = useMemo(() => (drawing === undefined ? undefined : captionStart(drawing)), [drawing]);
+  const shown = useMemo((): DrawingProps | undefined => {
+    if (!layout || !svgProps || drawing === undefined) return undefined;
+    const tolerances = { nominalGap, worstCaseTolerance, rssTolerance };
+    if (captionAt !== undefined) {
+      return { drawing, captionAt, caption: core.renderChainDiagramCaption(layout, tolerances, locale) };
+    }
+    const whole = core.renderChainDiagramSvg({ ...svgProps, analysis: tolerances });
+    return whole === undefined ? undefined : { drawing: whole, captionAt: undefined, caption: '' };
+  }, [layout, svgProps, drawing, captionAt, nominalGap, worstCaseTolerance, rssTolerance, locale]);
 
   const title = (
     <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
   );
-  if (isEmpty || markup === undefined) {
+  if (isEmpty || shown === undefined) {
     return (
       <div className={joinClassNames('quorvel-diagram-panel', className)}>
         <div className="quorvel-diagram-header">{title}</div>
@@ -143,7 +175,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
-          <DrawingMarkup markup={markup} />
+          <DrawingMarkup {...shown} />
         </div>
       </div>
     </div>

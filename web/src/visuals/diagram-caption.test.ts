@@ -1,0 +1,32 @@
+import { describe, expect, it } from 'vitest';
+import { core, type LocaleId } from '../core';
+import { captionStart, withCaption } from './diagram-caption';
+
+const specification = { ...core.createChain('1', false, 'en-US').specification, lowerLimit: 0.1, upperLimit: 0.9 };
+
+describe('the caption redrawn alone', () => {
+  // Tolerances before and after an edit, including missing and infinite ones.
+  const cases: [LocaleId, number | undefined, number | undefined][] = [
+    ['en-US', 0.123456, 0.05],
+    ['zh-CN', 1.5, undefined],
+    ['en-US', undefined, Infinity],
+  ];
+  it.each(cases)('spliced into the earlier drawing equals the core drawing it whole (%s)', (locale, worstCaseTolerance, rssTolerance) => {
+    const chainRows = core.seedChainRows(locale);
+    const props = { chainRows, specification, locale, width: 900, height: 300 };
+    const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows });
+    const layout = core.layoutChainDiagram(core.buildChainDiagramModel(chainRows, specification, analysis.nominalGap));
+    const earlier = core.renderChainDiagramSvg({ ...props, analysis })!;
+    const edited = { nominalGap: analysis.nominalGap, worstCaseTolerance, rssTolerance };
+    const caption = core.renderChainDiagramCaption(layout, edited, locale);
+    expect(withCaption(earlier, captionStart(earlier)!, caption)).toBe(core.renderChainDiagramSvg({ ...props, analysis: edited }));
+  });
+
+  it('finds no caption where the markup does not end with a text element', () => {
+    expect(captionStart('<svg><text>a</text><g><line/></g></svg>')).toBeUndefined();
+    expect(captionStart('<svg><g><text>a</text></g></svg>')).toBeUndefined();
+    expect(captionStart('<svg><text>a<tspan>b</tspan></text></svg>')).toBeUndefined();
+    expect(captionStart('<svg><line/></svg>')).toBeUndefined();
+    expect(captionStart('<svg><line/><text>a</text></svg>')).toBe(12);
+  });
+});
