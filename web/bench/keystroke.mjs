@@ -80,12 +80,20 @@ function keystrokeFailure(selector) {
   return '';
 }
 
-async function measure(browser, url, envelope, rowIndex) {
+async function measure(browser, url, count) {
+  const envelope = storedChain(core, count);
+  const rowIndex = Math.floor(count / 2);
   const context = await browser.newContext({ viewport: { width: 1280, height: 760 } });
   await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
   const page = await context.newPage();
   await page.goto(url);
-  const selector = `tbody[data-row-id]:nth-of-type(${rowIndex + 1}) [aria-label="Dimension tolerance ±"]`;
+  // A long chain mounts the rows near the scrolled-to part alone: scroll the row into the table.
+  const selector = `tbody[data-index="${rowIndex}"] [aria-label="Dimension tolerance ±"]`;
+  await page.locator('tbody[data-row-id]').first().waitFor();
+  await page.evaluate((share) => {
+    const viewport = document.querySelector('[data-slot="chain-table"]').closest('[data-slot="scroll-area-viewport"]');
+    viewport.scrollTop = share * viewport.scrollHeight - viewport.clientHeight / 2;
+  }, rowIndex / count);
   await page.locator(selector).click();
   await page.keyboard.press('End');
   const times = await typeTimed(page, selector, keystrokeFailure);
@@ -117,7 +125,7 @@ try {
   const url = server.resolvedUrls.local[0];
   report(`bare field, the floor (${keystrokes} keys)`, await measureBareField(browser));
   for (const count of [20, 200]) {
-    const times = await measure(browser, url, storedChain(core, count), Math.floor(count / 2));
+    const times = await measure(browser, url, count);
     report(`keystroke to painted frame, ${count} rows (${keystrokes} keys)`, times);
   }
 } finally {

@@ -2,7 +2,7 @@
 // its handle.
 import { useSortable } from '@dnd-kit/sortable';
 import { GripVerticalIcon } from 'lucide-react';
-import { memo, useId, type CSSProperties } from 'react';
+import { memo, useCallback, useId, type CSSProperties } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
@@ -14,6 +14,9 @@ import { typeChangePatch } from './type-change';
 
 export interface ChainRowEditorProps {
   row: ChainRow;
+  /** The row's place in the chain, and what measures its body for the table's row window. */
+  index: number;
+  measure(element: Element | null): void;
   onUpdate: RowUpdate;
   onRemove(rowId: string): void;
 }
@@ -21,7 +24,7 @@ export interface ChainRowEditorProps {
 const shiftTransition = { duration: 200, easing: 'ease' };
 
 /** Re-renders only when its own row changes: rows keep their identity across edits of others. */
-export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRemove }: ChainRowEditorProps) {
+export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure, onUpdate, onRemove }: ChainRowEditorProps) {
   const t = useTranslate();
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
     id: row.id,
@@ -29,6 +32,13 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
   });
   const pair = row.itemType === 'shaft-hole';
   const formId = useId();
+  const setBodyRef = useCallback(
+    (element: HTMLTableSectionElement | null) => {
+      setNodeRef(element);
+      measure(element);
+    },
+    [setNodeRef, measure],
+  );
 
   const style: CSSProperties = {
     // Whole pixels, and no scaling: rows of different heights keep their own.
@@ -62,8 +72,9 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, onUpdate, onRe
 
   return (
     <tbody
-      ref={setNodeRef}
+      ref={setBodyRef}
       style={style}
+      data-index={index}
       data-row-id={row.id}
       data-item-type={row.itemType}
       className={joinClassNames(

@@ -8,14 +8,16 @@ import {
   useSensor,
   useSensors,
   type DragEndEvent,
+  type DragStartEvent,
 } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { useMemo } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import type { ChainRow } from '../../core';
 import { useAppStore } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
+import { useRowWindow } from './row-window';
 import { useTranslate } from '../../frame/use-translate';
 
 /** The moves a drop asks for: none without a target, onto itself or for rows no longer there. */
@@ -41,13 +43,24 @@ function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined 
  * One row, subscribed to by id: a keystroke re-renders the edited row alone, while the table and
  * its drag contexts re-render only when rows come, go or move.
  */
-function StoredRow({ id }: { id: string }) {
+function StoredRow({ id, index, measure }: { id: string; index: number; measure(element: Element | null): void }) {
   const row = useAppStore((s) => rowWithId(s.chainRows, id));
   const updateChainRow = useAppStore((s) => s.updateChainRow);
   const removeChainRow = useAppStore((s) => s.removeChainRow);
   // A row removed by the update being rendered: its body goes with the table's next render.
   if (!row) return null;
-  return <ChainRowEditor row={row} onUpdate={updateChainRow} onRemove={removeChainRow} />;
+  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeChainRow} />;
+}
+
+// The height of rows left unmounted, as a body of its own so that the table keeps its shape.
+function RowGap({ height }: { height: number }) {
+  return (
+    <tbody aria-hidden="true">
+      <tr>
+        <td colSpan={columnWidths.length} className="p-0" style={{ height }} />
+      </tr>
+    </tbody>
+  );
 }
 
 // Widths of the ten columns: handle, No., type, part, description, direction, nominal,
@@ -68,8 +81,13 @@ export function ChainTable() {
   const titles = useMemo(() => chainTableColumnTitles(locale), [locale]);
 
   const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
+  const tableRef = useRef<HTMLTableElement>(null);
+  const [draggedId, setDraggedId] = useState<string | undefined>(undefined);
+  const rowWindow = useRowWindow(ids, tableRef, draggedId);
 
+  const onDragStart = ({ active }: DragStartEvent) => setDraggedId(String(active.id));
   const onDragEnd = ({ active, over }: DragEndEvent) => {
+    setDraggedId(undefined);
     // The rows as they are now, not as they were rendered.
     const move = dropMove(useAppStore.getState().chainRows, active.id, over?.id);
     if (move) reorderChainRows(...move);
@@ -79,8 +97,20 @@ export function ChainTable() {
   const headerCell =
     'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
   return (
-    <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
-      <table data-slot="chain-table" className="w-full table-fixed border-collapse text-xs">
+    <DndContext
+      sensors={sensors}
+      collisionDetection={closestCenter}
+      onDragStart={onDragStart}
+      onDragEnd={onDragEnd}
+      onDragCancel={() => setDraggedId(undefined)}
+    >
+      <table
+        ref={tableRef}
+        data-slot="chain-table"
+        className="w-full table-fixed border-collapse text-xs"
+        onFocus={rowWindow.onFocus}
+        onBlur={rowWindow.onBlur}
+      >
         <colgroup>
           {columnWidths.map((width, i) => (
             <col key={i} style={{ width }} />
@@ -105,9 +135,13 @@ export function ChainTable() {
           </tr>
         </thead>
         <SortableContext items={ids} strategy={verticalListSortingStrategy}>
-          {ids.map((id) => (
-            <StoredRow key={id} id={id} />
-          ))}
+          {rowWindow.slots.map((slot) =>
+            slot.kind === 'gap' ? (
+              <RowGap key={slot.key} height={slot.height} />
+            ) : (
+              <StoredRow key={slot.id} id={slot.id} index={slot.index} measure={rowWindow.measureRow} />
+            ),
+          )}
         </SortableContext>
       </table>
     </DndContext>

@@ -1,0 +1,101 @@
+// A chain of 200 rows: the table mounts the rows near what is shown, and editing, Tab and
+// keyboard reordering work across the rows it leaves unmounted.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { launchBrowser } from './browser';
+import { storedProject } from './stored-project';
+import { openWorkbench } from './workbench';
+import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+const rowCount = 200;
+const rows = Array.from({ length: rowCount }, (_, i) => ({
+  id: `r${i}`,
+  no: i + 1,
+  partCode: `P${i}`,
+  nominalDim: 1 + (i % 5),
+  dimTolerance: 0.05,
+  direction: i % 2 ? -1 : 1,
+}));
+const storage = storedProject('Long', [{ id: 'c1', chainRows: rows }]);
+
+const mountedIndexes = (page: Page) =>
+  page.locator('tbody[data-row-id]').evaluateAll((bodies) => bodies.map((body) => Number((body as HTMLElement).dataset.index)));
+const viewport = (page: Page) => page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+const scrollTableTo = (page: Page, share: number) =>
+  viewport(page).evaluate((element, at) => {
+    element.scrollTop = at * (element.scrollHeight - element.clientHeight);
+  }, share);
+const body = (page: Page, index: number) => page.locator(`tbody[data-index="${index}"]`);
+const focusedRowIndex = (page: Page) =>
+  page.evaluate(() => Number(document.activeElement?.closest<HTMLElement>('tbody[data-row-id]')?.dataset.index ?? -1));
+
+describe('a long chain', () => {
+  it('mounts the rows near what is shown, and the figures stay those of every row', async () => {
+    const { page, context, errors } = await openWorkbench(browser, storage);
+    await body(page, 0).waitFor();
+    const atTop = await mountedIndexes(page);
+    expect(atTop[0]).toBe(0);
+    expect(atTop.length).toBeLessThan(60);
+    await scrollTableTo(page, 1);
+    await expect.poll(async () => (await mountedIndexes(page)).at(-1)).toBe(rowCount - 1);
+    // A keystroke in the last row reaches the store and every figure.
+    const tolerance = body(page, rowCount - 1).getByLabel('Dimension tolerance ±', { exact: true });
+    await tolerance.click();
+    await page.keyboard.press('End');
+    await page.keyboard.type('5');
+    await expect.poll(async () => (await storedActiveChain(page)).chainRows[rowCount - 1]!.dimTolerance).toBe(0.055);
+    await expect.poll(() => shownFigures(page)).toEqual(await expectedFigures(page, true));
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it('keeps the focused field while the table scrolls away, and Tab goes on to the next row', async () => {
+    const { page, context, errors } = await openWorkbench(browser, storage);
+    const field = body(page, 5).getByLabel('Description', { exact: true });
+    await field.click();
+    await scrollTableTo(page, 0.6);
+    await expect.poll(async () => (await mountedIndexes(page)).some((i) => i > 100)).toBe(true);
+    await page.keyboard.type('kept');
+    await expect.poll(async () => (await storedActiveChain(page)).chainRows[5]!.description).toBe('kept');
+    // From the delete button of the row at the end of what is mounted to the next row's handle.
+    await scrollTableTo(page, 0);
+    // Once the rows near the top are mounted again, the far ones are gone.
+    await expect.poll(async () => (await mountedIndexes(page)).some((i) => i > 100)).toBe(false);
+    const lastMounted = (await mountedIndexes(page)).at(-1)!;
+    await body(page, lastMounted).getByLabel('Delete row', { exact: true }).focus();
+    await page.keyboard.press('Tab');
+    expect(await focusedRowIndex(page)).toBe(lastMounted + 1);
+    await page.keyboard.press('Shift+Tab');
+    expect(await focusedRowIndex(page)).toBe(lastMounted);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it('moves a row with the keyboard past the rows mounted when the move began', async () => {
+    const { page, context, errors } = await openWorkbench(browser, storage);
+    await body(page, 0).waitFor();
+    const steps = (await mountedIndexes(page)).length + 5;
+    const announced = () => page.locator('[aria-live]').allTextContents();
+    const press = async (key: string) => {
+      const before = await announced();
+      await page.keyboard.press(key);
+      await expect.poll(announced).not.toEqual(before);
+    };
+    await body(page, 0).getByLabel('Drag to reorder', { exact: true }).focus();
+    await press('Space');
+    for (let i = 0; i < steps; i += 1) await press('ArrowDown');
+    await press('Space');
+    await expect.poll(async () => (await storedActiveChain(page)).chainRows.findIndex((row) => row.id === 'r0')).toBe(steps);
+    expect((await storedActiveChain(page)).chainRows).toHaveLength(rowCount);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
