@@ -2,7 +2,16 @@ import { ScrollArea as ScrollAreaPrimitive } from 'radix-ui';
 import type { ComponentProps } from 'react';
 import { joinClassNames } from './join-class-names';
 
-export function ScrollArea({ className, children, ...props }: ComponentProps<typeof ScrollAreaPrimitive.Root>) {
+/**
+ * A scrolling pane with thin scrollbars. `horizontal` adds the sideways bar: without it the
+ * viewport clips whatever is wider than itself instead of scrolling to it.
+ */
+export function ScrollArea({
+  className,
+  children,
+  horizontal = false,
+  ...props
+}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean }) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
       <ScrollAreaPrimitive.Viewport
@@ -15,6 +24,7 @@ export function ScrollArea({ className, children, ...props }: ComponentProps<typ
         {children}
       </ScrollAreaPrimitive.Viewport>
       <ScrollAreaScrollbar />
+      {horizontal && <ScrollAreaScrollbar orientation="horizontal" />}
       <ScrollAreaPrimitive.Corner />
     </ScrollAreaPrimitive.Root>
   );
