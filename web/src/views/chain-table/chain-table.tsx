@@ -53,6 +53,9 @@ function StoredRow({ id }: { id: string }) {
 // Widths of the ten columns: handle, No., type, part, description, direction, nominal,
 // tolerance, Cp, delete.
 const columnWidths = ['28px', '44px', '56px', '16%', '27%', '28px', '11%', '16%', '56px', '32px'];
+// Below this width the fixed columns would squeeze part, description and nominal to a few pixels;
+// the pane scrolls sideways instead. It leaves about 86 px for a part code and 58 px for a nominal.
+const tableMinWidth = 'min-w-[40rem]';
 
 // Constant options keep the sensors, and with them every row's drag context, the same objects
 // from one render to the next.
@@ -80,7 +83,7 @@ export function ChainTable() {
     'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
   return (
     <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
-      <table data-slot="chain-table" className="w-full table-fixed border-collapse text-xs">
+      <table data-slot="chain-table" className={`w-full ${tableMinWidth} table-fixed border-collapse text-xs`}>
         <colgroup>
           {columnWidths.map((width, i) => (
             <col key={i} style={{ width }} />
