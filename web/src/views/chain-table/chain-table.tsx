@@ -78,9 +78,9 @@ export function ChainTable() {
     if (move) reorderChainRows(...move);
   };
 
-  // Titles never wrap; one wider than its column (English "Direction" over 28 px) is cut short.
-  const headerCell =
-    'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
+  // Titles never wrap; one wider than its column is cut short.
+  const headerLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium whitespace-nowrap text-muted-foreground';
+  const headerCell = `${headerLook} overflow-hidden text-ellipsis`;
   return (
     <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
       <table data-slot="chain-table" className={`w-full ${tableMinWidth} table-fixed border-collapse text-xs`}>
@@ -98,7 +98,13 @@ export function ChainTable() {
             <th className={headerCell}>{titles.type}</th>
             <th className={headerCell}>{titles.part}</th>
             <th className={headerCell}>{titles.description}</th>
-            <th className={`${headerCell} text-center`}>{titles.direction}</th>
+            <th className={headerLook}>
+              {/* Centred over the 28 px toggles; a wider title (English "Direction") reaches left
+                  into the description's header, whose title leaves its right end free. */}
+              <div className="flex justify-end">
+                <span className="min-w-full shrink-0 text-center">{titles.direction}</span>
+              </div>
+            </th>
             <th className={headerCell}>{titles.nominal}</th>
             <th className={headerCell}>{titles.toleranceDetail}</th>
             <th className={headerCell}>{titles.cp}</th>
