@@ -14,10 +14,12 @@ export function ScrollArea({
 }: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean }) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
+      {/* Positioned, so that absolutely placed content (screen-reader labels) scrolls and clips
+          with the rest instead of widening the panes around the area. */}
       <ScrollAreaPrimitive.Viewport
         data-slot="scroll-area-viewport"
         className={joinClassNames(
-          'size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
+          'relative size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
           'focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-1',
         )}
       >
