@@ -24,8 +24,10 @@ export const headerInputLook = 'h-7 text-xs';
 
 /** A 12 px label above its input, 4 px between them. */
 export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
+  // At the foot of its grid cell: when a neighbour's label wraps in a narrow window, the inputs
+  // of a line still line up.
   return (
-    <div className="flex min-w-0 flex-col gap-1">
+    <div className="flex min-w-0 flex-col justify-end gap-1">
       <Label htmlFor={id} className="text-xs">
         {label}
       </Label>
