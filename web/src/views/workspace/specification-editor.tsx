@@ -24,10 +24,8 @@ export const headerInputLook = 'h-7 text-xs';
 
 /** A 12 px label above its input, 4 px between them. */
 export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
-  // At the foot of its grid cell: when a neighbour's label wraps in a narrow window, the inputs
-  // of a line still line up.
   return (
-    <div className="flex min-w-0 flex-col justify-end gap-1">
+    <div className="flex min-w-0 flex-col gap-1">
       <Label htmlFor={id} className="text-xs">
         {label}
       </Label>
@@ -50,7 +48,9 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
   return (
     <div data-slot="specification-editor" className="flex flex-col gap-2">
       {gasketMode ? (
-        <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+        // Fields at the foot of their line: when a label wraps in a narrow pane, the inputs of
+        // the line still line up.
+        <div className="grid grid-cols-2 items-end gap-3 sm:grid-cols-4">
           {gasketFields.map(([name, labelKey]) => (
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput
@@ -64,7 +64,7 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
           ))}
         </div>
       ) : (
-        <div className="grid grid-cols-2 gap-3">
+        <div className="grid grid-cols-2 items-end gap-3">
           {(['lowerLimit', 'upperLimit'] as const).map((name) => (
             <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
               <NumericInput
