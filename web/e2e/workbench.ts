@@ -16,16 +16,18 @@ export interface WorkbenchSetting {
   locale?: string;
   /** What the release manifest answers the page's update checks (else the page's own version). */
   release?: unknown;
+  /** The window's size at start (else 1280 × 760). */
+  viewport?: { width: number; height: number };
 }
 
 /** A fresh profile on the workbench; `storage` is written to local storage before the page starts. */
 export async function openWorkbench(
   browser: Browser,
   storage: Record<string, string> = {},
-  { locale, release }: WorkbenchSetting = {},
+  { locale, release, viewport = { width: 1280, height: 760 } }: WorkbenchSetting = {},
 ): Promise<Workbench> {
   const context = await browser.newContext({
-    viewport: { width: 1280, height: 760 },
+    viewport,
     acceptDownloads: true,
     ...(locale ? { locale } : {}),
   });

@@ -2,19 +2,31 @@ import { ScrollArea as ScrollAreaPrimitive } from 'radix-ui';
 import type { ComponentProps } from 'react';
 import { joinClassNames } from './join-class-names';
 
-export function ScrollArea({ className, children, ...props }: ComponentProps<typeof ScrollAreaPrimitive.Root>) {
+/**
+ * A scrolling pane with thin scrollbars. `horizontal` adds the sideways bar: without it the
+ * viewport clips whatever is wider than itself instead of scrolling to it.
+ */
+export function ScrollArea({
+  className,
+  children,
+  horizontal = false,
+  ...props
+}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean }) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
+      {/* Positioned, so that absolutely placed content (screen-reader labels) scrolls and clips
+          with the rest instead of widening the panes around the area. */}
       <ScrollAreaPrimitive.Viewport
         data-slot="scroll-area-viewport"
         className={joinClassNames(
-          'size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
+          'relative size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
           'focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-1',
         )}
       >
         {children}
       </ScrollAreaPrimitive.Viewport>
       <ScrollAreaScrollbar />
+      {horizontal && <ScrollAreaScrollbar orientation="horizontal" />}
       <ScrollAreaPrimitive.Corner />
     </ScrollAreaPrimitive.Root>
   );

@@ -66,6 +66,9 @@ function RowGap({ height }: { height: number }) {
 // Widths of the ten columns: handle, No., type, part, description, direction, nominal,
 // tolerance, Cp, delete.
 const columnWidths = ['28px', '44px', '56px', '16%', '27%', '28px', '11%', '16%', '56px', '32px'];
+// Below this width the fixed columns would squeeze part, description and nominal to a few pixels;
+// the pane scrolls sideways instead. It leaves about 86 px for a part code and 58 px for a nominal.
+const tableMinWidth = 'min-w-[40rem]';
 
 // Constant options keep the sensors, and with them every row's drag context, the same objects
 // from one render to the next.
@@ -93,9 +96,9 @@ export function ChainTable() {
     if (move) reorderChainRows(...move);
   };
 
-  // Titles never wrap; one wider than its column (English "Direction" over 28 px) is cut short.
-  const headerCell =
-    'overflow-hidden px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-ellipsis whitespace-nowrap text-muted-foreground';
+  // Titles never wrap; one wider than its column is cut short.
+  const headerLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium whitespace-nowrap text-muted-foreground';
+  const headerCell = `${headerLook} overflow-hidden text-ellipsis`;
   return (
     <DndContext
       sensors={sensors}
@@ -107,7 +110,7 @@ export function ChainTable() {
       <table
         ref={tableRef}
         data-slot="chain-table"
-        className="w-full table-fixed border-collapse text-xs"
+        className={`w-full ${tableMinWidth} table-fixed border-collapse text-xs`}
         onFocus={rowWindow.onFocus}
         onBlur={rowWindow.onBlur}
       >
@@ -125,7 +128,13 @@ export function ChainTable() {
             <th className={headerCell}>{titles.type}</th>
             <th className={headerCell}>{titles.part}</th>
             <th className={headerCell}>{titles.description}</th>
-            <th className={`${headerCell} text-center`}>{titles.direction}</th>
+            <th className={headerLook}>
+              {/* Centred over the 28 px toggles; a wider title (English "Direction") reaches left
+                  into the description's header, whose title leaves its right end free. */}
+              <div className="flex justify-end">
+                <span className="min-w-full shrink-0 text-center">{titles.direction}</span>
+              </div>
+            </th>
             <th className={headerCell}>{titles.nominal}</th>
             <th className={headerCell}>{titles.toleranceDetail}</th>
             <th className={headerCell}>{titles.cp}</th>

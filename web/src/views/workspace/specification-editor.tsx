@@ -48,7 +48,9 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
   return (
     <div data-slot="specification-editor" className="flex flex-col gap-2">
       {gasketMode ? (
-        <div className="grid grid-cols-2 gap-3 sm:grid-cols-4">
+        // Fields at the foot of their line: when a label wraps in a narrow pane, the inputs of
+        // the line still line up.
+        <div className="grid grid-cols-2 items-end gap-3 sm:grid-cols-4">
           {gasketFields.map(([name, labelKey]) => (
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput
@@ -62,7 +64,7 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
           ))}
         </div>
       ) : (
-        <div className="grid grid-cols-2 gap-3">
+        <div className="grid grid-cols-2 items-end gap-3">
           {(['lowerLimit', 'upperLimit'] as const).map((name) => (
             <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
               <NumericInput

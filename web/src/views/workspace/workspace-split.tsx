@@ -69,7 +69,8 @@ export function WorkspaceSplit() {
         defaultSize={`${workspaceSplitDefaults[workspacePanelIds.chainInput]}%`}
         minSize={chainInputMinSize}
       >
-        <ScrollArea className="h-full">
+        {/* Sideways too: in a narrow window the table keeps its minimum width and scrolls. */}
+        <ScrollArea className="h-full" horizontal>
           <div className="w-full px-4 py-2">
             <ChainTable />
           </div>
