@@ -1,6 +1,6 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 import { captionStart, withCaption } from './diagram-caption';
@@ -17,6 +17,25 @@ export interface ChainDiagramPanelProps {
   locale: LocaleId;
   className?: string;
 }
+
+/** The zoom buttons and the percentage: left alone by the keystrokes that redraw the drawing. */
+const ZoomControls = memo(function ZoomControls(props: { zoom: number; locale: LocaleId; onZoom: Dispatch<SetStateAction<number>> }) {
+  const { zoom, locale, onZoom: setZoom } = props;
+  return (
+    <div className="quorvel-diagram-controls">
+      <ZoomButton label={core.translate(locale, 'chain.zoomOut')} disabled={zoom <= minZoom} onClick={() => setZoom(zoomedOut)}>
+        <ZoomOutIcon />
+      </ZoomButton>
+      <span className="quorvel-zoom-percent">{zoomPercentText(zoom)}</span>
+      <ZoomButton label={core.translate(locale, 'chain.zoomIn')} disabled={zoom >= maxZoom} onClick={() => setZoom(zoomedIn)}>
+        <ZoomInIcon />
+      </ZoomButton>
+      <ZoomButton label={core.translate(locale, 'chain.resetZoom')} disabled={zoom === 1} onClick={() => setZoom(1)}>
+        <ResetZoomIcon />
+      </ZoomButton>
+    </div>
+  );
+});
 
 function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; children: ReactNode }) {
   return (
@@ -160,18 +179,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     <div className={joinClassNames('quorvel-diagram-panel', className)}>
       <div className="quorvel-diagram-header">
         {title}
-        <div className="quorvel-diagram-controls">
-          <ZoomButton label={core.translate(locale, 'chain.zoomOut')} disabled={zoom <= minZoom} onClick={() => setZoom(zoomedOut)}>
-            <ZoomOutIcon />
-          </ZoomButton>
-          <span className="quorvel-zoom-percent">{zoomPercentText(zoom)}</span>
-          <ZoomButton label={core.translate(locale, 'chain.zoomIn')} disabled={zoom >= maxZoom} onClick={() => setZoom(zoomedIn)}>
-            <ZoomInIcon />
-          </ZoomButton>
-          <ZoomButton label={core.translate(locale, 'chain.resetZoom')} disabled={zoom === 1} onClick={() => setZoom(1)}>
-            <ResetZoomIcon />
-          </ZoomButton>
-        </div>
+        <ZoomControls zoom={zoom} locale={locale} onZoom={setZoom} />
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">

@@ -1,38 +1,40 @@
 import { SettingsIcon, Trash2Icon } from 'lucide-react';
-import { useMemo } from 'react';
-import { core, type LocaleId, type ToleranceChain } from '../../core';
+import { memo, useMemo } from 'react';
+import { core, type ChainHeader, type LocaleId } from '../../core';
 import { useAppStore } from '../../model/store';
 import { joinClassNames } from '../../ui';
 import { useTranslate } from '../../frame/use-translate';
 import { HoverIconButton } from './hover-icon-button';
 
 interface ChainListItemProps {
-  chain: ToleranceChain;
+  chainId: string;
+  header: ChainHeader;
   active: boolean;
   deletable: boolean;
   locale: LocaleId;
 }
 
-/** One chain of the project: its label to select it, Chain Info, and Delete while others exist. */
-export function ChainListItem({ chain, active, deletable, locale }: ChainListItemProps) {
+/**
+ * One chain of the project: its label to select it, Chain Info, and Delete while others exist.
+ * It reads the chain's header alone, so an edit of the rows leaves it as it is.
+ */
+export const ChainListItem = memo(function ChainListItem({ chainId, header, active, deletable, locale }: ChainListItemProps) {
   const t = useTranslate();
-  // The label reads the header alone: the rows need not cross into the core on every keystroke.
-  const header = chain.header;
   const label = useMemo(() => core.formatChainLabel({ header }, locale), [header, locale]);
 
   const openChainInfo = () => {
     const { activeChainId, selectChain, setHeaderDialogOpen } = useAppStore.getState();
-    if (chain.id !== activeChainId) selectChain(chain.id);
+    if (chainId !== activeChainId) selectChain(chainId);
     setHeaderDialogOpen(true);
   };
 
   return (
-    <li data-slot="chain-list-item" data-chain-id={chain.id} className="group/item flex items-center gap-0.5">
+    <li data-slot="chain-list-item" data-chain-id={chainId} className="group/item flex items-center gap-0.5">
       <button
         type="button"
         title={label}
         aria-current={active ? 'true' : undefined}
-        onClick={() => useAppStore.getState().selectChain(chain.id)}
+        onClick={() => useAppStore.getState().selectChain(chainId)}
         className={joinClassNames(
           'min-w-0 flex-1 truncate rounded-none px-2 py-1.5 text-left text-xs outline-none transition-colors',
           'hover:bg-muted/60 focus-visible:ring-1 focus-visible:ring-ring/50',
@@ -48,11 +50,11 @@ export function ChainListItem({ chain, active, deletable, locale }: ChainListIte
         <HoverIconButton
           group="item"
           label={t('explorer.deleteChain')}
-          onClick={() => useAppStore.getState().removeToleranceChain(chain.id)}
+          onClick={() => useAppStore.getState().removeToleranceChain(chainId)}
         >
           <Trash2Icon className="size-3" />
         </HoverIconButton>
       )}
     </li>
   );
-}
+});

@@ -1,6 +1,7 @@
 // The left pane: the project as one node with its chains below it.
 import { FileStackIcon, PlusIcon, SettingsIcon } from 'lucide-react';
 import { core } from '../../core';
+import { useShallow } from 'zustand/react/shallow';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea } from '../../ui';
 import { useTranslate } from '../../frame/use-translate';
@@ -9,12 +10,14 @@ import { HoverIconButton } from './hover-icon-button';
 
 export function ExplorerSidebar() {
   const t = useTranslate();
-  const project = useAppStore((s) => s.project);
+  // The chains' ids and headers, the same lists while only rows change.
+  const chainIds = useAppStore(useShallow((s) => s.project.chains.map((chain) => chain.id)));
+  const headers = useAppStore(useShallow((s) => s.project.chains.map((chain) => chain.header)));
+  const projectName = useAppStore((s) => s.project.projectName);
   const activeChainId = useAppStore((s) => s.activeChainId);
   const locale = useAppStore((s) => s.locale);
-  const { chains } = project;
   // Shown trimmed, and in the current language when blank, whatever the stored name.
-  const displayName = project.projectName.trim() || core.translate(locale, 'common.unnamedProject');
+  const displayName = projectName.trim() || core.translate(locale, 'common.unnamedProject');
 
   return (
     <ScrollArea data-explorer="" className="h-full">
@@ -25,7 +28,7 @@ export function ExplorerSidebar() {
             {displayName}
           </span>
           <span data-part="chain-count" className="shrink-0 text-[10px] font-normal text-muted-foreground">
-            {chains.length}
+            {chainIds.length}
           </span>
           <span className="ml-auto shrink-0">
             <HoverIconButton
@@ -39,12 +42,13 @@ export function ExplorerSidebar() {
           </span>
         </div>
         <ul data-slot="chain-list" className="mt-1 flex flex-col gap-0.5">
-          {chains.map((chain) => (
+          {chainIds.map((chainId, i) => (
             <ChainListItem
-              key={chain.id}
-              chain={chain}
-              active={chain.id === activeChainId}
-              deletable={chains.length > 1}
+              key={chainId}
+              chainId={chainId}
+              header={headers[i]!}
+              active={chainId === activeChainId}
+              deletable={chainIds.length > 1}
               locale={locale}
             />
           ))}
