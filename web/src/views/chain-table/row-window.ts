@@ -3,7 +3,7 @@
 // around the focused field stay mounted wherever the table is scrolled: Tab and Shift+Tab always
 // find the next row, and a field keeps its focus while the user scrolls away from it.
 import { defaultRangeExtractor, useVirtualizer, type Range } from '@tanstack/react-virtual';
-import { useCallback, useMemo, useState, type FocusEvent, type RefObject } from 'react';
+import { useCallback, useLayoutEffect, useMemo, useState, type FocusEvent, type RefObject } from 'react';
 
 /** One entry of the table body: a mounted row, or the height that stands for unmounted ones. */
 export type RowSlot = { kind: 'row'; id: string; index: number } | { kind: 'gap'; key: string; height: number };
@@ -58,7 +58,11 @@ export function useRowWindow(ids: readonly string[], tableRef: RefObject<HTMLTab
   );
   const rangeExtractor = useCallback((range: Range) => mountedIndexes(range, pinned), [pinned]);
   // The rows start below the table's head; the scroll offset counts from the viewport's top.
-  const scrollMargin = tableRef.current ? bodyOffset(tableRef.current) : 0;
+  // Read after each commit, when the browser has laid the table out for painting anyway.
+  const [scrollMargin, setScrollMargin] = useState(0);
+  useLayoutEffect(() => {
+    if (tableRef.current) setScrollMargin(bodyOffset(tableRef.current));
+  });
   const virtualizer = useVirtualizer({
     count: ids.length,
     getScrollElement: () => tableRef.current?.closest<HTMLElement>('[data-slot="scroll-area-viewport"]') ?? null,
