@@ -69,8 +69,14 @@ describe('a long chain', () => {
     await scrollTableTo(page, 0);
     // Once the rows near the top are mounted again, the far ones are gone.
     await expect.poll(async () => (await mountedIndexes(page)).some((i) => i > 100)).toBe(false);
-    const lastMounted = (await mountedIndexes(page)).at(-1)!;
-    await body(page, lastMounted).getByLabel('Delete row', { exact: true }).focus();
+    // Found and focused in one step: the window may still move while the rows settle, and a row
+    // read as mounted could be gone by a later call.
+    const lastMounted = await page.evaluate(() => {
+      const last = [...document.querySelectorAll<HTMLElement>('tbody[data-row-id]')].at(-1)!;
+      last.querySelector<HTMLElement>('[aria-label="Delete row"]')!.focus();
+      return Number(last.dataset.index);
+    });
+    await expect.poll(() => focusedRowIndex(page)).toBe(lastMounted);
     await page.keyboard.press('Tab');
     expect(await focusedRowIndex(page)).toBe(lastMounted + 1);
     await page.keyboard.press('Shift+Tab');
