@@ -1,4 +1,4 @@
-#include "asset_content_type.hpp"
+#include "assets/asset_content_type.hpp"
 
 #include <array>
 #include <utility>

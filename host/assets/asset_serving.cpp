@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "asset_content_type.hpp"
-#include "asset_table.hpp"
+#include "assets/asset_content_type.hpp"
+#include "assets/asset_table.hpp"
 
 namespace quorvel::host {
 namespace {

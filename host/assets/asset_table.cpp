@@ -1,10 +1,10 @@
-#include "asset_table.hpp"
+#include "assets/asset_table.hpp"
 
 #include <brotli/decode.h>
 
 #include <array>
 
-#include "asset_siphash.hpp"
+#include "assets/asset_siphash.hpp"
 
 namespace quorvel::host {
 

@@ -1,11 +1,11 @@
-#include "app_context.hpp"
+#include "context/app_context.hpp"
 
 #include <glib.h>
 
 #include <charconv>
 #include <stdexcept>
 
-#include "window_icon.hpp"
+#include "context/window_icon.hpp"
 
 namespace quorvel::host {
 namespace {

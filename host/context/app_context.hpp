@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "asset_table.hpp"
-#include "permission_catalogue.hpp"
-#include "permission_grant.hpp"
+#include "assets/asset_table.hpp"
+#include "context/permission_catalogue.hpp"
+#include "context/permission_grant.hpp"
 
 namespace quorvel::host {
 

@@ -1,4 +1,4 @@
-#include "file_scope.hpp"
+#include "context/file_scope.hpp"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "permission_catalogue.hpp"
+#include "context/permission_catalogue.hpp"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 // permissions and permission sets over the path variables.
 #include <utility>
 
-#include "permission_catalogue.hpp"
+#include "context/permission_catalogue.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "permission_grant.hpp"
+#include "context/permission_grant.hpp"
 
 #include <glib.h>
 

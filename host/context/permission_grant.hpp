@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "permission_catalogue.hpp"
+#include "context/permission_catalogue.hpp"
 
 namespace quorvel::host {
 

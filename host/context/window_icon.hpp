@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_context.hpp"
+#include "context/app_context.hpp"
 
 namespace quorvel::host {
 

@@ -1,7 +1,7 @@
-#include "dispatcher.hpp"
+#include "http/dispatcher.hpp"
 
-#include "dispatcher_http_get_json.hpp"
-#include "http_client_proxy.hpp"
+#include "http/dispatcher_http_get_json.hpp"
+#include "http/http_client_proxy.hpp"
 
 namespace quorvel::host {
 

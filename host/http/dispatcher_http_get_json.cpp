@@ -1,4 +1,4 @@
-#include "dispatcher_http_get_json.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 
 #include <curl/curl.h>
 #include <glib.h>
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "bounded_json.hpp"
-#include "http_client.hpp"
-#include "worker_pool.hpp"
+#include "http/http_client.hpp"
+#include "http/pool/worker_pool.hpp"
+#include "json/bounded_json.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "dispatcher.hpp"
-#include "http_client_proxy.hpp"
+#include "http/dispatcher.hpp"
+#include "http/http_client_proxy.hpp"
 
 namespace quorvel::host {
 

@@ -1,8 +1,8 @@
-#include "http_client.hpp"
+#include "http/http_client.hpp"
 
 #include <mutex>
 
-#include "http_client_roots.hpp"
+#include "http/http_client_roots.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "http_client_proxy.hpp"
+#include "http/http_client_proxy.hpp"
 
 #include <gio/gio.h>
 

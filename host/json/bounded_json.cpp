@@ -1,4 +1,4 @@
-#include "bounded_json.hpp"
+#include "json/bounded_json.hpp"
 
 #include <utility>
 #include <vector>

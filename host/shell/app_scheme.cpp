@@ -1,8 +1,8 @@
-#include "app_scheme.hpp"
+#include "shell/app_scheme.hpp"
 
 #include <string>
 
-#include "command_channel.hpp"
+#include "shell/command_channel.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The application URL scheme: every request is answered from the asset provider.
-#include "shell_types.hpp"
-#include "webkit_compat.hpp"
+#include "shell/shell_types.hpp"
+#include "shell/webkit_compat.hpp"
 
 namespace quorvel::shell {
 

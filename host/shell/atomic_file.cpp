@@ -1,4 +1,4 @@
-#include "atomic_file.hpp"
+#include "shell/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <system_error>
 #include <vector>
 
-#include "folder_fd.hpp"
-#include "temp_file.hpp"
+#include "shell/folder_fd.hpp"
+#include "shell/temp_file.hpp"
 
 namespace quorvel::shell {
 namespace {

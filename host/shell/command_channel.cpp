@@ -1,10 +1,10 @@
-#include "command_channel.hpp"
+#include "shell/command_channel.hpp"
 
 #include <exception>
 #include <utility>
 
-#include "bounded_json.hpp"
-#include "random_hex.hpp"
+#include "json/bounded_json.hpp"
+#include "shell/random_hex.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "module.hpp"
-#include "shell_types.hpp"
+#include "shell/module.hpp"
+#include "shell/shell_types.hpp"
 
 namespace quorvel::shell {
 

@@ -1,4 +1,4 @@
-#include "dialog_module.hpp"
+#include "shell/dialog_module.hpp"
 
 #include <gtk/gtk.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "page_scripts.hpp"
+#include "shell/page_scripts.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "module.hpp"
+#include "shell/module.hpp"
 
 namespace quorvel::shell {
 

@@ -1,4 +1,4 @@
-#include "folder_fd.hpp"
+#include "shell/folder_fd.hpp"
 
 #include <fcntl.h>
 #include <linux/openat2.h>

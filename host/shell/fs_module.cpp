@@ -1,4 +1,4 @@
-#include "fs_module.hpp"
+#include "shell/fs_module.hpp"
 
 #include <glib.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "atomic_file.hpp"
-#include "worker_pool.hpp"
+#include "http/pool/worker_pool.hpp"
+#include "shell/atomic_file.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "atomic_file.hpp"
-#include "module.hpp"
+#include "shell/atomic_file.hpp"
+#include "shell/module.hpp"
 
 namespace quorvel::shell {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "shell_types.hpp"
+#include "shell/shell_types.hpp"
 
 namespace quorvel::shell {
 

@@ -1,9 +1,9 @@
-#include "navigation_policy.hpp"
+#include "shell/navigation_policy.hpp"
 
 #include <string>
 
-#include "command_channel.hpp"
-#include "opener_module.hpp"
+#include "shell/command_channel.hpp"
+#include "shell/opener_module.hpp"
 
 namespace quorvel::shell {
 

@@ -1,11 +1,11 @@
-#include "opener_module.hpp"
+#include "shell/opener_module.hpp"
 
 #include <gio/gio.h>
 
 #include <array>
 #include <filesystem>
 
-#include "page_scripts.hpp"
+#include "shell/page_scripts.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "module.hpp"
+#include "shell/module.hpp"
 
 namespace quorvel::shell {
 

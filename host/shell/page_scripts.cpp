@@ -1,4 +1,4 @@
-#include "page_scripts.hpp"
+#include "shell/page_scripts.hpp"
 
 namespace quorvel::shell {
 

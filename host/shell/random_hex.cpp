@@ -1,4 +1,4 @@
-#include "random_hex.hpp"
+#include "shell/random_hex.hpp"
 
 #include <sys/random.h>
 

@@ -1,4 +1,4 @@
-#include "rendering_probe.hpp"
+#include "shell/rendering_probe.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "shell_app.hpp"
+#include "shell/shell_app.hpp"
 
 #include <cstdio>
 #include <memory>

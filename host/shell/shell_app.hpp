@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell_window.hpp"
+#include "shell/shell_window.hpp"
 
 namespace quorvel::shell {
 

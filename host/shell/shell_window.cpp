@@ -1,13 +1,13 @@
-#include "shell_window.hpp"
+#include "shell/shell_window.hpp"
 
 #include <utility>
 
-#include "app_scheme.hpp"
-#include "dialog_module.hpp"
-#include "navigation_policy.hpp"
-#include "opener_module.hpp"
-#include "page_scripts.hpp"
-#include "rendering_probe.hpp"
+#include "shell/app_scheme.hpp"
+#include "shell/dialog_module.hpp"
+#include "shell/navigation_policy.hpp"
+#include "shell/opener_module.hpp"
+#include "shell/page_scripts.hpp"
+#include "shell/rendering_probe.hpp"
 
 namespace quorvel::shell {
 namespace {

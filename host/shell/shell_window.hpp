@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "command_channel.hpp"
-#include "module.hpp"
-#include "shell_types.hpp"
-#include "webkit_compat.hpp"
+#include "shell/command_channel.hpp"
+#include "shell/module.hpp"
+#include "shell/shell_types.hpp"
+#include "shell/webkit_compat.hpp"
 
 namespace quorvel::shell {
 

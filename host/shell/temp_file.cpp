@@ -1,4 +1,4 @@
-#include "temp_file.hpp"
+#include "shell/temp_file.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "random_hex.hpp"
+#include "shell/random_hex.hpp"
 
 namespace quorvel::shell {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "folder_fd.hpp"
+#include "shell/folder_fd.hpp"
 
 namespace quorvel::shell {
 

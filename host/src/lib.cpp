@@ -1,4 +1,4 @@
-#include "lib.hpp"
+#include "src/lib.hpp"
 
 #include <glib.h>
 
@@ -6,15 +6,15 @@
 #include <memory>
 #include <utility>
 
-#include "app_context.hpp"
-#include "asset_table.hpp"
-#include "context_thread.hpp"
-#include "dialog_module.hpp"
-#include "dispatcher.hpp"
-#include "file_scope.hpp"
-#include "fs_module.hpp"
-#include "opener_module.hpp"
-#include "shell_app.hpp"
+#include "assets/asset_table.hpp"
+#include "context/app_context.hpp"
+#include "context/file_scope.hpp"
+#include "http/dispatcher.hpp"
+#include "shell/dialog_module.hpp"
+#include "shell/fs_module.hpp"
+#include "shell/opener_module.hpp"
+#include "shell/shell_app.hpp"
+#include "src/context_thread.hpp"
 
 namespace quorvel::host {
 namespace {

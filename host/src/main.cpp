@@ -1,5 +1,5 @@
 // The process entry: the host reads no argument or variable of its own.
-#include "lib.hpp"
+#include "src/lib.hpp"
 
 int main() {
   return quorvel::host::run();

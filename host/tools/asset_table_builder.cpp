@@ -1,4 +1,4 @@
-#include "asset_table_builder.hpp"
+#include "tools/asset_table_builder.hpp"
 
 #include <brotli/encode.h>
 #include <glib.h>

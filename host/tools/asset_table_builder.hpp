@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "asset_table.hpp"
+#include "assets/asset_table.hpp"
 
 namespace quorvel::host::tools {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "asset_table_builder.hpp"
+#include "tools/asset_table_builder.hpp"
 
 namespace quorvel::host::tools {
 namespace {
@@ -36,7 +36,7 @@ void writeLiteral(std::ostringstream& out, std::string_view bytes) {
 std::string embeddedTableSource(const BuiltAssetTable& built) {
   std::ostringstream out;
   out << "// Generated from the page's build output by quorvel_asset_gen. Do not edit.\n"
-         "#include <string_view>\n\n#include \"asset_table.hpp\"\n\n"
+         "#include <string_view>\n\n#include \"assets/asset_table.hpp\"\n\n"
          "namespace quorvel::host {\nnamespace {\n\n";
   for (std::size_t i = 0; i < built.entries.size(); ++i) {
     out << "constexpr char kKey" << i << "[] = ";

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "asset_table_builder.hpp"
+#include "tools/asset_table_builder.hpp"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;

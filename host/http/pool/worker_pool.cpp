@@ -1,4 +1,4 @@
-#include "worker_pool.hpp"
+#include "http/pool/worker_pool.hpp"
 
 #include <glib.h>
 

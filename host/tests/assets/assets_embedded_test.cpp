@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "asset_table.hpp"
+#include "assets/asset_table.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "asset_siphash.hpp"
-#include "asset_table.hpp"
+#include "assets/asset_siphash.hpp"
+#include "assets/asset_table.hpp"
 
 namespace quorvel::host {
 namespace {

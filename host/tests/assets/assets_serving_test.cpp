@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "asset_content_type.hpp"
-#include "asset_table.hpp"
-#include "asset_table_builder.hpp"
+#include "assets/asset_content_type.hpp"
+#include "assets/asset_table.hpp"
 #include "assets_fixture.hpp"
+#include "tools/asset_table_builder.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "asset_table.hpp"
-#include "asset_table_builder.hpp"
+#include "assets/asset_table.hpp"
 #include "assets_fixture.hpp"
+#include "tools/asset_table_builder.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app_context.hpp"
+#include "context/app_context.hpp"
 
 namespace quorvel::host {
 namespace {

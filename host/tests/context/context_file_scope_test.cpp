@@ -4,7 +4,7 @@
 #include <fstream>
 #include <thread>
 
-#include "file_scope.hpp"
+#include "context/file_scope.hpp"
 
 namespace quorvel::host {
 namespace {

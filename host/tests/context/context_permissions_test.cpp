@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "permission_catalogue.hpp"
-#include "permission_grant.hpp"
+#include "context/permission_catalogue.hpp"
+#include "context/permission_grant.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -1,11 +1,11 @@
-#include "http_client_proxy.hpp"
+#include "http/http_client_proxy.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 
-#include "dispatcher_http_get_json.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 #include "http_test_server.hpp"
 
 namespace quorvel::host {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <thread>
 
-#include "dispatcher.hpp"
-#include "dispatcher_http_get_json.hpp"
+#include "http/dispatcher.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 #include "http_test_server.hpp"
 
 namespace quorvel::host {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "dispatcher_http_get_json.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {

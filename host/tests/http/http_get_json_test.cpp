@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "dispatcher_http_get_json.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 #include "http_test_server.hpp"
 
 namespace quorvel::host {

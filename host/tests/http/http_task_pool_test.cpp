@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "worker_pool.hpp"
+#include "http/pool/worker_pool.hpp"
 
 namespace quorvel::host {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "asset_table.hpp"
-#include "permission_grant.hpp"
-#include "shell_fixture.hpp"
+#include "assets/asset_table.hpp"
+#include "context/permission_grant.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {

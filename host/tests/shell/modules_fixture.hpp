@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "command_channel.hpp"
-#include "fs_module.hpp"
-#include "opener_module.hpp"
-#include "permission_grant.hpp"
-#include "shell_fixture.hpp"
+#include "context/permission_grant.hpp"
+#include "shell/command_channel.hpp"
+#include "shell/fs_module.hpp"
+#include "shell/opener_module.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
 

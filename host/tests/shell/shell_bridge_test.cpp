@@ -1,7 +1,7 @@
 // The page bridge and the command channel, end to end in a real web view.
 #include <gtk/gtk.h>
 
-#include "shell_fixture.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {

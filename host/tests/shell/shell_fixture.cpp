@@ -1,13 +1,13 @@
-#include "shell_fixture.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 #include <glib.h>
 
 #include <chrono>
 
-#include "dialog_module.hpp"
-#include "fs_module.hpp"
-#include "opener_module.hpp"
-#include "permission_grant.hpp"
+#include "context/permission_grant.hpp"
+#include "shell/dialog_module.hpp"
+#include "shell/fs_module.hpp"
+#include "shell/opener_module.hpp"
 
 namespace quorvel::shell::testing {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "file_scope.hpp"
-#include "shell_window.hpp"
+#include "context/file_scope.hpp"
+#include "shell/shell_window.hpp"
 
 namespace quorvel::shell::testing {
 

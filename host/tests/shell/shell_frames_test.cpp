@@ -1,7 +1,7 @@
 // Frames inside the application's page cannot reach the host: only the main frame's bridge can.
 #include <fstream>
 
-#include "shell_fixture.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {

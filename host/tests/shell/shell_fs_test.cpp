@@ -9,8 +9,8 @@
 #include <chrono>
 #include <thread>
 
-#include "folder_fd.hpp"
 #include "modules_fixture.hpp"
+#include "shell/folder_fd.hpp"
 
 namespace quorvel::shell::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "context_thread.hpp"
-#include "navigation_policy.hpp"
-#include "rendering_probe.hpp"
-#include "shell_fixture.hpp"
+#include "shell/navigation_policy.hpp"
+#include "shell/rendering_probe.hpp"
+#include "src/context_thread.hpp"
+#include "tests/shell/shell_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {

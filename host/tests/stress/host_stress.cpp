@@ -23,11 +23,11 @@
 #include <string>
 #include <thread>
 
-#include "atomic_file.hpp"
-#include "dispatcher_http_get_json.hpp"
-#include "file_scope.hpp"
-#include "fs_module.hpp"
+#include "context/file_scope.hpp"
+#include "http/dispatcher_http_get_json.hpp"
 #include "http_test_server.hpp"
+#include "shell/atomic_file.hpp"
+#include "shell/fs_module.hpp"
 
 namespace {
 

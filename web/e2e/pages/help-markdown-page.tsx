@@ -1,7 +1,7 @@
 // Test page: one help page with the kinds of links the help renderer knows, whose targets the
 // browser tests give in the query.
 import { createRoot } from 'react-dom/client';
-import { HelpMarkdown } from '../../src/help/HelpMarkdown';
+import { HelpMarkdown } from '../../src/help/help-markdown';
 
 const query = new URLSearchParams(location.search);
 const content = [

@@ -6,8 +6,8 @@ import { flushSync } from 'react-dom';
 import { useAppStore } from '../../src/model/store';
 import { TooltipProvider } from '../../src/ui';
 import '../../src/ui/theme.css';
-import { ChainDiagramPanel } from '../../src/visuals/ChainDiagramPanel';
-import { DistributionChart } from '../../src/visuals/DistributionChart';
+import { ChainDiagramPanel } from '../../src/visuals/chain-diagram-panel';
+import { DistributionChart } from '../../src/visuals/distribution-chart';
 
 function Diagram() {
   const chainRows = useAppStore((s) => s.chainRows);

@@ -1,11 +1,11 @@
 import { AppLayout } from './layout/app-layout';
-import { StartupUpdateCheckSlot } from './slots/startup-update-check';
+import { StartupUpdateCheck } from '../update/startup-update-check';
 
 export function AppRoot() {
   return (
     <>
       <AppLayout />
-      <StartupUpdateCheckSlot />
+      <StartupUpdateCheck />
     </>
   );
 }

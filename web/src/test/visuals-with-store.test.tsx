@@ -4,8 +4,8 @@ import { describe, expect, it } from 'vitest';
 import { core } from '../core';
 import { useAppStore } from '../model/store';
 import { TooltipProvider } from '../ui';
-import { ChainDiagramPanel } from '../visuals/ChainDiagramPanel';
-import { DistributionChart } from '../visuals/DistributionChart';
+import { ChainDiagramPanel } from '../visuals/chain-diagram-panel';
+import { DistributionChart } from '../visuals/distribution-chart';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 globalThis.ResizeObserver ??= class {

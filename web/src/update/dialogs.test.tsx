@@ -3,12 +3,12 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../model/store';
 import { installFakeHost } from '../platform/host/fake-bridge';
 import { render, type Rendered } from '../test/render';
-import { AboutDialog } from './AboutDialog';
+import { AboutDialog } from './about-dialog';
 import { checkForUpdatesFromMenu } from './menu-check';
-import { StartupUpdateCheck } from './StartupUpdateCheck';
+import { StartupUpdateCheck } from './startup-update-check';
 import { updateCacheKey } from './update-cache';
 import type { UpdateAvailable } from './update-result';
-import { UpdateDialog } from './UpdateDialog';
+import { UpdateDialog } from './update-dialog';
 
 const update: UpdateAvailable = {
   status: 'update-available',

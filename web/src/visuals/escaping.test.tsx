@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow } from '../core';
 import { TooltipProvider } from '../ui';
-import { ChainDiagramPanel } from './ChainDiagramPanel';
+import { ChainDiagramPanel } from './chain-diagram-panel';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 globalThis.ResizeObserver ??= class {

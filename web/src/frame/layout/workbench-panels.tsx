@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef } from 'react';
+import { lazy, Suspense, useLayoutEffect, useRef } from 'react';
 import {
   Group,
   Panel,
@@ -9,12 +9,15 @@ import {
 } from 'react-resizable-panels';
 import { useAppStore } from '../../model/store';
 import { joinClassNames } from '../../ui';
-import { ExplorerSlot } from '../slots/explorer';
-import { HelpCentreSlot } from '../slots/help-centre';
-import { ResultsPanelSlot } from '../slots/results-panel';
-import { WorkspaceSlot } from '../slots/workspace';
+import { ExplorerSidebar } from '../../views/explorer/explorer-sidebar';
+import { ResultsSummaryPanel } from '../../views/results/results-summary-panel';
+import { WorkspaceView } from '../../views/workspace/workspace-view';
 import { explorerMinSize, panelIds, previewMinSize, previewRailPx } from './layout-constants';
 import { createLayoutSyncMemory, onPanelResized, syncLayout } from './layout-sync';
+
+// The renderer, the typesetter and the pages weigh as much as the rest of the page together;
+// they load the first time help is shown, not at start-up.
+const HelpCenter = lazy(() => import('../../help/help-center').then((module) => ({ default: module.HelpCenter })));
 
 const separatorLook = joinClassNames(
   'w-px shrink-0 bg-border outline-none transition-colors',
@@ -59,11 +62,17 @@ export function WorkbenchPanels() {
         onResize={resized('explorer')}
         className="overflow-hidden bg-sidebar text-sidebar-foreground"
       >
-        <ExplorerSlot />
+        <ExplorerSidebar />
       </Panel>
       <Separator className={joinClassNames(separatorLook, inHelp && 'hidden')} disabled={inHelp} />
       <Panel id={panelIds.workspace} defaultSize="58%" minSize="10%" className="overflow-hidden">
-        {inHelp ? <HelpCentreSlot /> : <WorkspaceSlot />}
+        {inHelp ? (
+          <Suspense fallback={null}>
+            <HelpCenter />
+          </Suspense>
+        ) : (
+          <WorkspaceView />
+        )}
       </Panel>
       <Separator className={joinClassNames(separatorLook, inHelp && 'hidden')} disabled={inHelp} />
       <Panel
@@ -77,7 +86,7 @@ export function WorkbenchPanels() {
         onResize={resized('preview')}
         className="overflow-hidden"
       >
-        <ResultsPanelSlot />
+        <ResultsSummaryPanel />
       </Panel>
     </Group>
   );

@@ -13,17 +13,18 @@ import {
   MenubarSubTrigger,
   MenubarTrigger,
 } from '../../ui';
-import { AboutDialogSlot } from '../slots/about-dialog';
-import { checkForUpdatesFromMenu, printProjectReportFrom } from '../slots/menu-commands';
-import { NewProjectDialogSlot } from '../slots/new-project-dialog';
-import { ProjectSettingsDialogSlot } from '../slots/project-settings-dialog';
-import { ProjectSummaryDialogSlot } from '../slots/project-summary-dialog';
-import { UpdateDialogSlot, type MenuUpdateResult } from '../slots/update-dialog';
+import type { UpdateAvailable } from '../../update';
+import { AboutDialog } from '../../update/about-dialog';
+import { checkForUpdatesFromMenu } from '../../update/menu-check';
+import { UpdateDialog } from '../../update/update-dialog';
+import { NewProjectDialog } from '../../views/project-dialogs/new-project-dialog';
+import { ProjectSettingsDialog } from '../../views/project-dialogs/project-settings-dialog';
+import { ProjectSummaryDialog } from '../../views/project-summary/project-summary-dialog';
 import { LayoutToolbar } from '../toolbar/layout-toolbar';
 import { translateNow, useTranslate } from '../use-translate';
 import { DiscardChangesDialog, useDiscardChangesQuestion } from './discard-changes-dialog';
 import { createFileCommands } from './file-commands';
-import { createPrintCommand } from './print-command';
+import { createPrintCommand, printProjectReportFrom } from './print-command';
 import { useFileShortcuts } from './use-file-shortcuts';
 
 // The page's plain modal alert; the desktop host shows it as a native message box.
@@ -36,7 +37,7 @@ export function TopMenuBar() {
   const [newProjectOpen, setNewProjectOpen] = useState(false);
   const [summaryOpen, setSummaryOpen] = useState(false);
   const [aboutOpen, setAboutOpen] = useState(false);
-  const [update, setUpdate] = useState<{ open: boolean; result: MenuUpdateResult | undefined }>({
+  const [update, setUpdate] = useState<{ open: boolean; result: UpdateAvailable | undefined }>({
     open: false,
     result: undefined,
   });
@@ -58,7 +59,7 @@ export function TopMenuBar() {
       onBusyChange: setPrinting,
     });
     const checkForUpdates = async () => {
-      const result = await checkForUpdatesFromMenu?.();
+      const result = await checkForUpdatesFromMenu();
       if (result !== undefined) setUpdate({ open: true, result });
     };
     return { ...file, printProjectReport, checkForUpdates };
@@ -132,11 +133,11 @@ export function TopMenuBar() {
       <LayoutToolbar />
 
       <DiscardChangesDialog {...discardQuestion.dialogProps} />
-      <NewProjectDialogSlot open={newProjectOpen} onOpenChange={setNewProjectOpen} />
-      <ProjectSettingsDialogSlot open={projectSettingsOpen} onOpenChange={actions.setProjectSettingsOpen} />
-      <ProjectSummaryDialogSlot open={summaryOpen} onOpenChange={setSummaryOpen} />
-      <AboutDialogSlot open={aboutOpen} onOpenChange={setAboutOpen} />
-      <UpdateDialogSlot
+      <NewProjectDialog open={newProjectOpen} onOpenChange={setNewProjectOpen} />
+      <ProjectSettingsDialog open={projectSettingsOpen} onOpenChange={actions.setProjectSettingsOpen} />
+      <ProjectSummaryDialog open={summaryOpen} onOpenChange={setSummaryOpen} />
+      <AboutDialog open={aboutOpen} onOpenChange={setAboutOpen} />
+      <UpdateDialog
         open={update.open}
         result={update.result}
         onOpenChange={(open) => setUpdate((current) => ({ ...current, open }))}

@@ -4,7 +4,7 @@ import { ChevronLeftIcon, ChevronRightIcon } from 'lucide-react';
 import { Fragment, type ReactNode } from 'react';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea, Separator } from '../../ui';
-import { DistributionChart } from '../../visuals/DistributionChart';
+import { DistributionChart } from '../../visuals/distribution-chart';
 import { useTranslate } from '../../frame/use-translate';
 import { ChainItemList } from './chain-item-list';
 import { OutcomeBadge } from './outcome-badge';

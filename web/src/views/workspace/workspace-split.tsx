@@ -5,7 +5,7 @@ import { Group, Panel, Separator, useGroupRef, usePanelRef, type PanelSize } fro
 import { useShallow } from 'zustand/react/shallow';
 import { useAppStore, type AppState } from '../../model/store';
 import { ScrollArea } from '../../ui';
-import { ChainDiagramPanel } from '../../visuals/ChainDiagramPanel';
+import { ChainDiagramPanel } from '../../visuals/chain-diagram-panel';
 import { ChainTable } from '../chain-table/chain-table';
 import {
   chainInputMinSize,

@@ -2,7 +2,7 @@ import { act } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../model/store';
 import { render, type Rendered } from '../test/render';
-import { HelpCenter } from './HelpCenter';
+import { HelpCenter } from './help-center';
 
 let shown: Rendered | undefined;
 afterEach(() => {

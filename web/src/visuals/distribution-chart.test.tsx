@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core } from '../core';
-import { CapabilityMarkerLines, DistributionChart } from './DistributionChart';
+import { CapabilityMarkerLines, DistributionChart } from './distribution-chart';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 

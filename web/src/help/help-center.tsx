@@ -2,7 +2,7 @@ import { useAppStore } from '../model/store';
 import { joinClassNames, ScrollArea } from '../ui';
 import { findHelpTopic, localizedHelpTopics, systemHelpLanguage, type HelpLanguage } from './help-language';
 import { helpTopicIcons } from './help-topic-icons';
-import { HelpMarkdown } from './HelpMarkdown';
+import { HelpMarkdown } from './help-markdown';
 
 const headerTexts: Record<HelpLanguage, { title: string; subtitle: string; lang: string }> = {
   en: { title: 'Help Docs', subtitle: 'Methods and operation notes', lang: 'en' },

@@ -1,7 +1,7 @@
 import { renderToStaticMarkup } from 'react-dom/server';
 import { describe, expect, it } from 'vitest';
 import { helpTopics } from './help-topics';
-import { HelpMarkdown } from './HelpMarkdown';
+import { HelpMarkdown } from './help-markdown';
 
 function render(content: string, className?: string): HTMLElement {
   const holder = document.createElement('div');

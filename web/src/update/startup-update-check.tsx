@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { checkForUpdates } from './check-for-updates';
 import type { UpdateAvailable } from './update-result';
-import { UpdateDialog } from './UpdateDialog';
+import { UpdateDialog } from './update-dialog';
 
 /** Checks once after mounting (the cache may answer) and offers a newer release; says nothing otherwise. */
 export function StartupUpdateCheck() {

@@ -1,2 +1,0 @@
-/** Help ▸ About's dialog. */
-export { AboutDialog as AboutDialogSlot } from '../../update/AboutDialog';

@@ -1,2 +1,0 @@
-/** The explorer sidebar, in the left panel on the sidebar background. */
-export { ExplorerSidebar as ExplorerSlot } from '../../views/explorer/explorer-sidebar';
