@@ -1,36 +1,24 @@
-// Build step: turns the page's build output into the C++ source of the embedded asset table and,
-// when asked, a dependency file naming every folder and file of the page it read.
-// Usage: quorvel_asset_gen <page build folder> <output .cpp> [<dependency file>]
+// Build step: turns the page's build output into the C++ source of the embedded asset table.
+// Usage: quorvel_asset_gen <page build folder> <output .cpp> [<dependency file> <cache folder>]
+// With the last two it also writes a dependency file naming every folder and file of the page it
+// read, and keeps the compressed files in the cache folder for the next run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "tools/asset_dependencies.hpp"
 #include "tools/asset_table_builder.hpp"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// Written beside the target and renamed, so an interrupted build never leaves half a file.
-void replaceFile(const fs::path& target, const std::string& text) {
-  const fs::path partial = target.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-  }
-  fs::rename(partial, target);
-}
-
-}  // namespace
+#include "tools/compression_cache.hpp"
+#include "tools/files.hpp"
 
 int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
   using namespace quorvel::host::tools;
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s <page build folder> <output .cpp> [<dependency file>]\n",
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr,
+                 "usage: %s <page build folder> <output .cpp> [<dependency file> <cache folder>]\n",
                  argv[0]);
     return 2;
   }
@@ -39,9 +27,20 @@ int main(int argc, char** argv) {
     const fs::path output = argv[2];
     const std::string dependencies = folderDependencyFile(output, page);
     const std::vector<SourceAsset> assets = readAssetDirectory(page);
-    const BuiltAssetTable built = buildAssetTable(assets);
-    replaceFile(output, embeddedTableSource(built));
-    if (argc == 4) replaceFile(argv[3], dependencies);
+    std::optional<CompressionCache> cache;
+    Compress compress = compressAsset;
+    if (argc == 5) {
+      cache.emplace(argv[4]);
+      compress = [&cache](std::string_view bytes) { return cache->compressed(bytes); };
+    }
+    const BuiltAssetTable built = buildAssetTable(assets, compress);
+    // Left alone when the page's bytes are the same, so nothing is compiled or linked again.
+    const std::string source = embeddedTableSource(built);
+    if (readFile(output) != source) replaceFile(output, source);
+    if (cache) {
+      cache->removeUnused();
+      replaceFile(argv[3], dependencies);
+    }
 
     std::size_t fileBytes = 0, storedBytes = 0;
     for (const SourceAsset& asset : assets) fileBytes += asset.bytes.size();

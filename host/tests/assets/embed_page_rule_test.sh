@@ -60,4 +60,9 @@ expect_no_work "a file with a space in its name"
 rm -r "$page/help"
 expect_embedded "a folder removed"
 expect_no_work "a folder removed"
+
+# The compressed files kept for the next build are those of the page as it is.
+kept=$(find "$work/build/table.cpp.compressed" -type f | wc -l)
+files=$(find "$page" -type f | wc -l)
+[ "$kept" -eq "$files" ] || fail "$kept compressed files kept for a page of $files"
 echo "embedding rule: every change embedded, no work without one"
