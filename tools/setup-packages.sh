@@ -11,11 +11,12 @@ packages=(
 )
 
 # One query for all of them: one a package takes longer than the rest of a build with nothing
-# to do. Packages it does not know are left out of its answer.
+# to do. It fails when it does not know some of them, and leaves those out of its answer.
+answer=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 declare -A installed=()
 while read -r package status; do
   if [ "$status" = "install ok installed" ]; then installed[$package]=1; fi
-done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null)
+done <<<"$answer"
 missing=()
 for package in "${packages[@]}"; do
   [ -n "${installed[$package]:-}" ] || missing+=("$package")
