@@ -1,9 +1,10 @@
-"""Time from process start to the first paint of the workbench in the desktop window.
+"""Time from process start to the frame and to the ready workbench in the desktop window.
 
 Run under Xvfb with a true-colour screen: starts the host executable with a fresh home folder
 each time, reads the window's pixels until the window shows anything (the black screen turns
-light) and until the workbench shows (the activity bar's edge and the menu titles), then closes
-it. Prints {"window": [...], "workbench": [...]} in milliseconds as JSON.
+light), until the frame is painted (the activity bar's edge and the menu titles) and until the
+workbench is ready (results badge, chart and diagram drawn as they stay), then closes it.
+Prints {"window": [...], "workbench": [...], "ready": [...]} in milliseconds as JSON.
 """
 import json
 import os
@@ -13,27 +14,20 @@ import sys
 import tempfile
 import time
 
-from window_pixels import Screen, shows_window, shows_workbench
+from window_pixels import Screen, watch_start
+
+# How long the result regions must stay unchanged after the frame to count as drawn for good.
+SETTLE_SECONDS = 2
 
 
 def one_run(executable, screen):
-    """(ms until the window shows, ms until the workbench shows)"""
     home = tempfile.mkdtemp(prefix='quorvel-bench-')
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=f'{home}/data', XDG_CACHE_HOME=f'{home}/cache',
                XDG_CONFIG_HOME=f'{home}/config')
     start = time.monotonic()
     process = subprocess.Popen([executable], env=env)
-    shown = None
     try:
-        while time.monotonic() - start < 60:
-            rows = screen.rows()
-            elapsed = (time.monotonic() - start) * 1000
-            if shown is None and shows_window(rows):
-                shown = elapsed
-            if shows_workbench(rows):
-                return shown if shown is not None else elapsed, elapsed
-            time.sleep(0.005)
-        raise RuntimeError('the workbench did not show within 60 s')
+        return watch_start(screen, process, SETTLE_SECONDS, start)
     finally:
         process.terminate()
         process.wait()
@@ -44,7 +38,8 @@ def main():
     executable, loads = sys.argv[1], int(sys.argv[2])
     screen = Screen()
     runs = [one_run(executable, screen) for _ in range(loads)]
-    print(json.dumps({'window': [w for w, _ in runs], 'workbench': [p for _, p in runs]}))
+    print(json.dumps({event: [run[event] for run in runs]
+                      for event in ('window', 'workbench', 'ready')}))
 
 
 main()

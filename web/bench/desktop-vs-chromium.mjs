@@ -1,8 +1,9 @@
 // The desktop window against Chromium in app mode showing the same built page: time from process
-// start to the first paint of the workbench, and the PSS of the whole process tree 5 s after that
-// paint (and its resident pages counted once, which other processes on a shared machine cannot
-// lower), medians of interleaved cold starts (fresh home and profile each) and their ratios from
-// the same pass. Needs `make build` and xvfb-run; run as root, which reading page frames needs.
+// start to the paint of the frame and to the workbench ready (results badge, chart and diagram
+// drawn as they stay), and the PSS of the whole process tree 5 s after the frame (and its
+// resident pages counted once, which other processes on a shared machine cannot lower), medians
+// of interleaved cold starts (fresh home and profile each) and their ratios from the same pass.
+// Needs `make build` and xvfb-run; run as root, which reading page frames needs.
 //
 //   BENCH_LOADS=10            starts of each contestant
 //   BENCH_HOSTS=a=path,b=path other desktop executables to measure in the same pass (default: the
@@ -52,6 +53,7 @@ const summary = (runs) => {
   return {
     window: median(runs.map((run) => run.window)),
     paint: median(runs.map((run) => run.workbench)),
+    ready: median(runs.map((run) => run.ready)),
     pss: median(runs.map((run) => run.pss)) / 1024,
     alone: median(runs.map((run) => run.alone)) / 1024,
     kinds: kinds.map((kind) => [kind, median(runs.map((run) => run.processes[kind] ?? 0)) / 1024]),
@@ -61,8 +63,9 @@ const line = (name, value) => console.log(`${name.padEnd(48)} ${value}`);
 const chromium = summary(results.chromium);
 const show = (name, figures) => {
   line(`${name}: window shown (median of ${loads})`, `${figures.window.toFixed(0)} ms`);
-  line(`${name}: first paint of the workbench`, `${figures.paint.toFixed(0)} ms`);
-  line(`${name}: PSS of the process tree, 5 s after paint`, `${figures.pss.toFixed(0)} MiB`);
+  line(`${name}: frame painted`, `${figures.paint.toFixed(0)} ms`);
+  line(`${name}: workbench ready (results, chart, diagram)`, `${figures.ready.toFixed(0)} ms`);
+  line(`${name}: PSS of the process tree, 5 s after frame`, `${figures.pss.toFixed(0)} MiB`);
   line(`${name}: its resident pages, each counted once`, `${figures.alone.toFixed(0)} MiB`);
   const parts = figures.kinds.map(([kind, mib]) => `${kind} ${mib.toFixed(0)}`).join(', ');
   line(`${name}: PSS by process (MiB)`, parts);
@@ -71,7 +74,8 @@ show('chromium --app', chromium);
 for (const [name] of hosts.map((host) => host.split('='))) {
   const figures = summary(results[name]);
   show(name, figures);
-  line(`${name}: first paint / Chromium's`, `${(figures.paint / chromium.paint).toFixed(2)}×`);
+  line(`${name}: frame painted / Chromium's`, `${(figures.paint / chromium.paint).toFixed(2)}×`);
+  line(`${name}: workbench ready / Chromium's`, `${(figures.ready / chromium.ready).toFixed(2)}×`);
   line(`${name}: PSS / Chromium's`, `${(figures.pss / chromium.pss).toFixed(2)}×`);
   line(`${name}: resident pages / Chromium's`, `${(figures.alone / chromium.alone).toFixed(2)}×`);
 }

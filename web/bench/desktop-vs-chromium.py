@@ -6,15 +6,17 @@ Run under Xvfb with a true-colour screen and no window manager:
 
 Each round starts every desktop executable and Chromium (`--app=URL`) once, in an order that
 turns each round, each with a fresh home folder and profile. For each start it records the time
-from process start until the window shows anything and until the workbench is painted (the
-activity bar's edge and the menu titles), then, 5 s after that paint, the proportional set size
-(PSS) of the whole process tree: the process started and its descendants, and helpers that left
-the tree but name the fresh home in their command line (Chromium's crash handlers). PSS splits
-each shared page among every process that maps it, also those outside the tree (another browser
-on the same machine lowers Chromium's figure), so the tree's resident pages are also counted
-once each on their own ("alone": the memory the tree holds if nothing else ran). Prints
-{name: [{"window", "workbench", "pss", "alone", "processes": {kind: pss}}]} as JSON; times in
-ms, sizes in KiB.
+from process start until the window shows anything, until the frame is painted (the activity
+bar's edge and the menu titles) and until the workbench is ready (results badge, chart and
+diagram drawn as they stay; see window_pixels.watch_start), then, 5 s after the frame, the
+proportional set size (PSS) of the whole process tree: the process started and its
+descendants, and helpers that left the tree but name the fresh home in their command line
+(Chromium's crash handlers). PSS splits each shared page among every process that maps it, also
+those outside the tree (another browser on the same machine lowers Chromium's figure), so the
+tree's resident pages are also counted once each on their own ("alone": the memory the tree
+holds if nothing else ran). Prints
+{name: [{"window", "workbench", "ready", "pss", "alone", "processes": {kind: pss}}]} as JSON;
+times in ms, sizes in KiB.
 """
 import array
 import json
@@ -27,7 +29,7 @@ import sys
 import tempfile
 import time
 
-from window_pixels import Screen, shows_window, shows_workbench
+from window_pixels import Screen, shows_window, watch_start
 
 SETTLE_SECONDS = 5
 CHROMIUM = '/usr/bin/chromium'
@@ -155,20 +157,10 @@ def one_start(command, home, screen):
                                stderr=subprocess.DEVNULL)
     tree = {}
     try:
-        shown = None
-        while True:
-            rows = screen.rows()
-            elapsed = (time.monotonic() - start) * 1000
-            if shown is None and shows_window(rows):
-                shown = elapsed
-            if shows_workbench(rows):
-                painted = elapsed
-                break
-            if elapsed > 60_000 or process.poll() is not None:
-                raise RuntimeError(f'no workbench from {command[0]} after {elapsed:.0f} ms'
-                                   f' (exit status {process.poll()})')
-            time.sleep(0.005)
-        time.sleep(SETTLE_SECONDS)
+        try:
+            times = watch_start(screen, process, SETTLE_SECONDS, start)
+        except RuntimeError as error:
+            raise RuntimeError(f'{command[0]}: {error}') from None
         members = process_tree(process.pid, home)
         tree = {pid: start_time(pid) for pid in members}
         by_kind, frames = {}, set()
@@ -176,8 +168,7 @@ def one_start(command, home, screen):
             kind = kind_of(line)
             by_kind[kind] = by_kind.get(kind, 0) + pss_kib(pid)
             frames |= resident_frames(pid)
-        return {'window': shown if shown is not None else painted, 'workbench': painted,
-                'pss': sum(by_kind.values()), 'alone': len(frames) * PAGE_KIB,
+        return {**times, 'pss': sum(by_kind.values()), 'alone': len(frames) * PAGE_KIB,
                 'processes': by_kind}
     finally:
         end(process, tree or {pid: start_time(pid) for pid in process_tree(process.pid, home)})

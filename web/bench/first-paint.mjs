@@ -1,6 +1,7 @@
 // Start-up of the built page: time from navigation to the first paint of the workbench, median
-// of cold loads in Chromium and in the desktop window (from process start), and the size of the
-// page's JavaScript and CSS after gzip. Needs `make build`.
+// of cold loads in Chromium and in the desktop window (from process start, where the workbench
+// ready with its results, chart and diagram is timed too), and the size of the page's JavaScript
+// and CSS after gzip. Needs `make build`.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -90,6 +91,7 @@ line(`first paint, Chromium (median of ${loads})`, `${median(chromiumTimes).toFi
 if (desktopTimes) {
   line(`desktop window shown (median of ${loads})`, `${median(desktopTimes.window).toFixed(0)} ms`);
   line(`first paint, desktop window (median of ${loads})`, `${median(desktopTimes.workbench).toFixed(0)} ms`);
+  line(`workbench ready, desktop window (median of ${loads})`, `${median(desktopTimes.ready).toFixed(0)} ms`);
 }
 line('JavaScript, gzip', `${(sizes.js / 1024).toFixed(1)} KiB`);
 line('CSS, gzip', `${(sizes.css / 1024).toFixed(1)} KiB`);
