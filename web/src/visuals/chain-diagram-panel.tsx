@@ -1,6 +1,7 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
 import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
+import { flushSync } from 'react-dom';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 import { captionStart, withCaption } from './diagram-caption';
@@ -106,8 +107,10 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const fit = useMemo(() => fitFactor(pane, layout), [pane, layout]);
   const isEmpty = layout === undefined;
 
-  // Measure the pane while a diagram is shown; small changes are ignored.
-  useEffect(() => {
+  // Measure the pane while a diagram is shown; small changes are ignored. The observer reports
+  // a new size before the browser paints it (the panel group settles its sizes only after the
+  // first layout), and the drawing is fitted to it at once, so no frame shows it unfitted.
+  useLayoutEffect(() => {
     const element = paneRef.current;
     if (isEmpty || !element) return;
     const measure = () => {
@@ -115,7 +118,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       setPane((stored) => (isNewMeasurement(stored, measured) ? measured : stored));
     };
     measure();
-    const observer = new ResizeObserver(measure);
+    const observer = new ResizeObserver(() => flushSync(measure));
     observer.observe(element);
     return () => observer.disconnect();
   }, [isEmpty]);
