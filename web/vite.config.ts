@@ -1,10 +1,37 @@
 import { fileURLToPath } from 'node:url';
 import tailwindcss from '@tailwindcss/vite';
 import react from '@vitejs/plugin-react';
-import { defineConfig, type Plugin } from 'vite';
+import { defineConfig, type IndexHtmlTransformContext, type Plugin } from 'vite';
 import { reportFontPlugin } from './tools/report-font/index.ts';
 
 const wasmDir = fileURLToPath(new URL('../build/wasm', import.meta.url));
+
+/** The built file whose name matches `pattern`, as the page addresses it. */
+function builtFile(context: IndexHtmlTransformContext, pattern: RegExp): string | undefined {
+  const name = Object.keys(context.bundle ?? {}).find((file) => pattern.test(file));
+  return name && `/${name}`;
+}
+
+/**
+ * Starts compiling the core module from the page document, before the page's scripts are
+ * parsed: the engine compiles it while they download and parse, and the loader
+ * (src/core/load.ts) instantiates the result.
+ */
+function coreCompileScript(): Plugin {
+  return {
+    name: 'quorvel-core-compile-script',
+    apply: 'build',
+    transformIndexHtml(_html, context) {
+      const wasm = builtFile(context, /quorvel-core-.*\.wasm$/);
+      if (!wasm) return [];
+      // Marked handled at once: a failed compile waits for the loader, which fetches again.
+      const source =
+        `{ const compiling = WebAssembly.compileStreaming(fetch(${JSON.stringify(wasm)}, { credentials: 'same-origin' }));` +
+        ` compiling.catch(() => {}); globalThis.__QUORVEL_CORE_COMPILE__ = compiling; }`;
+      return [{ tag: 'script', children: source, injectTo: 'head-prepend' }];
+    },
+  };
+}
 
 /**
  * Preloads the Latin file of the interface font: the first paint of the workbench waits for it,
@@ -15,12 +42,12 @@ function preloadInterfaceFont(): Plugin {
     name: 'quorvel-preload-interface-font',
     apply: 'build',
     transformIndexHtml(_html, context) {
-      const font = Object.keys(context.bundle ?? {}).find((name) => /geist-latin-wght-normal-.*\.woff2$/.test(name));
+      const font = builtFile(context, /geist-latin-wght-normal-.*\.woff2$/);
       if (!font) return [];
       return [
         {
           tag: 'link',
-          attrs: { rel: 'preload', href: `/${font}`, as: 'font', type: 'font/woff2', crossorigin: '' },
+          attrs: { rel: 'preload', href: font, as: 'font', type: 'font/woff2', crossorigin: '' },
           injectTo: 'head',
         },
       ];
@@ -44,7 +71,7 @@ function katexFontsAsWoff2Only(): Plugin {
 }
 
 export default defineConfig({
-  plugins: [react(), tailwindcss(), preloadInterfaceFont(), reportFontPlugin(), katexFontsAsWoff2Only()],
+  plugins: [react(), tailwindcss(), coreCompileScript(), preloadInterfaceFont(), reportFontPlugin(), katexFontsAsWoff2Only()],
   resolve: { alias: { '@wasm': wasmDir } },
   // The core module is awaited at the top level before the store is created.
   build: {

@@ -19,6 +19,14 @@ export interface QuorvelCore extends EngineExports, I18nExports, ModelExports, R
 export interface QuorvelCoreOptions {
   wasmBinary?: ArrayBuffer | Uint8Array;
   locateFile?: (path: string, prefix: string) => string;
+  /**
+   * Instantiates the module in place of the loader: called with the imports, it hands the
+   * instance to `receive` once it exists and returns an empty object at once.
+   */
+  instantiateWasm?: (
+    imports: WebAssembly.Imports,
+    receive: (instance: WebAssembly.Instance) => void,
+  ) => Record<string, never>;
 }
 
 declare function createQuorvelCore(options?: QuorvelCoreOptions): Promise<QuorvelCore>;

@@ -44,3 +44,15 @@ it('starts as the workbench with its document set up and no console error or fai
   expect(errors).toEqual([]);
   await context.close();
 });
+
+it('fetches the core module once, compiled from the page document while the scripts load', async () => {
+  const { page, errors, context } = await openWorkbench(browser);
+  expect(
+    await page.evaluate(async () => ({
+      startedEarly: (await globalThis.__QUORVEL_CORE_COMPILE__) instanceof WebAssembly.Module,
+      fetches: performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('.wasm')).length,
+    })),
+  ).toEqual({ startedEarly: true, fetches: 1 });
+  expect(errors).toEqual([]);
+  await context.close();
+});
