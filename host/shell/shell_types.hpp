@@ -19,7 +19,8 @@ struct SchemeAnswer {
   std::string contentType;
 };
 
-/// The scheme's asset provider: a request path to an answer, or nothing (not found).
+/// The scheme's asset provider: a request path to an answer, or nothing (not found). Called on
+/// worker threads, several at once: it must be safe to call from any thread.
 using ServeAsset = std::function<std::optional<SchemeAnswer>(std::string_view requestPath)>;
 
 /// nullopt when the grant allows a module command key, else the refusal text.

@@ -2,7 +2,9 @@
 // storage across windows.
 #include <pthread.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 
 #include "shell/navigation_policy.hpp"
@@ -143,6 +145,31 @@ TEST_F(StorageTest, FetchSeesTheContentTypeSoWebAssemblyCompilesWhileItStreams) 
                       " await WebAssembly.instantiateStreaming(fetch('/core.wasm'));"
                       " return response.headers.get('content-type');"),
             "application/wasm");
+}
+
+TEST_F(StorageTest, ASlowAnswerHoldsUpNeitherTheRequestsBehindItNorTheWindow) {
+  // The slow asset is answered once the test lets it go (at the latest after 10 s, so that a
+  // shell answering one request at a time fails the test rather than hanging it).
+  std::promise<void> letGo;
+  std::shared_future<void> released = letGo.get_future().share();
+  serve_ = [released](std::string_view path) -> std::optional<SchemeAnswer> {
+    if (path == "/slow.txt") {
+      released.wait_for(std::chrono::seconds(10));
+      return SchemeAnswer{"slow", "text/plain"};
+    }
+    if (path == "/fast.txt") return SchemeAnswer{"fast", "text/plain"};
+    return SchemeAnswer{"<!doctype html><title>order</title>", "text/html"};
+  };
+  TempFolder data;
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("window.order = [];"
+                      " const note = (response) => response.text().then((t) => order.push(t));"
+                      " window.slow = fetch('/slow.txt').then(note);"
+                      " await new Promise((done) => setTimeout(done, 100));"
+                      " await fetch('/fast.txt').then(note); return order;"),
+            nlohmann::json::array({"fast"}));
+  letGo.set_value();
+  EXPECT_EQ(runInPage("await window.slow; return order;"), nlohmann::json::array({"fast", "slow"}));
 }
 
 }  // namespace
