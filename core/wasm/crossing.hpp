@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/number_or_na.hpp"
+#include "engine/record_fields.hpp"
 #include "model/json.hpp"
 #include "model/limit_value.hpp"
 
@@ -56,17 +57,8 @@ struct OutputField {
 
 namespace detail {
 
-template <typename>
-struct MemberPointer;
-template <typename Class, typename Type>
-struct MemberPointer<Type Class::*> {
-  using Record = Class;
-  using Value = Type;
-};
-template <auto Member>
-using RecordOf = typename MemberPointer<decltype(Member)>::Record;
-template <auto Member>
-using ValueOf = typename MemberPointer<decltype(Member)>::Value;
+using quorvel::RecordOf;
+using quorvel::ValueOf;
 
 inline std::optional<double> present(double value) {
   if (std::isnan(value)) return std::nullopt;
