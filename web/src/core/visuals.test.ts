@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { core } from './index';
 import { xorshift } from '../test/seeded-random';
+import { testingCore } from '../test/testing-core';
 import seedDiagramEnglish from '../../../core/tests/fixtures/seed-diagram.en-US.svg?raw';
 import seedDiagramChinese from '../../../core/tests/fixtures/seed-diagram.zh-CN.svg?raw';
 
@@ -27,7 +28,7 @@ describe('the exponential the chart draws with', () => {
     ];
     const values = [0, -0, 1, -1, Infinity, -Infinity, NaN, 709.78, -745.13, -745.14, Math.LN2 / 2];
     while (values.length < 200_000) values.push(makers[values.length % makers.length]!());
-    const mismatches = values.filter((x) => !Object.is(core.jsExp(x), Math.exp(x)));
+    const mismatches = values.filter((x) => !Object.is(testingCore.jsExp(x), Math.exp(x)));
     expect(mismatches.slice(0, 5)).toEqual([]);
   }, 60_000);
 });
