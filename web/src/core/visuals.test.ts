@@ -97,6 +97,14 @@ describe('visuals records through the module', () => {
     expect(() => core.segmentVisualExtent(model.segments, 3)).toThrow(TypeError);
   });
 
+  it('reads texts of rows and segments as every text crosses, a lone surrogate as U+FFFD', () => {
+    const hostile = rows.map((row) => ({ ...row, partCode: `P\ud800${row.no}` }));
+    const model = core.buildChainDiagramModel(hostile, specification, 2.25);
+    expect(model.segments.map((s) => s.label)).toEqual(['P\ufffd1', 'P\ufffd2', 'P\ufffd3']);
+    const segment = { ...model.segments[2]!, label: 'é\udc00' };
+    expect(core.signedSegmentLabel(segment)).toBe('é\ufffd=−3');
+  });
+
   it('hands out the chart helpers', () => {
     const mapping = { xMin: -4, span: 8, mean: 0, sigma: 1 };
     const markers = core.computeCapabilityMarkers(0, 1, -2, 2, 0.6667, 1.5, mapping, 87, 233)!;
