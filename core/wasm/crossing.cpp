@@ -71,6 +71,7 @@ Input packRecords(int id, const emscripten::val& records) {
 namespace {
 
 double* reserveInput(std::size_t count) {
+  inputTexts().clear();  // until the page reserves room for texts too
   std::vector<double>& values = inputValues();
   values.resize(count);
   return values.data();
@@ -104,12 +105,13 @@ const double* run(int id) {
 
 extern "C" {
 
-// Room for the next values; crossing.js writes them straight into the module's memory.
+// Room for the next values, with no texts; crossing.js writes them straight into the module's
+// memory.
 EMSCRIPTEN_KEEPALIVE double* quorvel_crossing_input(std::size_t count) {
   return quorvel::wasm::crossing::reserveInput(count);
 }
 
-// Room for the next values' text bytes; crossing.js writes them after the values.
+// Room for the text bytes of the values just written; crossing.js writes them after the values.
 EMSCRIPTEN_KEEPALIVE char* quorvel_crossing_texts(std::size_t count) {
   return quorvel::wasm::crossing::reserveTexts(count);
 }

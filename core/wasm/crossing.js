@@ -314,8 +314,10 @@ function writeInput(layout, values) {
   textBytesUsed = 0;
   for (g = 0; g < groups.length; g += 1) at = groups[g].write(heap, at, values[g]);
   // The texts come last: reserving room for them may grow the memory.
-  var texts = Module['_quorvel_crossing_texts'](textBytesUsed);
-  if (textBytesUsed > 0) HEAPU8.set(textBytes.subarray(0, textBytesUsed), texts);
+  if (textBytesUsed > 0) {
+    var texts = Module['_quorvel_crossing_texts'](textBytesUsed);
+    HEAPU8.set(textBytes.subarray(0, textBytesUsed), texts);
+  }
 }
 
 /**
