@@ -2,12 +2,10 @@
 // page sees them: plain objects in, plain objects and texts out.
 
 #include <emscripten/bind.h>
-#include <emscripten/emscripten.h>
 
 #include <cmath>
 
 #include "i18n/dictionaries.hpp"
-#include "i18n/js_number.hpp"
 #include "i18n/report_labels.hpp"
 #include "i18n/report_pairs.hpp"
 #include "i18n/report_strings.hpp"
