@@ -1,5 +1,5 @@
-// Dictionaries, translate, number text, the report vocabulary and the value formatters as the
-// page sees them: plain objects in, plain objects and texts out.
+// Dictionaries, translate, the report vocabulary and the value formatters as the page sees them:
+// plain objects in, plain objects and texts out.
 
 #include <emscripten/bind.h>
 
