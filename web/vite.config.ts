@@ -22,7 +22,7 @@ function coreCompileScript(): Plugin {
     name: 'quorvel-core-compile-script',
     apply: 'build',
     transformIndexHtml(_html, context) {
-      const wasm = builtFile(context, /quorvel-core-.*\.wasm$/);
+      const wasm = builtFile(context, /(^|\/)quorvel-core-[\w-]{8}\.wasm$/);
       if (!wasm) return [];
       // Marked handled at once: a failed compile waits for the loader, which fetches again.
       const source =
