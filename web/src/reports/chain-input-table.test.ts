@@ -39,8 +39,10 @@ describe('chain-input table', () => {
     expect(contents(shaftFirst)[1]![0]).toBe('孔 D');
   });
 
-  it('a chain without rows has one line of dashes and the no-items text', () => {
-    expect(contents(buildChainInputRows([], 'en-US'))).toEqual([['—', '—', '—', '—', '—', '—', '—', 'No dimension rows']]);
-    expect(contents(buildChainInputRows([], 'zh-CN'))[0]![7]).toBe('无尺寸项');
+  it('a chain without rows has one line with the no-items text across all eight columns', () => {
+    const [line, ...rest] = buildChainInputRows([], 'en-US');
+    expect(rest).toEqual([]);
+    expect(line!.map((cell) => [cell.content, cell.colSpan])).toEqual([['No dimension rows', 8]]);
+    expect(contents(buildChainInputRows([], 'zh-CN'))).toEqual([['无尺寸项']]);
   });
 });
