@@ -157,5 +157,6 @@ export function longProject(count: number, locale: LocaleId): Project {
 export function withUnprintable(made: Project): Project {
   const [first, ...rest] = made.chains;
   if (!first) return made;
-  return { ...made, chains: [{ ...first, header: { ...first.header, responsibleDesigners: `Lena ${unprintable}` } }, ...rest] };
+  const notes = `${first.header.notes}\nLena ${unprintable}`.trim();
+  return { ...made, chains: [{ ...first, header: { ...first.header, notes } }, ...rest] };
 }

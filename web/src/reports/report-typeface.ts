@@ -101,11 +101,19 @@ export function typefaceOf(doc: jsPDF): ReportTypeface {
   return typeface;
 }
 
-/** Adds the font to the document as both the normal and the bold style: bold is set in the regular weight. */
-function addFont(doc: jsPDF, font: ReportFontFile, codePoints: Iterable<number>): void {
+/**
+ * Adds the font to the document. The report font goes in as both the normal and the bold style:
+ * bold is set in the regular weight. The fallback font goes in once, since a style the document
+ * never draws in would still be embedded, empty, and its runs are set in that one style.
+ */
+function addFont(doc: jsPDF, font: ReportFontFile, codePoints: Iterable<number>, styles: readonly string[]): void {
   doc.addFileToVFS(font.fileName, bytesToBase64(font.subset(codePoints)));
-  doc.addFont(font.fileName, font.family, 'normal');
-  doc.addFont(font.fileName, font.family, 'bold');
+  for (const style of styles) doc.addFont(font.fileName, font.family, style);
+}
+
+/** The style a run of this family is set in, where the text asks for `style`. */
+export function runStyle(family: string, style: string): string {
+  return family === fallbackFontFamily ? 'normal' : style;
 }
 
 /** Always embedded: the ASCII letters, digits and signs the reports print besides the data. */
@@ -119,14 +127,14 @@ export async function registerReportFonts(doc: jsPDF, text: string, fonts: Repor
   const wanted = new Set([...alwaysPrinted, ...codePointsOf(printableText(text))]);
   const primary = await fonts.primary();
   const inPrimary = [...wanted].filter((cp) => primary.codePoints.has(cp));
-  addFont(doc, primary, inPrimary);
+  addFont(doc, primary, inPrimary, ['normal', 'bold']);
 
   let fallbackFont: EmbeddedFont | undefined;
   if (inPrimary.length < wanted.size) {
     const fallback = await fonts.fallback();
     // Whole words move to the fallback font, so it carries every character of the text it has.
     const inFallback = [...wanted, replacementCharacter.codePointAt(0)!].filter((cp) => fallback.codePoints.has(cp));
-    addFont(doc, fallback, inFallback);
+    addFont(doc, fallback, inFallback, ['normal']);
     fallbackFont = embedded(fallbackFontFamily, new Set(inFallback));
   }
   typefaces.set(doc, new ReportTypeface(embedded(reportFontFamily, new Set(inPrimary)), fallbackFont));
