@@ -1,6 +1,6 @@
 // Benchmark of the PDF exports in Chromium: `node bench/reports-bench.mjs` from web/. The seed
-// chain's report and a 20-chain project report, the first export (font load included) and warm
-// ones, with the file sizes.
+// chain's report and 3- and 20-chain project reports, the first export (font load included) and
+// warm ones, with the file sizes.
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { createServer } from 'vite';
@@ -44,7 +44,9 @@ try {
   // The font is loaded once per page life, so only the first export pays for it.
   await report('chain report (seed chain, en-US)', () => window.reportsTest.exportChain('en-US'));
   await report('chain report (seed chain, zh-CN)', () => window.reportsTest.exportChain('zh-CN'));
+  await report('project report (3 chains, en-US)', () => window.reportsTest.exportProject('en-US', 3));
   await report('project report (20 chains, en-US)', () => window.reportsTest.exportProject('en-US', 20));
+  await report('project report (20 chains, zh-CN)', () => window.reportsTest.exportProject('zh-CN', 20));
 } finally {
   await browser.close();
   await server.close();

@@ -67,23 +67,30 @@ function breakWord(doc: jsPDF, word: string, width: number): string[] {
  */
 export function wrapText(doc: jsPDF, text: string, width: number): string[] {
   const lines: string[] = [];
-  const tolerance = 1e-6;
+  const fits = (measured: number) => measured <= width + 1e-6;
+  // Words are cut into runs on their own, so a line is as wide as its words and blanks.
+  const blank = textWidth(doc, ' ');
   for (const paragraph of text.split(/\r\n|\r|\n/)) {
     let line = '';
+    let lineWidth = 0;
     for (const word of printableText(paragraph).split(' ')) {
-      const joined = line === '' ? word : `${line} ${word}`;
-      if (textWidth(doc, joined) <= width + tolerance) {
-        line = joined;
+      const wordWidth = textWidth(doc, word);
+      const joinedWidth = line === '' ? wordWidth : lineWidth + blank + wordWidth;
+      if (fits(joinedWidth)) {
+        line = line === '' ? word : `${line} ${word}`;
+        lineWidth = joinedWidth;
         continue;
       }
       if (line !== '') lines.push(line);
-      if (textWidth(doc, word) <= width + tolerance) {
+      if (fits(wordWidth)) {
         line = word;
+        lineWidth = wordWidth;
         continue;
       }
       const pieces = breakWord(doc, word, width);
       lines.push(...pieces.slice(0, -1));
       line = pieces[pieces.length - 1] ?? '';
+      lineWidth = textWidth(doc, line);
     }
     lines.push(line);
   }

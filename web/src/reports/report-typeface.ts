@@ -65,6 +65,15 @@ export class ReportTypeface {
    * font cannot set whole is set whole in the fallback font, so a name keeps one face.
    */
   runs(text: string): TextRun[] {
+    // Layout measures the same words again and again.
+    let runs = this.cache.get(text);
+    if (!runs) this.cache.set(text, (runs = this.cut(text)));
+    return runs;
+  }
+
+  private readonly cache = new Map<string, TextRun[]>();
+
+  private cut(text: string): TextRun[] {
     const runs: TextRun[] = [];
     const push = (family: string, piece: string) => {
       const last = runs[runs.length - 1];
