@@ -45,14 +45,19 @@ export function drawText(doc: jsPDF, text: string, x: number, y: number, align: 
 
 const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
 
-/** A word wider than the width on its own, cut into pieces that each fit (one cluster at least). */
+/**
+ * A word wider than the width on its own, cut into pieces that each fit (one cluster at least):
+ * after the last hyphen or slash that fits, else where the width ends.
+ */
 function breakWord(doc: jsPDF, word: string, width: number): string[] {
   const pieces: string[] = [];
   let piece = '';
   for (const { segment } of graphemes.segment(word)) {
     if (piece !== '' && textWidth(doc, piece + segment) > width) {
-      pieces.push(piece);
-      piece = '';
+      const joint = Math.max(piece.lastIndexOf('-'), piece.lastIndexOf('/')) + 1;
+      const cut = joint > 0 && joint < piece.length ? joint : piece.length;
+      pieces.push(piece.slice(0, cut));
+      piece = piece.slice(cut);
     }
     piece += segment;
   }

@@ -53,6 +53,7 @@ export interface ColumnContent {
 
 /** A long word of free text may break inside; it holds its column no wider than this. */
 const freeWordLimit = 16;
+const freeGrowth = 1.5;
 
 /** What a column needs at these sizes: its head breaks between words only, whole texts never. */
 export function measureColumn(doc: jsPDF, column: ColumnContent, headSize: number, bodySize: number, fill: boolean): ColumnNeed {
@@ -66,8 +67,10 @@ export function measureColumn(doc: jsPDF, column: ColumnContent, headSize: numbe
   const min = Math.max(headWord, contentMin) + column.insets;
   const natural = Math.max(headLine, bodyLine) + column.insets;
   // Heads may wrap between words, so only free text asks for its unwrapped width; free text in
-  // a column of a set width asks for room for its widest word, so that it breaks only between words.
-  const freePreferred = column.width === undefined ? natural : Math.max(column.width, bodyWord + column.insets);
+  // a column of a set width asks for room for its widest word, up to half as wide again, so that
+  // a word a little too long does not break and a very long one does not starve its neighbours.
+  const freePreferred =
+    column.width === undefined ? natural : Math.max(column.width, Math.min(bodyWord + column.insets, column.width * freeGrowth));
   const preferred = column.kind === 'free' ? freePreferred : (column.width ?? min);
   return { min, preferred, stretch: fill && column.width === undefined };
 }
