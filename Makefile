@@ -4,10 +4,19 @@ SHELL := /bin/bash
 
 NATIVE := build/native
 WASM := build/wasm
-WEB_STAMP := build/web.stamp
+# The core module: one link writes it and its loader, quorvel-core.mjs.
+WASM_MODULE := $(WASM)/quorvel-core.wasm
+# The page build rewrites web/dist whole, so the time of its document is the time of the build.
+PAGE := web/dist/index.html
+# Everything the page build reads: what tsconfig.json type-checks, the public files, the package
+# files, the core module's declarations and the core's texts that the report font is cut to.
+# Folders are listed too: a file added, removed or renamed changes the time of its folder.
+PAGE_INPUTS := $(shell find web/src web/public web/tools web/e2e web/bench \
+                 core/wasm core/i18n core/model core/reports) \
+               $(wildcard web/index.html web/*.json web/*.config.ts web/lint/*.ts)
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: setup packages npm build native wasm web run test bench clean
+.PHONY: setup packages npm build native wasm web run test bench clean FORCE
 
 setup: packages npm
 
@@ -31,14 +40,20 @@ $(NATIVE)/build.ninja: | packages
 $(WASM)/build.ninja: | packages
 	emcmake cmake -S . -B $(WASM) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-wasm: $(WASM)/build.ninja
+# Ninja decides whether the module is linked again; make compares its time before and after, so
+# the page is rebuilt only when the module changed.
+$(WASM_MODULE): $(WASM)/build.ninja FORCE
 	cmake --build $(WASM)
 
-web: wasm npm
-	cd web && npm run --silent build
-	@mkdir -p build && touch $(WEB_STAMP)
+wasm: $(WASM_MODULE)
 
-# The host embeds the built page, so the native tree is built after the page.
+$(PAGE): $(PAGE_INPUTS) $(WASM_MODULE) web/node_modules/.package-lock.json
+	cd web && npm run --silent build
+
+web: $(PAGE)
+
+# The host embeds the built page, so the native tree is built after the page; it embeds the page
+# again whenever web/dist changed, by this build or by hand.
 native: $(NATIVE)/build.ninja web
 	cmake --build $(NATIVE)
 

@@ -10,4 +10,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$host" ]; then
 fi
 
 echo "No display: serving the page instead."
-cd web && exec npx vite preview --host 127.0.0.1 --port 4173 --strictPort
+# The installed binary itself: npx would spend seconds finding it.
+cd web && exec node_modules/.bin/vite preview --host 127.0.0.1 --port 4173 --strictPort

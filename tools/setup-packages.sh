@@ -10,11 +10,16 @@ packages=(
   xvfb xauth chromium fonts-noto-cjk fonts-dejavu-core poppler-utils
 )
 
+# One query for all of them: one a package takes longer than the rest of a build with nothing
+# to do. It fails when it does not know some of them, and leaves those out of its answer.
+answer=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+declare -A installed=()
+while read -r package status; do
+  if [ "$status" = "install ok installed" ]; then installed[$package]=1; fi
+done <<<"$answer"
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
+  [ -n "${installed[$package]:-}" ] || missing+=("$package")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

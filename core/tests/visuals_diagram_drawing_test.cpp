@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "engine/analysis.hpp"
 #include "model/defaults.hpp"
@@ -168,6 +171,58 @@ TEST(ChainDiagramDrawing, ShiftedPairDrawsConnectorBothCentresAndDot) {
   const SvgElement* label = textReading(svg, "\u03a3 = 7.750Accumulated sum");
   ASSERT_NE(label, nullptr);
   EXPECT_DOUBLE_EQ(numberAttribute(*label, "x"), (layout.scale(0) + layout.scale(8.25)) / 2);
+}
+
+// The points of a polygon, as (x, y) pairs.
+std::vector<std::pair<double, double>> polygonPoints(const SvgElement& polygon) {
+  std::vector<std::pair<double, double>> points;
+  std::istringstream in(polygon.attribute("points").value_or(""));
+  double x = 0, y = 0;
+  char comma = 0;
+  while (in >> x >> comma >> y) points.emplace_back(x, y);
+  return points;
+}
+
+TEST(ChainDiagramDrawing, ShiftedPairConnectorPointsFromTheFirstToTheSecondCentre) {
+  // The pair starts at S = 5 mm after a linear row; its centres lie d = 0.25 mm apart.
+  struct Case {
+    const char* align;
+    const char* order;
+    double toMm;  // the second centre; the arrow starts at S
+  };
+  for (const Case c : {Case{"left", "hole-first", 4.75}, Case{"left", "shaft-first", 5.25},
+                       Case{"right", "hole-first", 5.25}, Case{"right", "shaft-first", 4.75}}) {
+    const ChainDiagramInput input =
+        inputOf({diagramRow(1, 5), diagramPair(10, 9.5, c.align, c.order), diagramRow(3, 3)},
+                limits(NumberOrNA::na(), NumberOrNA::na()));
+    const DiagramLayout layout = layoutChainDiagram(
+        buildChainDiagramModel(input.chainRows, input.specification, input.analysis.nominalGap));
+    const double fromX = layout.scale(5);
+    const double toX = layout.scale(c.toMm);
+    const SvgElement svg = drawn(input);
+
+    const auto connectors = elementsWhere(
+        svg, [](const SvgElement& e) { return e.attribute("stroke-dasharray") == "2 2"; });
+    ASSERT_EQ(connectors.size(), 1u) << c.align << " " << c.order;
+    const double cy = numberAttribute(*connectors[0], "y1");
+    EXPECT_DOUBLE_EQ(numberAttribute(*connectors[0], "x1"), std::min(fromX, toX));
+    EXPECT_DOUBLE_EQ(numberAttribute(*connectors[0], "x2"), std::max(fromX, toX));
+
+    // The connector's arrowhead is the one polygon on its line: its tip on the second centre,
+    // its back 5 units towards the first.
+    const auto heads = elementsWhere(svg, [&](const SvgElement& e) {
+      if (e.tag() != "polygon") return false;
+      const auto points = polygonPoints(e);
+      return !points.empty() && points[0].second == cy;
+    });
+    ASSERT_EQ(heads.size(), 1u) << c.align << " " << c.order;
+    const auto points = polygonPoints(*heads[0]);
+    ASSERT_EQ(points.size(), 3u);
+    const double back = toX > fromX ? toX - 5 : toX + 5;
+    EXPECT_DOUBLE_EQ(points[0].first, toX) << c.align << " " << c.order;
+    EXPECT_DOUBLE_EQ(points[1].first, back) << c.align << " " << c.order;
+    EXPECT_DOUBLE_EQ(points[2].first, back) << c.align << " " << c.order;
+  }
 }
 
 TEST(ChainDiagramDrawing, PairWithoutNominalsDrawsTheSmallestGlyph) {

@@ -4,12 +4,13 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <stdexcept>
+
+#include "tools/files.hpp"
 
 namespace quorvel::host::tools {
 
@@ -21,29 +22,41 @@ std::vector<SourceAsset> readAssetDirectory(const std::filesystem::path& root) {
   std::vector<SourceAsset> assets;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) throw std::runtime_error("cannot read " + entry.path().string());
+    std::optional<std::string> bytes = readFile(entry.path());
+    if (!bytes) throw std::runtime_error("cannot read " + entry.path().string());
     const std::string relative = entry.path().lexically_relative(root).generic_string();
-    assets.push_back({"/" + relative, std::move(bytes).str()});
+    assets.push_back({"/" + relative, std::move(*bytes)});
   }
   std::sort(assets.begin(), assets.end(),
             [](const SourceAsset& a, const SourceAsset& b) { return a.key < b.key; });
   return assets;
 }
 
+namespace {
+
+constexpr int kBrotliQuality = BROTLI_MAX_QUALITY;
+constexpr int kBrotliWindow = BROTLI_DEFAULT_WINDOW;
+constexpr BrotliEncoderMode kBrotliMode = BROTLI_MODE_GENERIC;
+
+}  // namespace
+
 std::string compressAsset(std::string_view bytes) {
   std::string out(BrotliEncoderMaxCompressedSize(bytes.size()), '\0');
   std::size_t size = out.size();
   if (out.empty() ||
-      !BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
-                             bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                             &size, reinterpret_cast<std::uint8_t*>(out.data()))) {
+      !BrotliEncoderCompress(kBrotliQuality, kBrotliWindow, kBrotliMode, bytes.size(),
+                             reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                             reinterpret_cast<std::uint8_t*>(out.data()))) {
     throw std::runtime_error("Brotli compression failed");
   }
   out.resize(size);
   return out;
+}
+
+std::string compressionSettings() {
+  return "brotli " + std::to_string(BrotliEncoderVersion()) + " quality " +
+         std::to_string(kBrotliQuality) + " window " + std::to_string(kBrotliWindow) + " mode " +
+         std::to_string(static_cast<int>(kBrotliMode));
 }
 
 std::string scriptHashText(std::string_view bytes) {
@@ -128,7 +141,7 @@ PerfectHash findPerfectHash(const std::vector<std::string>& keys) {
   }
 }
 
-BuiltAssetTable buildAssetTable(const std::vector<SourceAsset>& assets) {
+BuiltAssetTable buildAssetTable(const std::vector<SourceAsset>& assets, const Compress& compress) {
   std::vector<std::string> keys;
   keys.reserve(assets.size());
   for (const SourceAsset& asset : assets) keys.push_back(asset.key);
@@ -139,7 +152,7 @@ BuiltAssetTable buildAssetTable(const std::vector<SourceAsset>& assets) {
   built.displacements = hash.displacements;
   built.entries.resize(assets.size());
   for (std::size_t i = 0; i < assets.size(); ++i) {
-    built.entries[hash.slotOfKey[i]] = {assets[i].key, compressAsset(assets[i].bytes)};
+    built.entries[hash.slotOfKey[i]] = {assets[i].key, compress(assets[i].bytes)};
     if (assets[i].key.ends_with(".js")) {
       built.scriptHashes.push_back(scriptHashText(assets[i].bytes));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,10 @@ std::vector<SourceAsset> readAssetDirectory(const std::filesystem::path& root);
 // Brotli at its highest quality. Throws std::runtime_error when the encoder fails.
 std::string compressAsset(std::string_view bytes);
 
+// What compressAsset's output depends on besides the bytes: its settings and the encoder's
+// version.
+std::string compressionSettings();
+
 // "'sha256-" + standard Base64 (padded) of the SHA-256 of `bytes` + "'".
 std::string scriptHashText(std::string_view bytes);
 
@@ -47,9 +52,11 @@ std::string scriptHashText(std::string_view bytes);
 // the keys hold a duplicate.
 PerfectHash findPerfectHash(const std::vector<std::string>& keys);
 
-// Compresses every asset, records the hash of every script (".js") in key order and lays the
-// entries out in slot order.
-BuiltAssetTable buildAssetTable(const std::vector<SourceAsset>& assets);
+// Compresses every asset with `compress` (compressAsset or a cache of it), records the hash of
+// every script (".js") in key order and lays the entries out in slot order.
+using Compress = std::function<std::string(std::string_view)>;
+BuiltAssetTable buildAssetTable(const std::vector<SourceAsset>& assets,
+                                const Compress& compress = compressAsset);
 
 AssetTable toAssetTable(const BuiltAssetTable& built);
 

@@ -1,32 +1,46 @@
 // Build step: turns the page's build output into the C++ source of the embedded asset table.
-// Usage: quorvel_asset_gen <page build folder> <output .cpp>
+// Usage: quorvel_asset_gen <page build folder> <output .cpp> [<dependency file> <cache folder>]
+// With the last two it also writes a dependency file naming every folder and file of the page it
+// read, and keeps the compressed files in the cache folder for the next run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
 
+#include "tools/asset_dependencies.hpp"
 #include "tools/asset_table_builder.hpp"
+#include "tools/compression_cache.hpp"
+#include "tools/files.hpp"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   using namespace quorvel::host::tools;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <page build folder> <output .cpp>\n", argv[0]);
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr,
+                 "usage: %s <page build folder> <output .cpp> [<dependency file> <cache folder>]\n",
+                 argv[0]);
     return 2;
   }
   try {
-    const std::vector<SourceAsset> assets = readAssetDirectory(argv[1]);
-    const BuiltAssetTable built = buildAssetTable(assets);
-
-    // Written beside the target and renamed, so an interrupted build never leaves half a file.
+    const fs::path page = argv[1];
     const fs::path output = argv[2];
-    const fs::path partial = output.string() + ".partial";
-    {
-      std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-      out << embeddedTableSource(built);
-      if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
+    const std::string dependencies = folderDependencyFile(output, page);
+    const std::vector<SourceAsset> assets = readAssetDirectory(page);
+    std::optional<CompressionCache> cache;
+    Compress compress = compressAsset;
+    if (argc == 5) {
+      cache.emplace(argv[4]);
+      compress = [&cache](std::string_view bytes) { return cache->compressed(bytes); };
     }
-    fs::rename(partial, output);
+    const BuiltAssetTable built = buildAssetTable(assets, compress);
+    // Left alone when the page's bytes are the same, so nothing is compiled or linked again.
+    const std::string source = embeddedTableSource(built);
+    if (readFile(output) != source) replaceFile(output, source);
+    if (cache) {
+      cache->removeUnused();
+      replaceFile(argv[3], dependencies);
+    }
 
     std::size_t fileBytes = 0, storedBytes = 0;
     for (const SourceAsset& asset : assets) fileBytes += asset.bytes.size();

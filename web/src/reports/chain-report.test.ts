@@ -8,7 +8,7 @@ import { reportCharacters } from './report-characters';
 import type { SummaryRow } from './report-core';
 import { chainReportData, type DrawnText, recordTexts, seedChain, serveTestFont, testDocument, testExportTime } from './report-test-kit';
 
-// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+// Documents carry the report fonts; a loaded machine lays them out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 beforeAll(serveTestFont);

@@ -4,7 +4,7 @@ import { bodyBottom } from './pdf-geometry';
 import { drawKeyValueGrid, ensurePageSpace, lineHeightMm, setReportFont } from './pdf-text';
 import { recordTexts, testDocument } from './report-test-kit';
 
-// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+// Documents carry the report fonts; a loaded machine lays them out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 let doc: jsPDF;
