@@ -84,7 +84,7 @@ export function buildChainInputRows(rows: readonly ChainRow[], locale: string): 
 }
 
 /** Each line's cells with the column they stand in; cells that span two lines hold their column on both. */
-function placedCells(lines: readonly ChainInputLine[]): Array<Array<{ column: number; cell: ChainInputCell }>> {
+function placedCells(lines: readonly ChainInputLine[]): PlacedLine[] {
   let heldByAbove = new Set<number>();
   return lines.map((line) => {
     const placed: Array<{ column: number; cell: ChainInputCell }> = [];
@@ -109,7 +109,29 @@ export interface ChainInputLayout {
   leadHeight: number;
 }
 
-const cellLineCount = (doc: jsPDF, text: string, width: number) => wrapText(doc, text, width - cellInsets.left - cellInsets.right).length;
+type PlacedLine = ReadonlyArray<{ column: number; cell: ChainInputCell }>;
+
+/**
+ * The height of the head and of the first row, as the table layer will lay them out: a row is
+ * as tall as its tallest cell, and a cell spanning the two lines of a pair is set against both.
+ */
+function leadHeightOf(doc: jsPDF, head: readonly string[], placed: readonly PlacedLine[], columns: FittedColumns): number {
+  const widthOf = (column: number, span = 1) => columns.widths.slice(column, column + span).reduce((a, b) => a + b, 0);
+  const linesOf = (text: string, width: number) => wrapText(doc, text, width - cellInsets.left - cellInsets.right).length;
+  const lineHeight = (size: number) => (size * 25.4 * doc.getLineHeightFactor()) / 72;
+  const rowInsets = cellInsets.top + cellInsets.bottom;
+  setReportFont(doc, columns.headSize, 'bold');
+  const headHeight = Math.max(...head.map((text, column) => linesOf(text, widthOf(column)))) * lineHeight(columns.headSize) + rowInsets;
+  setReportFont(doc, columns.bodySize, 'normal');
+  const heightOf = (cells: PlacedLine) =>
+    Math.max(1, ...cells.map(({ column, cell }) => linesOf(cell.content, widthOf(column, cell.colSpan ?? 1)))) * lineHeight(columns.bodySize) +
+    rowInsets;
+  const [first = [], second = []] = placed;
+  const spanning = first.filter(({ cell }) => (cell.rowSpan ?? 1) > 1);
+  if (spanning.length === 0) return headHeight + heightOf(first);
+  const pairHeight = heightOf(first.filter(({ cell }) => (cell.rowSpan ?? 1) === 1)) + heightOf(second);
+  return headHeight + Math.max(pairHeight, heightOf(spanning));
+}
 
 /** Columns sized to their content within 174 mm, at the sizes that let numbers stand whole. */
 export function layOutChainInputTable(doc: jsPDF, data: ChainReportData): ChainInputLayout {
@@ -130,17 +152,7 @@ export function layOutChainInputTable(doc: jsPDF, data: ChainReportData): ChainI
     })),
     { size: fontSizes.body, smallestHead: 7 },
   );
-  const spanWidth = (column: number, span: number) => columns.widths.slice(column, column + span).reduce((a, b) => a + b, 0);
-  const linesOf = (line: ReadonlyArray<{ column: number; cell: ChainInputCell }>) =>
-    Math.max(1, ...line.map(({ column, cell }) => cellLineCount(doc, cell.content, spanWidth(column, cell.colSpan ?? 1))));
-  setReportFont(doc, columns.headSize, 'bold');
-  const headLines = Math.max(...head.map((text, column) => cellLineCount(doc, text, columns.widths[column]!)));
-  setReportFont(doc, columns.bodySize, 'normal');
-  const firstRowLines = placed.slice(0, body[0]?.some((c) => (c.rowSpan ?? 1) > 1) ? 2 : 1).reduce((sum, line) => sum + linesOf(line), 0);
-  const lineHeight = (size: number) => (size * 25.4 * doc.getLineHeightFactor()) / 72;
-  const rowInsets = cellInsets.top + cellInsets.bottom;
-  const leadHeight = headLines * lineHeight(columns.headSize) + rowInsets + firstRowLines * lineHeight(columns.bodySize) + rowInsets;
-  return { head, body, columns, leadHeight };
+  return { head, body, columns, leadHeight: leadHeightOf(doc, head, placed, columns) };
 }
 
 export function drawChainInputTable(doc: jsPDF, data: ChainReportData, y: number, layout = layOutChainInputTable(doc, data)): number {

@@ -17,6 +17,7 @@ const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
 /** Letters, digits and marks of the alphabetic scripts: one word of them is set in one font. */
 const alphabetic = /^[\p{L}\p{M}\p{N}]/u;
 const chinese = /^[\p{Script=Han}\p{Script=Bopomofo}]/u;
+const isWordPart = (cluster: string) => alphabetic.test(cluster) && !chinese.test(cluster);
 /** Control characters other than the line feed. */
 const controls = /(?!\n)\p{Cc}/gu;
 
@@ -83,7 +84,6 @@ export class ReportTypeface {
     const clusters = [...graphemes.segment(printableText(text))].map((part) => part.segment);
     for (let at = 0; at < clusters.length; ) {
       let end = at + 1;
-      const isWordPart = (cluster: string) => alphabetic.test(cluster) && !chinese.test(cluster);
       if (isWordPart(clusters[at]!)) while (end < clusters.length && isWordPart(clusters[end]!)) end += 1;
       const word = clusters.slice(at, end);
       const wholeFont = [this.primary, this.fallback].find((font) => font && word.every((cluster) => font.has(cluster)));
@@ -133,7 +133,8 @@ const alwaysPrinted = codePointsOf(String.fromCharCode(...Array.from({ length: 9
  * print), and the fallback font when the report font lacks one of them; selects the report font.
  */
 export async function registerReportFonts(doc: jsPDF, text: string, fonts: ReportFontSet = reportFonts): Promise<void> {
-  const wanted = new Set([...alwaysPrinted, ...codePointsOf(printableText(text))]);
+  // Line breaks lay out lines; they are never drawn.
+  const wanted = new Set([...alwaysPrinted, ...codePointsOf(printableText(text)).filter((cp) => cp >= 0x20)]);
   const primary = await fonts.primary();
   const inPrimary = [...wanted].filter((cp) => primary.codePoints.has(cp));
   addFont(doc, primary, inPrimary, ['normal', 'bold']);
