@@ -8,7 +8,10 @@ import { gb2312Characters, ownTextCharacters } from './charset.ts';
 import { buildReportFonts } from './index.ts';
 
 const repoRoot = new URL('../../..', import.meta.url).pathname;
-const lacking = (font: Uint8Array, chars: Iterable<string>) => [...chars].filter((c) => !fontCodePoints(font).has(c.codePointAt(0)!));
+function lacking(font: Uint8Array, chars: Iterable<string>): string[] {
+  const kept = fontCodePoints(font);
+  return [...chars].filter((c) => !kept.has(c.codePointAt(0)!));
+}
 let built: ReturnType<typeof buildReportFonts> | undefined;
 /** One build for the tests that read the fonts: it takes seconds on a busy machine. */
 const reportFonts = () => (built ??= buildReportFonts());
@@ -24,7 +27,7 @@ describe('report fonts', () => {
     expect([...printed].filter((c) => !both.has(c.codePointAt(0)!))).toEqual([]);
     // The whole source font is about 10.5 MB with Japanese, Korean and the rare extensions.
     expect(primary.byteLength).toBeLessThan(8_000_000);
-  }, 180_000);
+  }, 60_000);
 
   it('the fallback font has what the report font lacks: European letters, Cyrillic, Greek, technical signs', async () => {
     const { primary, fallback } = await reportFonts();
@@ -32,7 +35,7 @@ describe('report fonts', () => {
     expect(lacking(primary, european)).not.toEqual([]);
     expect(lacking(fallback, [...european, ...'ЖжЁёΔδάΏ±°µ≤≥×⊥∥↔'])).toEqual([]);
     expect(fallback.byteLength).toBeLessThan(400_000);
-  }, 180_000);
+  }, 60_000);
 
   it('fails the build when our texts hold a character the font lacks', async () => {
     const root = mkdtempSync(join(tmpdir(), 'quorvel-font-texts-'));
