@@ -15,6 +15,11 @@ const server = await createServer({
   server: { host: '127.0.0.1', port: 0, hmr: false },
 });
 await server.listen();
+// The dev server cuts the report fonts on their first request; ask for them once here, so that
+// the first export measures the page's own font load and not the font build.
+for (const font of ['fonts/NotoSansSC-Regular.ttf', 'fonts/DejaVuSans.ttf']) {
+  await (await fetch(new URL(font, server.resolvedUrls.local[0]))).arrayBuffer();
+}
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
