@@ -10,7 +10,7 @@ import { drawSectionTitle, drawSubheading, ensurePageSpace, labelColon, lineHeig
 import { drawText, textWidth } from './pdf-text-runs';
 import { type ImageBox, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
-import { fitTable } from './table-columns';
+import { type ColumnContent, type ColumnKind, fitTable } from './table-columns';
 
 export const chartImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: false };
 
@@ -75,8 +75,13 @@ export function drawOutcomeTable(
   const top = ensurePageSpace(doc, y, outcomeTableHeight(doc, rows.length));
   const { label, value } = outcomeTableColumnWidths();
   const insets = cellInsets.left + cellInsets.right;
-  const column = (index: number, head: string, kind: 'free' | 'whole', width: number, columnInsets = insets) => ({
-    head, body: rows.map((row) => row[index]!), kind, width, insets: columnInsets, bodyStyle: kind === 'free' ? ('bold' as const) : ('normal' as const),
+  const column = (index: number, head: string, kind: ColumnKind, width: number, columnInsets = insets): ColumnContent => ({
+    head,
+    body: rows.map((row) => row[index]!),
+    kind,
+    width,
+    insets: columnInsets,
+    bodyStyle: kind === 'free' ? 'bold' : 'normal', // labels are bold
   });
   // Labels wrap between their words; values widen their columns rather than break.
   const { widths, headSize, bodySize } = fitTable(
