@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
-import { launchBrowser } from './browser';
-import { openWorkbench } from './workbench';
+import { launchBrowser, pageUrl } from './browser';
+import { openWorkbench, waitForWorkbench } from './workbench';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -54,5 +54,34 @@ it('fetches the core module once, compiled from the page document while the scri
     })),
   ).toEqual({ startedEarly: true, fetches: 1 });
   expect(errors).toEqual([]);
+  await context.close();
+});
+
+it('draws the chain diagram fitted to its pane in the first frame that shows it', async () => {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const page = await context.newPage();
+  // After every frame (a message posted from its animation callback runs once it is rendered),
+  // the drawn width of the diagram, until 20 frames have shown it.
+  await page.addInitScript(() => {
+    const widths: string[] = [];
+    Object.assign(window, { diagramWidths: widths });
+    const afterFrame = () => {
+      const svg = document.querySelector('[data-chain-diagram] svg');
+      if (svg) widths.push(svg.getAttribute('width') ?? '');
+      if (widths.length < 20) requestAnimationFrame(nextFrame);
+    };
+    const nextFrame = () => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = afterFrame;
+      channel.port2.postMessage(null);
+    };
+    requestAnimationFrame(nextFrame);
+  });
+  await page.goto(pageUrl());
+  await waitForWorkbench(page);
+  await page.waitForFunction(() => (window as unknown as { diagramWidths: string[] }).diagramWidths.length === 20);
+  const widths = await page.evaluate(() => (window as unknown as { diagramWidths: string[] }).diagramWidths);
+  // Every frame shows the first frame's width: a drawing fitted later would differ.
+  expect(widths.filter((width) => width !== widths[0])).toEqual([]);
   await context.close();
 });
