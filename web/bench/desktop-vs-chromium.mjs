@@ -74,6 +74,7 @@ show('chromium --app', chromium);
 for (const [name] of hosts.map((host) => host.split('='))) {
   const figures = summary(results[name]);
   show(name, figures);
+  line(`${name}: window shown / Chromium's`, `${(figures.window / chromium.window).toFixed(2)}×`);
   line(`${name}: frame painted / Chromium's`, `${(figures.paint / chromium.paint).toFixed(2)}×`);
   line(`${name}: workbench ready / Chromium's`, `${(figures.ready / chromium.ready).toFixed(2)}×`);
   line(`${name}: PSS / Chromium's`, `${(figures.pss / chromium.pss).toFixed(2)}×`);
