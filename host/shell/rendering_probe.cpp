@@ -1,5 +1,6 @@
 #include "shell/rendering_probe.hpp"
 
+#include <glib.h>
 #include <unistd.h>
 
 #include <string>
@@ -14,6 +15,13 @@ bool hasGpuRenderNode(const std::filesystem::path& driFolder) {
       return true;
   }
   return false;  // also when the folder is missing or unreadable
+}
+
+void skipOpenGlWithoutGpu(const std::filesystem::path& driFolder) {
+  if (hasGpuRenderNode(driFolder)) return;
+  g_setenv("GDK_GL", "disable", FALSE);
+  // The web view then hands its drawings over in shared memory instead of as GPU buffers.
+  g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
 }
 
 }  // namespace quorvel::shell

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "shell/rendering_probe.hpp"
+
 namespace quorvel::shell {
 namespace {
 
@@ -28,6 +30,7 @@ gboolean openStartupWindow(gpointer data) {
 }  // namespace
 
 int runShell(ShellSetup setup, StartupHook hook) {
+  skipOpenGlWithoutGpu();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "error while running application: cannot open the display\n");
     return 101;

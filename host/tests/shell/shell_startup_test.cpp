@@ -84,6 +84,29 @@ TEST(RenderingProbe, OnlyARenderNodeCountsAsAGpu) {
   EXPECT_TRUE(hasGpuRenderNode(dri.path()));
 }
 
+TEST(RenderingProbe, OpenGlIsSkippedOnlyWithoutAGpuAndNeverAgainstTheUsersChoice) {
+  struct Case {
+    bool gpu;
+    const char* usersChoice;  // GDK_GL as the user set it, or none
+    const char* expected;
+  };
+  for (const Case& item : {Case{true, nullptr, nullptr}, Case{false, nullptr, "disable"},
+                           Case{false, "always", "always"}}) {
+    TempFolder dri;
+    if (item.gpu) std::ofstream(dri.path() / "renderD128") << "";
+    g_unsetenv("GDK_GL");
+    g_unsetenv("WEBKIT_DISABLE_DMABUF_RENDERER");
+    if (item.usersChoice) g_setenv("GDK_GL", item.usersChoice, TRUE);
+    skipOpenGlWithoutGpu(dri.path());
+    const char* gdkGl = g_getenv("GDK_GL");
+    EXPECT_EQ(gdkGl ? std::string(gdkGl) : "", item.expected ? item.expected : "")
+        << "gpu=" << item.gpu;
+    EXPECT_EQ(g_getenv("WEBKIT_DISABLE_DMABUF_RENDERER") != nullptr, !item.gpu);
+    g_unsetenv("GDK_GL");
+    g_unsetenv("WEBKIT_DISABLE_DMABUF_RENDERER");
+  }
+}
+
 class RenderingTest : public ShellFixture {};
 
 TEST_F(RenderingTest, TheWebViewCompositesOnlyWhereAGpuCanDoIt) {
