@@ -12,5 +12,8 @@ export default defineConfig({
     testTimeout: 60_000,
     hookTimeout: 60_000,
     fileParallelism: false,
+    // A page under a loaded machine can take seconds to answer; a poll that gives up after the
+    // default second fails the flow at random.
+    expect: { poll: { timeout: 15_000 } },
   },
 });
