@@ -120,6 +120,23 @@ TEST_F(StorageTest, WebStorageSurvivesANewWindowOnTheSameDataFolder) {
   EXPECT_EQ(runInPage("return localStorage.getItem('quorvel-app')"), "{\"locale\":\"zh-CN\"}");
 }
 
+// What the page writes as it is closed (Ctrl+Q, Ctrl+W, the close button) is on disk when the
+// next window starts.
+TEST_F(StorageTest, WhatThePageWritesAsItClosesIsKept) {
+  assets_["/index.html"] =
+      "<!doctype html><title>closing</title><script>addEventListener('pagehide', () =>"
+      " localStorage.setItem('quorvel-app', 'written on close'));</script>";
+  TempFolder data;
+  openWindow(data.path());
+  bool closed = false;
+  shell_->onClosed([&closed] { closed = true; });
+  shell_->close();
+  ASSERT_TRUE(spinUntil([&closed] { return closed; }));
+  closeWindow();
+  openWindow(data.path());
+  EXPECT_EQ(runInPage("return localStorage.getItem('quorvel-app')"), "written on close");
+}
+
 TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
   assets_["/index.html"] = "<!doctype html><title>fetch</title>";
   assets_["/data/manifest.json"] = "{\"version\":\"0.1.0\"}";
