@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { makeStore } from './test-kit';
+import { makeStore, scriptedFiles } from './test-kit';
 
 const key = 'quorvel-app';
 
@@ -26,7 +26,7 @@ function previousRun() {
 }
 
 describe('writing', () => {
-  it('writes the envelope with the nine persisted fields in order, and nothing at start', () => {
+  it('writes the envelope with the ten persisted fields in order, and nothing at start', () => {
     const { api } = makeStore();
     expect(localStorage.getItem(key)).toBeNull();
     api.getState().setSidebarVisible(false);
@@ -35,7 +35,7 @@ describe('writing', () => {
     expect(Object.keys(envelope)).toEqual(['state', 'version']);
     expect(envelope.version).toBe(0);
     expect(Object.keys(envelope.state)).toEqual([
-      'project', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
+      'project', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
       'sidebarVisible', 'bottomPanelOpen', 'activeView', 'activeHelpTopic',
     ]);
     expect(envelope.state).toMatchObject({ projectFilePath: null, sidebarVisible: false, locale: 'en-US' });
@@ -73,7 +73,7 @@ describe('writing', () => {
 });
 
 describe('restoring', () => {
-  it('brings back project, active chain, language, file path and panels, clean', () => {
+  it('brings back project, unsaved mark, active chain, language, file path and panels', () => {
     const last = previousRun();
     const { api } = makeStore();
     const s = api.getState();
@@ -88,7 +88,8 @@ describe('restoring', () => {
       previewOpen: false,
       sidebarVisible: true,
       bottomPanelOpen: false,
-      isDirty: false,
+      // Edited after it was opened, never saved.
+      isDirty: true,
       layoutResetNonce: 0,
       headerDialogOpen: false,
     });
@@ -233,6 +234,32 @@ describe('restoring', () => {
       activeHelpTopic: 'user-guide',
       projectFilePath: undefined,
     });
+  });
+
+  it.each([
+    { name: 'edits never saved', mark: true, restored: true },
+    { name: 'a saved project', mark: false, restored: false },
+    { name: 'a state stored without the mark', mark: undefined, restored: false },
+    { name: 'a mark that is not a flag', mark: 'yes', restored: false },
+  ])('restores the unsaved mark: $name', ({ mark, restored }) => {
+    previousRun();
+    const envelope = stored();
+    if (mark === undefined) delete envelope.state.isDirty;
+    else envelope.state.isDirty = mark;
+    localStorage.setItem(key, JSON.stringify(envelope));
+    expect(makeStore().api.getState().isDirty).toBe(restored);
+  });
+
+  it('keeps edits that were never saved marked unsaved through a restart', async () => {
+    const files = scriptedFiles();
+    const first = makeStore({ files: files.files }).api;
+    first.getState().setHeader({ notes: 'saved' });
+    const saving = first.getState().saveProject();
+    files.calls[0]!.release({ status: 'saved', path: '/home/u/a.quorvel.json' });
+    await saving;
+    expect(makeStore().api.getState().isDirty).toBe(false);
+    first.getState().setHeader({ notes: 'not saved' });
+    expect(makeStore().api.getState()).toMatchObject({ isDirty: true, header: { notes: 'not saved' } });
   });
 
   it('with a state but no project, starts a new untitled project in the stored language', () => {

@@ -62,10 +62,11 @@ export function envelopeStorage(getStorage: () => Storage): PersistStorage<Persi
   };
 }
 
-/** The nine persisted fields, in the order they are written. */
+/** The ten persisted fields, in the order they are written. */
 export function persistedFields(s: AppState): PersistedAppState {
   return {
     project: s.project,
+    isDirty: s.isDirty,
     activeChainId: s.activeChainId,
     locale: s.locale,
     projectFilePath: s.projectFilePath ?? null,
@@ -136,7 +137,8 @@ export function restoreState(
       ...activeChainState(project, active, deps),
       locale,
       projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
-      isDirty: false,
+      // The unsaved mark outlives the run, so replacing the project still asks first.
+      isDirty: saved.isDirty === true,
       previewOpen: storedFlag(saved.previewOpen),
       sidebarVisible: storedFlag(saved.sidebarVisible),
       bottomPanelOpen: storedFlag(saved.bottomPanelOpen),
