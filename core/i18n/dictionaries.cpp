@@ -55,6 +55,9 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"unsavedChanges.description",
                     "The current project has changes that have not been saved. They will be lost."},
     DictionaryEntry{"unsavedChanges.discard", "Discard Changes"},
+    DictionaryEntry{"storage.notKept",
+                    "This project is not kept between runs: it does not fit in the page's storage. "
+                    "Save it to a file to keep it."},
     DictionaryEntry{"dialog.openProject", "Open Project"},
     DictionaryEntry{"dialog.saveProject", "Save Project"},
     DictionaryEntry{"dialog.saveProjectAs", "Save As"},
@@ -251,6 +254,8 @@ constexpr std::array kChinese = {
     DictionaryEntry{"unsavedChanges.description",
                     "当前项目有尚未保存的更改，继续操作将丢失这些更改。"},
     DictionaryEntry{"unsavedChanges.discard", "放弃更改"},
+    DictionaryEntry{"storage.notKept",
+                    "此项目不会保留到下次启动：页面存储空间容纳不下它。请将其保存到文件。"},
     DictionaryEntry{"dialog.openProject", "打开项目"},
     DictionaryEntry{"dialog.saveProject", "保存项目"},
     DictionaryEntry{"dialog.saveProjectAs", "另存为"},

@@ -16,6 +16,7 @@ import {
   storeVersion,
 } from './persistence';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
+import { createStorageKeeping, recordStorageWrite, type StorageKeepingApi } from './storage-keeping';
 import { activeChainState } from './working-copy';
 import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
 
@@ -32,6 +33,8 @@ export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', Persis
 export interface AppStore {
   api: AppStoreApi;
   start: StartSignal;
+  /** Whether web storage still holds the current project for the next start. */
+  keeping: StorageKeepingApi;
 }
 
 export function initialData(deps: StoreDeps): AppData {
@@ -66,6 +69,10 @@ export function initialData(deps: StoreDeps): AppData {
 export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
   const held: { project: Project | undefined } = { project: undefined };
+  const keeping = createStorageKeeping();
+  const webStorage = envelopeStorage(storage ?? (() => window.localStorage), (written) =>
+    recordStorageWrite(keeping, written),
+  );
   const api = createStore<AppState>()(
     persist<AppState, [], [], PersistedAppState>(
       (set, get) => {
@@ -81,7 +88,7 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       {
         name: storeStorageKey,
         version: storeVersion,
-        storage: holdingStorage(envelopeStorage(storage ?? (() => window.localStorage)), held),
+        storage: holdingStorage(webStorage, held),
         partialize: persistedFields,
         merge: (stored, initial) =>
           restoreState(stored, initial, deps, () => {
@@ -92,5 +99,5 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       },
     ),
   );
-  return { api, start };
+  return { api, start, keeping };
 }

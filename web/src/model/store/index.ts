@@ -22,4 +22,9 @@ export const useAppStore = Object.assign(
   appStore.api,
 );
 
+/** False while web storage cannot take the current project: it would not be there at the next start. */
+export function useStorageKept(): boolean {
+  return useStore(appStore.keeping, (s) => s.kept);
+}
+
 export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';

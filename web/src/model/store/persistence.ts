@@ -24,9 +24,12 @@ function isRecord(value: unknown): value is Record<string, unknown> {
  * The envelope storage over the page's local storage. Reading answers null for anything that
  * cannot be used (nothing stored, not JSON, not an envelope, another version), and neither
  * reading nor writing ever throws: a storage that is disabled or full is logged and the store
- * keeps running in memory.
+ * keeps running in memory. `onWrite` hears whether each write worked.
  */
-export function envelopeStorage(getStorage: () => Storage): PersistStorage<PersistedAppState> {
+export function envelopeStorage(
+  getStorage: () => Storage,
+  onWrite: (written: boolean) => void = () => {},
+): PersistStorage<PersistedAppState> {
   return {
     getItem(name) {
       try {
@@ -48,8 +51,10 @@ export function envelopeStorage(getStorage: () => Storage): PersistStorage<Persi
     setItem(name, value: Envelope) {
       try {
         getStorage().setItem(name, JSON.stringify({ state: value.state, version: value.version }));
+        onWrite(true);
       } catch (error) {
         console.error('Could not write the application state to web storage:', error);
+        onWrite(false);
       }
     },
     removeItem(name) {
