@@ -58,6 +58,10 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"storage.notKept",
                     "This project is not kept between runs: it does not fit in the page's storage. "
                     "Save it to a file to keep it."},
+    DictionaryEntry{
+        "storage.heldUnreadable",
+        "The project stored by the last run could not be read; it is kept as it was. Changes are "
+        "not kept between runs until you save to a file, open or create a project."},
     DictionaryEntry{"dialog.openProject", "Open Project"},
     DictionaryEntry{"dialog.saveProject", "Save Project"},
     DictionaryEntry{"dialog.saveProjectAs", "Save As"},
@@ -256,6 +260,9 @@ constexpr std::array kChinese = {
     DictionaryEntry{"unsavedChanges.discard", "放弃更改"},
     DictionaryEntry{"storage.notKept",
                     "此项目不会保留到下次启动：页面存储空间容纳不下它。请将其保存到文件。"},
+    DictionaryEntry{"storage.heldUnreadable",
+                    "上次运行保存的项目无法读取，已原样保留。在保存到文件、打开或新建项目之前，所做"
+                    "的更改不会保留到下次启动。"},
     DictionaryEntry{"dialog.openProject", "打开项目"},
     DictionaryEntry{"dialog.saveProject", "保存项目"},
     DictionaryEntry{"dialog.saveProjectAs", "另存为"},

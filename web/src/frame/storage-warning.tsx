@@ -1,18 +1,20 @@
-import { useStorageKept } from '../model/store';
+import { useStorageStatus } from '../model/store';
 import { useTranslate } from './use-translate';
 
-/** Shown under the menus while web storage cannot take the project: it would be lost on quitting. */
+const warningKeys = { full: 'storage.notKept', held: 'storage.heldUnreadable' } as const;
+
+/** Shown under the menus while web storage does not keep the project for the next start. */
 export function StorageWarning() {
-  const kept = useStorageKept();
+  const status = useStorageStatus();
   const t = useTranslate();
-  if (kept) return null;
+  if (status === 'kept') return null;
   return (
     <div
       role="alert"
       data-slot="storage-warning"
       className="border-b border-destructive/40 bg-destructive/10 px-3 py-1 text-xs text-destructive"
     >
-      {t('storage.notKept')}
+      {t(warningKeys[status])}
     </div>
   );
 }

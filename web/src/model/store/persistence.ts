@@ -2,6 +2,7 @@
 // a stored state over the initial one.
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 import type { LocaleId } from '../../core';
+import { withoutDeepValues } from './without-deep-values';
 import { activeChainState } from './working-copy';
 import type {
   ActiveView,
@@ -15,6 +16,9 @@ export const storeStorageKey = 'quorvel-app';
 export const storeVersion = 0;
 
 type Envelope = StorageValue<PersistedAppState>;
+
+// Levels of lists and objects kept below the stored chains: a row's field lies three down.
+const storedFieldLevels = 32;
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -105,7 +109,9 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
   if (!isRecord(stored) || !Array.isArray(stored.chains) || stored.chains.length === 0) {
     return undefined;
   }
-  const chains = deps.core.normalizeChains(stored.chains);
+  // A field nested deeper than any project's (a hostile or broken store) becomes null, so the
+  // rest of the project can still be read.
+  const chains = deps.core.normalizeChains(withoutDeepValues(stored.chains, storedFieldLevels) as unknown[]);
   const text = (value: unknown, fallback: string) => (typeof value === 'string' ? value : fallback);
   return {
     version: typeof stored.version === 'number' ? stored.version : fresh.version,
@@ -156,23 +162,4 @@ export function restoreState(
     onUnreadableProject();
     return initial;
   }
-}
-
-/**
- * The storage, holding back every write of `heldProject` (the seed shown in place of a stored
- * project that could not be read) while `isHeld()`: the stored project stays as it was until
- * the project in the store changes, when the user edits, opens or creates one.
- */
-export function holdingStorage(
-  storage: PersistStorage<PersistedAppState>,
-  held: { project: Project | undefined },
-): PersistStorage<PersistedAppState> {
-  return {
-    ...storage,
-    setItem(name, value) {
-      if (held.project !== undefined && value.state.project === held.project) return;
-      held.project = undefined;
-      return storage.setItem(name, value);
-    },
-  };
 }

@@ -15,18 +15,18 @@ it('says the project is not kept from a failed write until a write works, and th
     real.call(this, key, value);
   });
   a().setHeader({ notes: 'kept' });
-  expect(keeping.getState().kept).toBe(true);
+  expect(keeping.getState().status).toBe('kept');
 
   full = true;
   a().setHeader({ notes: 'too much' });
-  expect(keeping.getState().kept).toBe(false);
+  expect(keeping.getState().status).toBe('full');
   expect(a().isDirty).toBe(true);
   // Views that change nothing of the project still cannot be kept.
   a().toggleSidebar();
-  expect(keeping.getState().kept).toBe(false);
+  expect(keeping.getState().status).toBe('full');
 
   full = false;
   a().setHeader({ notes: 'fits again' });
-  expect(keeping.getState().kept).toBe(true);
+  expect(keeping.getState().status).toBe('kept');
   expect(JSON.parse(localStorage.getItem('quorvel-app')!).state.isDirty).toBe(true);
 });
