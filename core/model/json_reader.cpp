@@ -73,7 +73,7 @@ struct Frame {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text) {}
+  Reader(std::string_view text, std::size_t maxValues) : text_(text), valuesLeft_(maxValues) {}
 
   Json read() {
     if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
@@ -142,6 +142,7 @@ class Reader {
   // opened that is not empty), false when a whole value was read.
   bool readValue() {
     if (atEnd()) unexpected();
+    if (valuesLeft_-- == 0) throw JsonSizeError("holds more values than allowed");
     const char c = peek();
     if (c != '{' && c != '[') {
       place(readScalar());
@@ -358,12 +359,13 @@ class Reader {
   std::vector<Frame> open_;
   std::string key_;
   Json document_;
+  std::size_t valuesLeft_;
 };
 
 }  // namespace
 
-Json readJson(std::string_view text) {
-  return Reader(text).read();
+Json readJson(std::string_view text, std::size_t maxValues) {
+  return Reader(text, maxValues).read();
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 // linear in the text and without recursion.
 
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct JsonDepthError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A text holding more values than the caller allows.
+struct JsonSizeError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The value of `text`, as JSON.parse reads it:
 // - only blanks, tabs, line feeds and carriage returns around tokens; anything after the value,
 //   a NUL byte included, is an error;
@@ -36,7 +42,10 @@ struct JsonDepthError : std::runtime_error {
 // - a member name that repeats keeps its first place and its last value;
 // - texts are made well-formed: a lone surrogate escape ("\ud800") and invalid UTF-8 become
 //   U+FFFD, as String.prototype.toWellFormed and TextDecoder do.
-// Throws JsonSyntaxError or JsonDepthError.
-Json readJson(std::string_view text);
+// Reading stops with JsonSizeError at the value after the first `maxValues` (every text, number,
+// word, list and object counts), so that a short text of many small values cannot take
+// unbounded memory. Throws JsonSyntaxError, JsonDepthError or JsonSizeError.
+Json readJson(std::string_view text,
+              std::size_t maxValues = std::numeric_limits<std::size_t>::max());
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
+#include "model/project_limits.hpp"
 
 namespace quorvel {
 namespace {
@@ -88,6 +89,7 @@ Json normalizeChainRow(const Json& row, RandomSource& random) {
   static const Json defaults = toJson(ChainRow{});
   const bool isPair = isExactly(memberOf(row, "itemType"), "shaft-hole");
   Json result = Json::object();
+  result.get_ref<Json::object_t&>().reserve(std::size(kChainRowFields));
   for (const RecordField<ChainRow>& field : kChainRowFields) {
     if (isOptionalText(field) && !isPair) continue;  // the pair's alignment and order
     result[std::string(field.name)] = normalizedMember(row, field, defaults);
@@ -139,6 +141,7 @@ Json normalizeChain(const Json& chain, std::string_view now, RandomSource& rando
   Json rows = Json::array();
   const Json& given = memberOf(chain, "chainRows");
   if (given.is_array()) {
+    rows.get_ref<Json::array_t&>().reserve(given.size());
     std::set<Json> seen;
     for (const Json& row : given) {
       Json normalized = normalizeChainRow(row, random);
@@ -154,6 +157,7 @@ Json normalizeChain(const Json& chain, std::string_view now, RandomSource& rando
 Json normalizeChains(const Json& chains, std::string_view now, RandomSource& random) {
   Json result = Json::array();
   if (!chains.is_array()) return result;
+  checkProjectCounts(chains);
   std::set<Json> seen;
   for (const Json& chain : chains) {
     Json normalized = normalizeChain(chain, now, random);

@@ -36,7 +36,8 @@ Json normalizeSpecification(const Json& specification);
 Json normalizeChain(const Json& chain, std::string_view now, RandomSource& random);
 
 // Every chain of a list through normalizeChain; a chain whose id an earlier chain already has
-// gets a new id, so that no chain stands for another.
+// gets a new id, so that no chain stands for another. Throws ProjectLimitError, before anything
+// is normalised, for a list beyond the project's chain or row counts (project_limits.hpp).
 Json normalizeChains(const Json& chains, std::string_view now, RandomSource& random);
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "model/project_file.hpp"
 
+#include "i18n/bidi_controls.hpp"
 #include "i18n/translate.hpp"
 #include "model/defaults.hpp"
 #include "model/document.hpp"
@@ -15,7 +16,11 @@ namespace {
 Json readFileJson(std::string_view text) {
   checkProjectFileSize(text.size());
   try {
-    return readJson(text);
+    return readJson(text, kMaxProjectFileValues);
+  } catch (const JsonSizeError&) {
+    throw ProjectLimitError(
+        ProjectLimit::kValues, kMaxProjectFileValues + 1, kMaxProjectFileValues,
+        "the project file holds more than " + std::to_string(kMaxProjectFileValues) + " values");
   } catch (const JsonDepthError& error) {
     throw ProjectFileError(std::string("the project file is ") + error.what());
   } catch (const JsonSyntaxError& error) {
@@ -25,19 +30,19 @@ Json readFileJson(std::string_view text) {
 
 }  // namespace
 
-void checkProjectFileSize(std::size_t bytes) {
-  if (bytes > kMaxProjectFileBytes) {
-    throw ProjectFileError("the project file is larger than " +
-                           std::to_string(kMaxProjectFileBytes >> 20) + " MiB");
-  }
-}
-
 std::string serializeProject(const Json& project, std::string_view now) {
   if (!project.is_object()) throw ProjectFileError("serializeProject: a project must be an object");
+  checkProjectCounts(memberOf(project, "chains"));
   Json written = project;
   written["version"] = kProjectVersion;
   written["updatedAt"] = std::string(now);
-  return jsonText(written);
+  std::string text = jsonText(written);
+  if (text.size() > kMaxProjectFileBytes) {
+    throw ProjectLimitError(ProjectLimit::kBytes, text.size(), kMaxProjectFileBytes,
+                            "the project file would be larger than " +
+                                std::to_string(kMaxProjectFileBytes >> 20) + " MiB");
+  }
+  return text;
 }
 
 Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random) {
@@ -56,7 +61,8 @@ Json parseProjectFile(std::string_view text, std::string_view now, RandomSource&
 }
 
 std::string defaultProjectFileName(const Json& project, std::string_view locale) {
-  std::string name = readText(memberOf(project, "projectName"));
+  // Bidirectional controls could show the name in another order than it has.
+  std::string name = withoutBidiControls(readText(memberOf(project, "projectName")));
   if (name.empty()) name = translate(locale, "common.unnamedProject");
   return name + std::string(projectFileExtension);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/json.hpp"
+#include "model/project_limits.hpp"
 #include "model/random_source.hpp"
 
 namespace quorvel {
@@ -22,23 +23,20 @@ struct ProjectFileError : std::runtime_error {
 };
 
 // The project as file text: a copy with `version` 6 and `updatedAt` = now. Throws
-// ProjectFileError when the project is not an object.
+// ProjectFileError when the project is not an object, and ProjectLimitError, before any text is
+// made, for a project that the reader would refuse: too many chains or rows, or a text larger
+// than kMaxProjectFileBytes ("the project file would be larger than 128 MiB").
 std::string serializeProject(const Json& project, std::string_view now);
-
-// The largest project file text that is read; a project file is a few kilobytes, and a larger
-// text would hold the module's memory long after it was refused.
-inline constexpr std::size_t kMaxProjectFileBytes = std::size_t{16} << 20;
-
-// Throws ProjectFileError ("the project file is larger than 16 MiB") for a text of more bytes.
-void checkProjectFileSize(std::size_t bytes);
 
 // The project held by a file's text, every chain normalised. Throws JsonSyntaxError ("the
 // project file is not JSON: <what> at line L, column C") for a text that JSON.parse refuses,
-// ProjectFileError for a text over kMaxProjectFileBytes, nested deeper than 256 levels or holding
-// no project, and NormalizeError for a chain or row that is not an object.
+// ProjectLimitError for a text beyond the limits of project_limits.hpp (checked while reading,
+// before any chain is normalised), ProjectFileError for one nested deeper than 256 levels or
+// holding no project, and NormalizeError for a chain or row that is not an object.
 Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random);
 
-// The project's name (or the locale's untitled name when it is empty) + ".quorvel.json".
+// The project's name without bidirectional controls (or the locale's untitled name when that
+// leaves nothing) + ".quorvel.json".
 std::string defaultProjectFileName(const Json& project, std::string_view locale);
 
 // {title, filters: [{name, extensions}]} for the mode "open", "save" or "save-as" (any other

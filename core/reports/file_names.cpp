@@ -1,5 +1,6 @@
 #include "reports/file_names.hpp"
 
+#include "i18n/bidi_controls.hpp"
 #include "i18n/report_labels.hpp"
 #include "i18n/report_strings.hpp"
 
@@ -11,7 +12,7 @@ constexpr std::string_view kReservedChars = "<>:\"/\\|?*";
 }  // namespace
 
 std::string replaceReservedFileNameChars(std::string_view text) {
-  std::string result(text);
+  std::string result = withoutBidiControls(text);
   for (char& c : result) {
     if (kReservedChars.find(c) != std::string_view::npos) c = '_';
   }

@@ -8,7 +8,8 @@
 
 namespace quorvel {
 
-// The text with each of < > : " / \ | ? * replaced by "_"; nothing else changes.
+// The text with each of < > : " / \ | ? * replaced by "_" and the bidirectional controls
+// dropped (they could show the name in another order); nothing else changes.
 std::string replaceReservedFileNameChars(std::string_view text);
 
 // "{name}_{id}_{suffix}.pdf": the trimmed project name (else the locale's untitled name) and the

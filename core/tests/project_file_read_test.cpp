@@ -40,7 +40,7 @@ TEST(ParseProjectFile, RefusesWhatIsNoProjectWithTheReadersOrTheFormatsMessage) 
            Case{std::string("{\"chains\": []}\0garbage", 22),
                 "the project file is not JSON: unexpected character U+0000 at line 1, column 15"},
            Case{std::string(kMaxProjectFileBytes + 1, ' '),
-                "the project file is larger than 16 MiB"},
+                "the project file is larger than 128 MiB"},
            Case{"[]", invalid},
            Case{"null", invalid},
            Case{"42", invalid},

@@ -101,15 +101,20 @@ TEST(ProjectFile, WriteReadWriteIsByteIdentical) {
   EXPECT_EQ(read["projectName"], project["projectName"]);
 }
 
-TEST(ProjectFileNames, UseTheNameUnchangedOrTheUntitledName) {
+TEST(ProjectFileNames, UseTheNameUnchangedButForBidiControlsOrTheUntitledName) {
   struct Case {
     const char* project;
     const char* locale;
     const char* expected;
   };
-  for (const Case& c : {Case{R"({"projectName": " a/b: c "})", "en-US", " a/b: c .quorvel.json"},
-                        Case{R"({"projectName": ""})", "en-US", "Untitled Project.quorvel.json"},
-                        Case{R"({})", "zh-CN", "未命名项目.quorvel.json"}}) {
+  for (const Case& c :
+       {Case{R"({"projectName": " a/b: c "})", "en-US", " a/b: c .quorvel.json"},
+        Case{R"({"projectName": ""})", "en-US", "Untitled Project.quorvel.json"},
+        Case{R"({})", "zh-CN", "未命名项目.quorvel.json"},
+        // A right-to-left override would show "gear\u202Enosj" backwards.
+        Case{"{\"projectName\": \"gear\u202Enosj.exe\u2066x\u200F\"}", "en-US",
+             "gearnosj.exex.quorvel.json"},
+        Case{"{\"projectName\": \"\u202E\u061C\"}", "zh-CN", "未命名项目.quorvel.json"}}) {
     EXPECT_EQ(defaultProjectFileName(parse(c.project), c.locale), c.expected);
   }
   EXPECT_EQ(projectFileExtension, ".quorvel.json");

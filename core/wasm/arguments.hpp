@@ -6,7 +6,8 @@
 //
 // registers foo for one to all of fooJs's parameters (the ones left out arrive as undefined, so
 // each may have its default) and runs every call guarded: a C++ exception becomes a JavaScript
-// TypeError carrying its message. Optional parameters must be emscripten::val.
+// TypeError carrying its message (a project beyond its limits also carries `projectLimit`:
+// {limit, count, maximum}). Optional parameters must be emscripten::val.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -23,6 +24,7 @@
 
 #include "engine/records.hpp"
 #include "model/json.hpp"
+#include "model/project_limits.hpp"
 
 namespace quorvel::wasm {
 
@@ -35,13 +37,27 @@ struct ArgumentError : std::invalid_argument {
 // after every C++ object of the body is destroyed, so the module stays usable.
 template <typename Body>
 emscripten::val guarded(Body&& body) {
-  static std::string message;  // outlives the body's objects; calls never overlap
+  // Outlive the body's objects; calls never overlap.
+  static std::string message;
+  static std::optional<ProjectLimitError> limit;
+  limit.reset();
   try {
     return body();
+  } catch (const ProjectLimitError& error) {
+    message = error.what();
+    limit = error;
   } catch (const std::exception& error) {
     message = error.what();
   }
-  emscripten::val::global("TypeError").new_(emscripten::val(message)).throw_();
+  emscripten::val failure = emscripten::val::global("TypeError").new_(emscripten::val(message));
+  if (limit) {
+    emscripten::val details = emscripten::val::object();
+    details.set("limit", std::string(projectLimitName(limit->limit)));
+    details.set("count", static_cast<double>(limit->count));
+    details.set("maximum", static_cast<double>(limit->maximum));
+    failure.set("projectLimit", details);
+  }
+  failure.throw_();
 }
 
 namespace detail {

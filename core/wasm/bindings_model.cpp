@@ -16,6 +16,7 @@
 #include "model/limit_value.hpp"
 #include "model/normalize.hpp"
 #include "model/project_file.hpp"
+#include "model/project_limits.hpp"
 #include "model/random_source.hpp"
 #include "model/working_copy.hpp"
 #include "wasm/arguments.hpp"
@@ -146,10 +147,20 @@ void exportDefaultSpecification() {
   defineFrozenConstant("defaultSpecification", defaultSpecification());
 }
 
+void exportProjectFileLimits() {
+  Json limits = Json::object();
+  limits["maxBytes"] = kMaxProjectFileBytes;
+  limits["maxValues"] = kMaxProjectFileValues;
+  limits["maxChains"] = kMaxProjectChains;
+  limits["maxRows"] = kMaxProjectRows;
+  defineFrozenConstant("projectFileLimits", limits);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel_model) {
   exportDefaultSpecification();
+  exportProjectFileLimits();
   emscripten::constant("projectFileExtension", std::string(projectFileExtension));
   exportFunction<&newIdJs, 0>("newId");
   exportFunction<&defaultChainHeaderJs, 0>("defaultChainHeader");

@@ -32,11 +32,36 @@ export interface ProjectFileDialogOptions {
   filters: ProjectFileFilter[];
 }
 
+/** How large a project may be; the reader, the writer and the restore from web storage share it. */
+export interface ProjectFileLimits {
+  /** Bytes of UTF-8 in a project file. */
+  maxBytes: number;
+  /** JSON values (texts, numbers, lists, objects...) in a project file's text. */
+  maxValues: number;
+  maxChains: number;
+  /** Rows in all the chains of a project together. */
+  maxRows: number;
+}
+
+export type ProjectLimitName = 'bytes' | 'values' | 'chains' | 'rows';
+
+/**
+ * What a TypeError of the model carries when a project or a text is beyond a limit: which one,
+ * how much it holds (for "values": more than `maximum`) and the limit.
+ */
+export interface ProjectLimitExcess {
+  limit: ProjectLimitName;
+  count: number;
+  maximum: number;
+}
+
 export interface ModelExports {
   /** Frozen: copy it before changing anything. */
   readonly defaultSpecification: Readonly<Specification>;
   /** ".quorvel.json" */
   readonly projectFileExtension: string;
+  /** Frozen. */
+  readonly projectFileLimits: Readonly<ProjectFileLimits>;
   newId(): string;
   defaultChainHeader(interfaceId?: string, now?: string): ChainHeader;
   seedChainRows(locale?: LocaleId | string): ChainRow[];
@@ -56,12 +81,19 @@ export interface ModelExports {
   normalizeChain(chain: unknown, now?: string): ToleranceChain;
   /**
    * Every chain through normalizeChain; a chain whose id an earlier one already has gets a new
-   * id. Throws when the list is not one, or a chain or one of its rows is not an object.
+   * id. Throws when the list is not one, or a chain or one of its rows is not an object, and with
+   * `projectLimit` for more chains or rows than `projectFileLimits` allows.
    */
   normalizeChains(chains: unknown[], now?: string): ToleranceChain[];
-  /** Throws the JSON reader's error, "无效的项目文件格式", or a normaliser's error. */
+  /**
+   * Throws the JSON reader's error, "无效的项目文件格式", a normaliser's error, or for a text
+   * beyond `projectFileLimits` an error carrying `projectLimit`.
+   */
   parseProjectFile(text: string, now?: string): Project;
-  /** JSON.stringify(project with version 6 and updatedAt = now, null, 2). */
+  /**
+   * JSON.stringify(project with version 6 and updatedAt = now, null, 2). Throws with
+   * `projectLimit`, before any text is returned, for a project the reader would refuse.
+   */
   serializeProject(project: Project, now?: string): string;
   defaultProjectFileName(project: Project, locale?: LocaleId | string): string;
   projectFileDialogOptions(locale: LocaleId | string, mode: ProjectFileDialogMode): ProjectFileDialogOptions;

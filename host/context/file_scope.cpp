@@ -26,7 +26,8 @@ bool hasHiddenNameBelow(const fs::path& path, const fs::path& folder) {
 }  // namespace
 
 std::optional<fs::path> FileScope::resolve(const fs::path& path) {
-  if (!path.is_absolute()) return std::nullopt;
+  // The system reads a path only up to a NUL byte: the checked path would not be the one used.
+  if (!path.is_absolute() || path.native().find('\0') != std::string::npos) return std::nullopt;
   std::error_code error;
   fs::path resolved = fs::canonical(path, error);
   if (!error) return resolved;

@@ -35,7 +35,8 @@ class FileScope {
 
   // The absolute, resolved form of `path`: symbolic links followed, "." and ".." removed. A
   // missing last component is kept as written below its resolved parent. Nothing when the
-  // path is relative, names no file or folder (ends in "." or ".."), or its parent is missing.
+  // path is relative, holds a NUL byte, names no file or folder (ends in "." or ".."), or its
+  // parent is missing.
   static std::optional<std::filesystem::path> resolve(const std::filesystem::path& path);
 
  private:

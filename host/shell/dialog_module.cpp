@@ -113,6 +113,9 @@ void showChooser(const nlohmann::json& args, ModuleEnv& env, const Reply& reply,
                                                   : GTK_FILE_CHOOSER_ACTION_OPEN;
   std::string title = optionalText(args, "title");
   if (title.empty()) title = saving ? "Save" : "Open";
+  // GTK reads a path up to its first NUL: such a default would name another file than it shows.
+  const std::string defaultPath = optionalText(args, "defaultPath");
+  if (defaultPath.find('\0') != std::string::npos) throw CommandError{"invalid default path"};
   GtkWidget* dialog =
       gtk_file_chooser_dialog_new(title.c_str(), env.window, action, "_Cancel", GTK_RESPONSE_CANCEL,
                                   saving ? "_Save" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
@@ -121,7 +124,7 @@ void showChooser(const nlohmann::json& args, ModuleEnv& env, const Reply& reply,
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, saving);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   if (!directory) addFilters(chooser, args);
-  applyDefaultPath(chooser, optionalText(args, "defaultPath"), saving);
+  applyDefaultPath(chooser, defaultPath, saving);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   auto* pending = new PendingChoice{reply, &env, multiple};
   g_signal_connect(dialog, "response", G_CALLBACK(onChoice), pending);

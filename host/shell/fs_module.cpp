@@ -9,6 +9,7 @@
 
 #include "http/pool/worker_pool.hpp"
 #include "shell/atomic_file.hpp"
+#include "shell/page_path.hpp"
 
 namespace quorvel::shell {
 namespace {
@@ -19,10 +20,9 @@ using host::TaskLane;
 // The resolved path the scope allows; the command uses exactly that path, never the page's text
 // again, and opens it without following links.
 std::filesystem::path scopedPath(const std::string& text, const FileAccess& files) {
-  const std::filesystem::path path(text);
+  const std::optional<std::filesystem::path> path = pathFromPage(text);
   std::optional<std::filesystem::path> allowed;
-  if (!text.empty() && path.is_absolute() && files.allowedTarget)
-    allowed = files.allowedTarget(path);
+  if (path && files.allowedTarget) allowed = files.allowedTarget(*path);
   if (!allowed) throw CommandError{"forbidden path: " + text};
   return *allowed;
 }

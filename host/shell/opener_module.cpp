@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "shell/page_path.hpp"
 #include "shell/page_scripts.hpp"
 
 namespace quorvel::shell {
@@ -35,10 +36,10 @@ void handleOpener(const std::string& command, const nlohmann::json& args, Module
     reply(true, nullptr);
   } else if (command == "open_path") {
     const std::string text = args.at("path").get<std::string>();
-    const std::filesystem::path path(text);
-    if (text.empty() || !path.is_absolute() || !env.files.isPicked || !env.files.isPicked(path))
+    const std::optional<std::filesystem::path> path = pathFromPage(text);
+    if (!path || !env.files.isPicked || !env.files.isPicked(*path))
       throw CommandError{"Not allowed to open path " + text};
-    launch(fileUri(path), env);
+    launch(fileUri(*path), env);
     reply(true, nullptr);
   } else {
     throw unknownCommand("opener", command);

@@ -28,6 +28,12 @@ struct PendingReply {
   JSCContext* context;
 };
 
+// WebKit commits a page's web storage to disk about half a second after a write, and drops what
+// it has not committed when the web context goes away: the window is destroyed only after this.
+constexpr guint kStorageSettleMs = 1000;
+// How long the page may take with its beforeunload and pagehide handlers.
+constexpr guint kPageCloseMs = 3000;
+
 }  // namespace
 
 ShellWindow::ShellWindow(ShellSetup setup) {
@@ -90,6 +96,13 @@ ShellWindow::ShellWindow(ShellSetup setup) {
   }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+  g_signal_connect(window_, "delete-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     static_cast<ShellWindow*>(self)->close();
+                     return TRUE;
+                   }),
+                   this);
+  g_signal_connect(view_, "close", G_CALLBACK(onPageClosed), this);
   installDefaultKeys();
 
   webkit_web_view_load_uri(view_, appPageUri(setup.window.page).c_str());
@@ -98,6 +111,7 @@ ShellWindow::ShellWindow(ShellSetup setup) {
 }
 
 ShellWindow::~ShellWindow() {
+  cancelCloseTimer();
   if (window_) {
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_widget_destroy(GTK_WIDGET(window_));
@@ -113,19 +127,59 @@ void ShellWindow::installPageScripts(WebKitUserContentManager* manager) {
     if (!module.pageScript.empty()) addTopFrameScript(manager, module.pageScript);
 }
 
-// The Linux form of the default application menu: Ctrl+Q quits and Ctrl+W closes the window.
-// Editing keys (undo, cut, copy, paste, select all) stay with the web view's text fields, and
-// no other key is taken from the page.
+void ShellWindow::close() {
+  if (closing_ || !view_) return;
+  closing_ = true;
+  webkit_web_view_try_close(view_);
+  // A page that never lets the view close (hung, or holding a dialog) is closed all the same.
+  closeTimer_ = g_timeout_add(
+      kPageCloseMs,
+      +[](gpointer self) -> gboolean {
+        auto* window = static_cast<ShellWindow*>(self);
+        window->closeTimer_ = 0;
+        window->destroyAfterStorageSettles();
+        return G_SOURCE_REMOVE;
+      },
+      this);
+}
+
+void ShellWindow::onPageClosed(WebKitWebView*, gpointer data) {
+  auto* self = static_cast<ShellWindow*>(data);
+  self->cancelCloseTimer();
+  self->destroyAfterStorageSettles();
+}
+
+void ShellWindow::destroyAfterStorageSettles() {
+  if (!window_ || closeTimer_ != 0) return;
+  gtk_widget_hide(GTK_WIDGET(window_));
+  closeTimer_ = g_timeout_add(
+      kStorageSettleMs,
+      +[](gpointer self) -> gboolean {
+        auto* window = static_cast<ShellWindow*>(self);
+        window->closeTimer_ = 0;
+        if (window->window_) gtk_widget_destroy(GTK_WIDGET(window->window_));
+        return G_SOURCE_REMOVE;
+      },
+      this);
+}
+
+void ShellWindow::cancelCloseTimer() {
+  if (closeTimer_ != 0) g_source_remove(std::exchange(closeTimer_, 0));
+}
+
+// The Linux form of the default application menu: Ctrl+Q quits and Ctrl+W closes the window,
+// both through close(). Editing keys (undo, cut, copy, paste, select all) stay with the web
+// view's text fields, and no other key is taken from the page.
 void ShellWindow::installDefaultKeys() {
   GtkAccelGroup* keys = gtk_accel_group_new();
   for (const guint key : {GDK_KEY_q, GDK_KEY_w}) {
     // Each accelerator needs a closure of its own.
-    GClosure* close = g_cclosure_new(
-        G_CALLBACK(+[](GtkAccelGroup*, GObject* window, guint, GdkModifierType) -> gboolean {
-          gtk_widget_destroy(GTK_WIDGET(window));
-          return TRUE;
-        }),
-        nullptr, nullptr);
+    GClosure* close = g_cclosure_new(G_CALLBACK(+[](GtkAccelGroup*, GObject*, guint,
+                                                    GdkModifierType, gpointer self) -> gboolean {
+                                       static_cast<ShellWindow*>(self)->close();
+                                       return TRUE;
+                                     }),
+                                     this, nullptr);
     gtk_accel_group_connect(keys, key, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE, close);
   }
   gtk_window_add_accel_group(window_, keys);

@@ -55,12 +55,21 @@ class ShellWindow {
   /// Called once when the window is gone (closed by the user, Ctrl+Q, or destroyed).
   void onClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
+  /// Closes the window as the user does (its close button, Ctrl+W, Ctrl+Q): the page is told
+  /// first (beforeunload, pagehide), so that it can write what it still holds to web storage; the
+  /// window then disappears, and is destroyed once WebKit has had the time to put that storage
+  /// on disk. A page that does not answer within a few seconds is closed all the same.
+  void close();
+
  private:
   static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
                                   WebKitScriptMessageReply* reply, gpointer self);
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
   static void onDestroy(GtkWidget*, gpointer self);
+  static void onPageClosed(WebKitWebView*, gpointer self);
+  void destroyAfterStorageSettles();
+  void cancelCloseTimer();
   void installPageScripts(WebKitUserContentManager* manager);
   void installDefaultKeys();
 
@@ -71,6 +80,8 @@ class ShellWindow {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::function<void()> closed_;
+  bool closing_ = false;
+  guint closeTimer_ = 0;  // the pending step of close(), 0 when none
 };
 
 }  // namespace quorvel::shell

@@ -147,6 +147,24 @@ describe('the menubar', () => {
     await context.close();
   });
 
+  it('still asks before dropping unsaved changes after a reload', async () => {
+    const { page, context } = await openWorkbench(browser);
+    await choose(page, 'File', 'New Tolerance Chain');
+    await page.reload();
+    await waitForWorkbench(page);
+    expect(await chainCount(page)).toBe(2);
+    const question = page.locator('[data-dialog="discard-changes"]');
+    await page.keyboard.press('Control+o');
+    await question.waitFor();
+    await question.getByRole('button', { name: 'Cancel' }).click();
+    await choose(page, 'File', 'New Project');
+    await question.waitFor();
+    await question.getByRole('button', { name: 'Discard Changes' }).click();
+    await page.locator('#new-project-name').waitFor();
+    expect(await chainCount(page)).toBe(2);
+    await context.close();
+  });
+
   it.each([
     { name: 'broken.json', text: '{"chains": [', reason: 'It is not a Quorvel project file.' },
     { name: 'list.json', text: '[]', reason: 'It is not a Quorvel project file.' },

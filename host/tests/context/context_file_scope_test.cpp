@@ -58,6 +58,8 @@ TEST_F(FileScopeTest, AllowsHomeAfterResolvingDotsAndLinks) {
       {home / "dangling.txt", false},
       {home / ".bashrc", false},
       {home / "docs" / "..", true},
+      // The system would read it only up to the NUL: docs/a.json, not what was checked.
+      {fs::path(home.string() + "/docs/a.json" + std::string(1, '\0') + "/../../outside/x"), false},
       {fs::path("docs/a.json"), false},
       {root, false},
   };

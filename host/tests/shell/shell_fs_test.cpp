@@ -9,8 +9,11 @@
 #include <chrono>
 #include <thread>
 
+#include "model/project_limits.hpp"
 #include "modules_fixture.hpp"
+#include "shell/dialog_module.hpp"
 #include "shell/folder_fd.hpp"
+#include "shell/fs_module.hpp"
 
 namespace quorvel::shell::testing {
 namespace {
@@ -101,11 +104,38 @@ TEST_F(ModulesTest, OnlyRegularFilesAreReadOrWritten) {
 }
 
 TEST_F(ModulesTest, FilesOverTheSizeCapAreNotRead) {
+  // Every project file the page writes can be read back.
+  static_assert(kMaxReadBytes == kMaxProjectFileBytes);
   const fs::path large = home_.path() / "large.json";
   writeFile(large, "");
-  fs::resize_file(large, (std::uintmax_t{64} << 20) + 1);  // sparse: costs no disk space
+  fs::resize_file(large, kMaxReadBytes + 1);  // sparse: costs no disk space
   EXPECT_EQ(call("plugin:fs|read_text_file", {{"path", large.string()}}),
-            error("cannot read " + large.string() + ": the file is larger than 64 MiB"));
+            error("cannot read " + large.string() + ": the file is larger than 128 MiB"));
+}
+
+// The system reads a path up to its first NUL byte: "project.json\0/../../outside/secret.txt"
+// would replace project.json while naming another file.
+TEST_F(ModulesTest, PathsHoldingANulByteAreRefused) {
+  useModules({fsModule(), openerModule(), dialogModule()});
+  const fs::path project = home_.path() / "project.json";
+  writeFile(project, "kept");
+  env_.files.allow(project);
+  const std::string nul(1, '\0');
+  for (const std::string& path : {project.string() + nul + "/../../outside/secret.txt",
+                                  project.string() + nul, nul + project.string()}) {
+    EXPECT_EQ(call("plugin:fs|write_text_file", {{"path", path}, {"contents", "planted"}}),
+              error("forbidden path: " + path));
+    EXPECT_EQ(call("plugin:fs|read_text_file", {{"path", path}}), error("forbidden path: " + path));
+    EXPECT_EQ(call("plugin:fs|write_file", {{"path", path}, {"contents", "eA=="}}),
+              error("forbidden path: " + path));
+    opened_.clear();
+    EXPECT_EQ(call("plugin:opener|open_path", {{"path", path}}),
+              error("Not allowed to open path " + path));
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(call("plugin:dialog|save", {{"defaultPath", path}}), error("invalid default path"));
+  }
+  EXPECT_EQ(readFile(project), "kept");
+  EXPECT_EQ(entriesIn(home_.path()), 1u);
 }
 
 // A folder of the path is swapped for a link to outside home right after the scope check, as a

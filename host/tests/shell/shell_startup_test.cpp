@@ -145,6 +145,26 @@ TEST_F(StorageTest, WebStorageSurvivesANewWindowOnTheSameDataFolder) {
   EXPECT_EQ(runInPage("return localStorage.getItem('quorvel-app')"), "{\"locale\":\"zh-CN\"}");
 }
 
+// What the page writes just before it is closed (Ctrl+Q, Ctrl+W, the close button) and as it is
+// told so (beforeunload) is on disk when the next window starts.
+TEST_F(StorageTest, WhatThePageWritesAsItClosesIsKept) {
+  assets_["/index.html"] =
+      "<!doctype html><title>closing</title><script>addEventListener('beforeunload', () =>"
+      " localStorage.setItem('closing', 'written as told'));</script>";
+  TempFolder data;
+  openWindow(data.path());
+  runInPage("localStorage.setItem('quorvel-app', 'written before closing')");
+  bool closed = false;
+  shell_->onClosed([&closed] { closed = true; });
+  shell_->close();
+  ASSERT_TRUE(spinUntil([&closed] { return closed; }));
+  closeWindow();
+  openWindow(data.path());
+  EXPECT_EQ(
+      runInPage("return [localStorage.getItem('quorvel-app'), localStorage.getItem('closing')]"),
+      nlohmann::json({"written before closing", "written as told"}));
+}
+
 TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
   assets_["/index.html"] = "<!doctype html><title>fetch</title>";
   assets_["/data/manifest.json"] = "{\"version\":\"0.1.0\"}";

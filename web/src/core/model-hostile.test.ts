@@ -80,8 +80,8 @@ describe('lone surrogates', () => {
 
 describe('project texts over the size cap', () => {
   it('are refused before they cross, with a plain message', () => {
-    const huge = ' '.repeat(16 * 1024 * 1024 + 1);
-    expect(() => core.parseProjectFile(huge, NOW)).toThrow('the project file is larger than 16 MiB');
+    const huge = ' '.repeat(core.projectFileLimits.maxBytes + 1);
+    expect(() => core.parseProjectFile(huge, NOW)).toThrow('the project file is larger than 128 MiB');
     expect(core.parseProjectFile('{"chains": []}', NOW).chains).toEqual([]);
   });
 });

@@ -2,6 +2,7 @@ import { useEffect } from 'react';
 import { useAppStore } from '../../model/store';
 import { ActivityBar } from '../activity-bar';
 import { TopMenuBar } from '../menubar/top-menu-bar';
+import { StorageWarning } from '../storage-warning';
 import { syncWindowTitle } from '../window-title';
 import { WorkbenchPanels } from './workbench-panels';
 
@@ -15,6 +16,7 @@ export function AppLayout() {
   return (
     <div data-slot="app-layout" className="flex h-screen flex-col overflow-hidden bg-background">
       <TopMenuBar />
+      <StorageWarning />
       <div className="flex min-h-0 flex-1">
         <ActivityBar />
         <WorkbenchPanels />

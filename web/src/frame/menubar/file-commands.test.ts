@@ -92,6 +92,45 @@ describe('Save and Save As', () => {
   });
 });
 
+// The core's own refusals, so that the texts follow what the reader and the writer report.
+function thrownBy(call: () => unknown): unknown {
+  try {
+    call();
+  } catch (error) {
+    return error;
+  }
+  throw new Error('nothing was thrown');
+}
+
+describe('projects beyond what a project file holds', () => {
+  const { maxChains, maxRows } = core.projectFileLimits;
+
+  it('says why such a project is not saved', async () => {
+    const chains = Array.from({ length: maxChains + 1 }, () => project.chains[0]!);
+    const error = thrownBy(() => core.serializeProject({ ...project, chains }));
+    const { state, deps, commands } = setUp();
+    state.saveProject.mockResolvedValue({ status: 'failed', error });
+    await commands.save();
+    expect(deps.alert.mock.calls).toEqual([
+      [
+        `The project was not saved: It holds ${maxChains + 1} chains; a project file holds at most ${maxChains}. ` +
+          'Remove rows or chains, then save again.',
+      ],
+    ]);
+  });
+
+  it('says why a small file of a million empty rows is not opened', async () => {
+    const text = `{"chains":[{"chainRows":[${Array(1_000_000).fill('{}').join(',')}]}]}`;
+    const error = thrownBy(() => core.parseProjectFile(text));
+    const { state, deps, commands } = setUp({ opened: { status: 'failed', stage: 'parse', fileName: 'rows.json', error } });
+    await commands.open();
+    expect(state.loadProject).not.toHaveBeenCalled();
+    expect(deps.alert.mock.calls).toEqual([
+      [`Could not open "rows.json": It holds 1000000 rows; a project file holds at most ${maxRows}.`],
+    ]);
+  });
+});
+
 describe('replacing the project', () => {
   let replace: ReturnType<typeof vi.fn<() => void>>;
   beforeEach(() => {

@@ -4,6 +4,7 @@ import type { LocaleId, Project } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import type { Translate } from '../use-translate';
+import { projectLimitText } from './project-limit-text';
 
 export interface FileCommandDeps {
   store: { getState(): AppState };
@@ -35,7 +36,10 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
   }
 
   function reportSave(outcome: SaveOutcome): void {
-    if (outcome.status === 'failed') deps.alert(translate('topMenu.saveFailed'));
+    if (outcome.status !== 'failed') return;
+    // A project beyond what a project file holds was refused before anything was written.
+    const reason = projectLimitText(outcome.error, translate);
+    deps.alert(reason ? translate('topMenu.saveTooLarge', { reason }) : translate('topMenu.saveFailed'));
   }
 
   return {
@@ -47,7 +51,8 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
         deps.alert(translate('topMenu.openFailed', { file: outcome.fileName, reason }));
       if (outcome.status === 'failed') {
         // A file that could not be read says why in the host's or the browser's own words.
-        failed(outcome.stage === 'parse' ? translate('topMenu.openNotProject') : errorText(outcome.error));
+        const tooLarge = projectLimitText(outcome.error, translate);
+        failed(tooLarge ?? (outcome.stage === 'parse' ? translate('topMenu.openNotProject') : errorText(outcome.error)));
         return;
       }
       // The store never opens a project without chains; say so rather than do nothing.

@@ -9,15 +9,21 @@ import { createViewActions } from './actions-view';
 import type { ActionContext } from './context';
 import {
   envelopeStorage,
-  holdingStorage,
   persistedFields,
   restoreState,
   storeStorageKey,
   storeVersion,
 } from './persistence';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
+import { createStoredCopyHold } from './stored-copy-hold';
+import {
+  createStorageKeeping,
+  recordStorageHold,
+  recordStorageWrite,
+  type StorageKeepingApi,
+} from './storage-keeping';
 import { activeChainState } from './working-copy';
-import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
+import type { AppData, AppState, PersistedAppState, StoreDeps } from './types';
 
 export interface AppStoreOptions {
   deps: StoreDeps;
@@ -32,6 +38,8 @@ export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', Persis
 export interface AppStore {
   api: AppStoreApi;
   start: StartSignal;
+  /** Whether web storage still holds the current project for the next start. */
+  keeping: StorageKeepingApi;
 }
 
 export function initialData(deps: StoreDeps): AppData {
@@ -65,7 +73,14 @@ export function initialData(deps: StoreDeps): AppData {
 
 export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
-  const held: { project: Project | undefined } = { project: undefined };
+  const keeping = createStorageKeeping();
+  const hold = createStoredCopyHold(
+    () => documentGeneration.current,
+    (held) => recordStorageHold(keeping, held),
+  );
+  const webStorage = envelopeStorage(storage ?? (() => window.localStorage), (written) =>
+    recordStorageWrite(keeping, written),
+  );
   const api = createStore<AppState>()(
     persist<AppState, [], [], PersistedAppState>(
       (set, get) => {
@@ -81,16 +96,14 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       {
         name: storeStorageKey,
         version: storeVersion,
-        storage: holdingStorage(envelopeStorage(storage ?? (() => window.localStorage)), held),
+        storage: hold.wrap(webStorage),
         partialize: persistedFields,
         merge: (stored, initial) =>
-          restoreState(stored, initial, deps, () => {
-            held.project = initial.project;
-          }),
+          restoreState(stored, initial, deps, () => hold.hold()),
         // Called after the merge whether it worked or not: the start has finished either way.
         onRehydrateStorage: () => () => start.finish(),
       },
     ),
   );
-  return { api, start };
+  return { api, start, keeping };
 }

@@ -4,6 +4,7 @@ import { useStore } from 'zustand';
 import { core } from '../../core';
 import { saveProjectFile, saveProjectFileAs } from '../project-file';
 import { createAppStore } from './create';
+import type { StorageStatus } from './storage-keeping';
 import type { AppState } from './types';
 
 const appStore = createAppStore({
@@ -22,4 +23,10 @@ export const useAppStore = Object.assign(
   appStore.api,
 );
 
+/** Whether web storage keeps the current project for the next start, and if not, why. */
+export function useStorageStatus(): StorageStatus {
+  return useStore(appStore.keeping, (s) => s.status);
+}
+
+export type { StorageStatus };
 export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { makeStore } from './test-kit';
+import { makeStore, scriptedFiles } from './test-kit';
 
 const key = 'quorvel-app';
 
@@ -26,7 +26,7 @@ function previousRun() {
 }
 
 describe('writing', () => {
-  it('writes the envelope with the nine persisted fields in order, and nothing at start', () => {
+  it('writes the envelope with the ten persisted fields in order, and nothing at start', () => {
     const { api } = makeStore();
     expect(localStorage.getItem(key)).toBeNull();
     api.getState().setSidebarVisible(false);
@@ -35,7 +35,7 @@ describe('writing', () => {
     expect(Object.keys(envelope)).toEqual(['state', 'version']);
     expect(envelope.version).toBe(0);
     expect(Object.keys(envelope.state)).toEqual([
-      'project', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
+      'project', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
       'sidebarVisible', 'bottomPanelOpen', 'activeView', 'activeHelpTopic',
     ]);
     expect(envelope.state).toMatchObject({ projectFilePath: null, sidebarVisible: false, locale: 'en-US' });
@@ -73,7 +73,7 @@ describe('writing', () => {
 });
 
 describe('restoring', () => {
-  it('brings back project, active chain, language, file path and panels, clean', () => {
+  it('brings back project, unsaved mark, active chain, language, file path and panels', () => {
     const last = previousRun();
     const { api } = makeStore();
     const s = api.getState();
@@ -88,7 +88,8 @@ describe('restoring', () => {
       previewOpen: false,
       sidebarVisible: true,
       bottomPanelOpen: false,
-      isDirty: false,
+      // Edited after it was opened, never saved.
+      isDirty: true,
       layoutResetNonce: 0,
       headerDialogOpen: false,
     });
@@ -178,26 +179,72 @@ describe('restoring', () => {
   it.each([
     ['a chain that is not an object', (chains: unknown[]) => [...chains, null]],
     ['a row that is not an object', (chains: unknown[]) => [...chains, { chainRows: [3] }]],
-  ])('%s among good chains keeps the stored project until the project is changed', (_name, spoil) => {
+  ])('%s among good chains keeps the stored project until the user chooses another', async (_name, spoil) => {
     previousRun();
     vi.spyOn(console, 'error').mockImplementation(() => {});
     const envelope = stored();
     envelope.state.project.chains = spoil(envelope.state.project.chains);
     const text = JSON.stringify(envelope);
     localStorage.setItem(key, text);
-    const { api } = makeStore();
+    const { api, keeping } = makeStore();
     const a = () => api.getState();
     expect(a().project.projectName).toBe('Untitled Project');
-    // Looking around writes nothing over it...
+    expect(keeping.getState().status).toBe('held');
+    // Looking around and editing the seed shown in its place write nothing over it...
     a().toggleSidebar();
     a().setLocale('zh-CN');
     a().setActiveView('help');
-    expect(localStorage.getItem(key)).toBe(text);
-    // ...an edit of the project does, and from then on every update.
     a().setHeader({ notes: 'new work' });
+    a().addChainRow();
+    expect(localStorage.getItem(key)).toBe(text);
+    expect(keeping.getState().status).toBe('held');
+    // ...a project the user creates does, and from then on every update.
+    a().newProject('Next');
     expect(stored().state.project).toEqual(a().project);
+    expect(keeping.getState().status).toBe('kept');
     a().toggleSidebar();
     expect(stored().state.sidebarVisible).toBe(a().sidebarVisible);
+  });
+
+  it.each([
+    { name: 'saving the work to a file', choose: (store: ReturnType<typeof makeStore>) => store.api.getState().saveProject() },
+    {
+      name: 'opening a project',
+      choose: async (store: ReturnType<typeof makeStore>) =>
+        store.api.getState().loadProject(undefined, store.api.getState().project),
+    },
+  ])('a stored project that could not be restored is replaced after $name', async ({ choose }) => {
+    previousRun();
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const envelope = stored();
+    envelope.state.project.chains.push(null);
+    localStorage.setItem(key, JSON.stringify(envelope));
+    const files = scriptedFiles();
+    const store = makeStore({ files: files.files });
+    store.api.getState().setHeader({ notes: 'seed edited' });
+    const choosing = choose(store);
+    files.calls[0]?.release({ status: 'saved', path: '/home/u/kept.quorvel.json' });
+    await choosing;
+    expect(stored().state.project.chains[0].header.notes).toBe('seed edited');
+    expect(store.keeping.getState().status).toBe('kept');
+  });
+
+  it('keeps every chain and row of a stored project holding one field nested 100,000 levels deep', () => {
+    const last = previousRun();
+    const envelope = stored();
+    const row = envelope.state.project.chains[0].chainRows[1];
+    // JSON.parse reads such a text, JSON.stringify would not write it.
+    row.description = 'deep';
+    localStorage.setItem(key, JSON.stringify(envelope).replace('"deep"', '['.repeat(100_000) + ']'.repeat(100_000)));
+    const { api, keeping } = makeStore();
+    const s = api.getState();
+    expect(s.project.chains.map((c) => c.id)).toEqual(last.project.chains.map((c) => c.id));
+    expect(s.project.chains[0]!.chainRows.map((r) => r.id)).toEqual(last.project.chains[0]!.chainRows.map((r) => r.id));
+    // The field itself is cut where it goes deeper than any project's field.
+    expect(JSON.stringify(s.project.chains[0]!.chainRows[1]!.description)).toMatch(/^\[+null\]+$/);
+    expect(JSON.stringify(s.project).length).toBeLessThan(JSON.stringify(last.project).length + 100);
+    expect(s.project.chains[0]!.chainRows[0]).toEqual(last.project.chains[0]!.chainRows[0]);
+    expect(keeping.getState().status).toBe('kept');
   });
 
   it('restores texts holding lone surrogates, made well-formed', () => {
@@ -233,6 +280,32 @@ describe('restoring', () => {
       activeHelpTopic: 'user-guide',
       projectFilePath: undefined,
     });
+  });
+
+  it.each([
+    { name: 'edits never saved', mark: true, restored: true },
+    { name: 'a saved project', mark: false, restored: false },
+    { name: 'a state stored without the mark', mark: undefined, restored: false },
+    { name: 'a mark that is not a flag', mark: 'yes', restored: false },
+  ])('restores the unsaved mark: $name', ({ mark, restored }) => {
+    previousRun();
+    const envelope = stored();
+    if (mark === undefined) delete envelope.state.isDirty;
+    else envelope.state.isDirty = mark;
+    localStorage.setItem(key, JSON.stringify(envelope));
+    expect(makeStore().api.getState().isDirty).toBe(restored);
+  });
+
+  it('keeps edits that were never saved marked unsaved through a restart', async () => {
+    const files = scriptedFiles();
+    const first = makeStore({ files: files.files }).api;
+    first.getState().setHeader({ notes: 'saved' });
+    const saving = first.getState().saveProject();
+    files.calls[0]!.release({ status: 'saved', path: '/home/u/a.quorvel.json' });
+    await saving;
+    expect(makeStore().api.getState().isDirty).toBe(false);
+    first.getState().setHeader({ notes: 'not saved' });
+    expect(makeStore().api.getState()).toMatchObject({ isDirty: true, header: { notes: 'not saved' } });
   });
 
   it('with a state but no project, starts a new untitled project in the stored language', () => {

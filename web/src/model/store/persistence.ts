@@ -2,6 +2,7 @@
 // a stored state over the initial one.
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 import type { LocaleId } from '../../core';
+import { withoutDeepValues } from './without-deep-values';
 import { activeChainState } from './working-copy';
 import type {
   ActiveView,
@@ -16,6 +17,9 @@ export const storeVersion = 0;
 
 type Envelope = StorageValue<PersistedAppState>;
 
+// Levels of lists and objects kept below the stored chains: a row's field lies three down.
+const storedFieldLevels = 32;
+
 function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
@@ -24,9 +28,12 @@ function isRecord(value: unknown): value is Record<string, unknown> {
  * The envelope storage over the page's local storage. Reading answers null for anything that
  * cannot be used (nothing stored, not JSON, not an envelope, another version), and neither
  * reading nor writing ever throws: a storage that is disabled or full is logged and the store
- * keeps running in memory.
+ * keeps running in memory. `onWrite` hears whether each write worked.
  */
-export function envelopeStorage(getStorage: () => Storage): PersistStorage<PersistedAppState> {
+export function envelopeStorage(
+  getStorage: () => Storage,
+  onWrite: (written: boolean) => void = () => {},
+): PersistStorage<PersistedAppState> {
   return {
     getItem(name) {
       try {
@@ -48,8 +55,10 @@ export function envelopeStorage(getStorage: () => Storage): PersistStorage<Persi
     setItem(name, value: Envelope) {
       try {
         getStorage().setItem(name, JSON.stringify({ state: value.state, version: value.version }));
+        onWrite(true);
       } catch (error) {
         console.error('Could not write the application state to web storage:', error);
+        onWrite(false);
       }
     },
     removeItem(name) {
@@ -62,10 +71,11 @@ export function envelopeStorage(getStorage: () => Storage): PersistStorage<Persi
   };
 }
 
-/** The nine persisted fields, in the order they are written. */
+/** The ten persisted fields, in the order they are written. */
 export function persistedFields(s: AppState): PersistedAppState {
   return {
     project: s.project,
+    isDirty: s.isDirty,
     activeChainId: s.activeChainId,
     locale: s.locale,
     projectFilePath: s.projectFilePath ?? null,
@@ -99,7 +109,9 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
   if (!isRecord(stored) || !Array.isArray(stored.chains) || stored.chains.length === 0) {
     return undefined;
   }
-  const chains = deps.core.normalizeChains(stored.chains);
+  // A field nested deeper than any project's (a hostile or broken store) becomes null, so the
+  // rest of the project can still be read.
+  const chains = deps.core.normalizeChains(withoutDeepValues(stored.chains, storedFieldLevels) as unknown[]);
   const text = (value: unknown, fallback: string) => (typeof value === 'string' ? value : fallback);
   return {
     version: typeof stored.version === 'number' ? stored.version : fresh.version,
@@ -136,7 +148,8 @@ export function restoreState(
       ...activeChainState(project, active, deps),
       locale,
       projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
-      isDirty: false,
+      // The unsaved mark outlives the run, so replacing the project still asks first.
+      isDirty: saved.isDirty === true,
       previewOpen: storedFlag(saved.previewOpen),
       sidebarVisible: storedFlag(saved.sidebarVisible),
       bottomPanelOpen: storedFlag(saved.bottomPanelOpen),
@@ -149,23 +162,4 @@ export function restoreState(
     onUnreadableProject();
     return initial;
   }
-}
-
-/**
- * The storage, holding back every write of `heldProject` (the seed shown in place of a stored
- * project that could not be read) while `isHeld()`: the stored project stays as it was until
- * the project in the store changes, when the user edits, opens or creates one.
- */
-export function holdingStorage(
-  storage: PersistStorage<PersistedAppState>,
-  held: { project: Project | undefined },
-): PersistStorage<PersistedAppState> {
-  return {
-    ...storage,
-    setItem(name, value) {
-      if (held.project !== undefined && value.state.project === held.project) return;
-      held.project = undefined;
-      return storage.setItem(name, value);
-    },
-  };
 }

@@ -88,6 +88,8 @@ export type AppState = AppData & AppActions;
 /** The fields kept in web storage, in the order they are written. */
 export interface PersistedAppState {
   project: Project;
+  /** The project holds edits never saved to a file; a stored state without it counts as saved. */
+  isDirty: boolean;
   activeChainId: string;
   locale: LocaleId;
   projectFilePath: string | null;

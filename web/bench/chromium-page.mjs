@@ -1,0 +1,22 @@
+// The built page served by Vite's preview server and a headless Chromium to open it in, for the
+// scripted page measurements. Needs `make build`.
+import { chromium } from 'playwright-core';
+import { fileURLToPath } from 'node:url';
+import { preview } from 'vite';
+
+const webDir = fileURLToPath(new URL('..', import.meta.url));
+
+/** Runs `body(browser, url)` with the page served and Chromium started; both are closed after. */
+export async function withBuiltPage(body) {
+  const server = await preview({ root: webDir, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0 } });
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+  });
+  try {
+    return await body(browser, server.resolvedUrls.local[0]);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}

@@ -1,0 +1,21 @@
+// Why a project is beyond what a project file may hold, in the interface language. The core's
+// reader and writer refuse such a project with an error that names the limit.
+import type { ProjectLimitExcess } from '../../core';
+import type { Translate } from '../use-translate';
+
+const MIB = 2 ** 20;
+
+function limitOf(error: unknown): ProjectLimitExcess | null {
+  if (typeof error !== 'object' || error === null || !('projectLimit' in error)) return null;
+  const excess = (error as { projectLimit: unknown }).projectLimit;
+  if (typeof excess !== 'object' || excess === null) return null;
+  return excess as ProjectLimitExcess;
+}
+
+/** The sentence for an error that carries a project limit, null for any other error. */
+export function projectLimitText(error: unknown, translate: Translate): string | null {
+  const excess = limitOf(error);
+  if (!excess) return null;
+  const maximum = excess.limit === 'bytes' ? excess.maximum / MIB : excess.maximum;
+  return translate(`projectLimit.${excess.limit}`, { count: excess.count, maximum });
+}
