@@ -15,6 +15,7 @@ import {
   storeStorageKey,
   storeVersion,
 } from './persistence';
+import { deferredWrites } from './deferred-writes';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
 import { activeChainState } from './working-copy';
 import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
@@ -25,6 +26,8 @@ export interface AppStoreOptions {
   storage?: () => Storage;
   /** A signal created beforehand, so that callbacks can be registered before the start. */
   start?: StartControl;
+  /** Hold web-storage writes until edits pause (the page does; tests see every write at once). */
+  deferWrites?: boolean;
 }
 
 export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
@@ -32,6 +35,8 @@ export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', Persis
 export interface AppStore {
   api: AppStoreApi;
   start: StartSignal;
+  /** Writes a held state to web storage now. */
+  flushStorage(): void;
 }
 
 export function initialData(deps: StoreDeps): AppData {
@@ -63,9 +68,11 @@ export function initialData(deps: StoreDeps): AppData {
   };
 }
 
-export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
+export function createAppStore({ deps, storage, start = createStartSignal(), deferWrites = false }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
   const held: { project: Project | undefined } = { project: undefined };
+  const envelopes = holdingStorage(envelopeStorage(storage ?? (() => window.localStorage)), held);
+  const writes = deferWrites ? deferredWrites(envelopes) : undefined;
   const api = createStore<AppState>()(
     persist<AppState, [], [], PersistedAppState>(
       (set, get) => {
@@ -81,7 +88,7 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       {
         name: storeStorageKey,
         version: storeVersion,
-        storage: holdingStorage(envelopeStorage(storage ?? (() => window.localStorage)), held),
+        storage: writes ?? envelopes,
         partialize: persistedFields,
         merge: (stored, initial) =>
           restoreState(stored, initial, deps, () => {
@@ -92,5 +99,5 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       },
     ),
   );
-  return { api, start };
+  return { api, start, flushStorage: () => writes?.flush() };
 }
