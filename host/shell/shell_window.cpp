@@ -90,6 +90,18 @@ ShellWindow::ShellWindow(ShellSetup setup) {
   }
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+  g_signal_connect(window_, "delete-event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     static_cast<ShellWindow*>(self)->requestClose();
+                     return TRUE;
+                   }),
+                   this);
+  // The page agreed to close (or has no process left): the window goes.
+  g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     auto* shell = static_cast<ShellWindow*>(self);
+                     if (shell->window_) gtk_widget_destroy(GTK_WIDGET(shell->window_));
+                   }),
+                   this);
   installDefaultKeys();
 
   webkit_web_view_load_uri(view_, appPageUri(setup.window.page).c_str());
@@ -98,7 +110,9 @@ ShellWindow::ShellWindow(ShellSetup setup) {
 }
 
 ShellWindow::~ShellWindow() {
+  if (closeDeadline_ != 0) g_source_remove(closeDeadline_);
   if (window_) {
+    g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_widget_destroy(GTK_WIDGET(window_));
   }
@@ -120,16 +134,37 @@ void ShellWindow::installDefaultKeys() {
   GtkAccelGroup* keys = gtk_accel_group_new();
   for (const guint key : {GDK_KEY_q, GDK_KEY_w}) {
     // Each accelerator needs a closure of its own.
-    GClosure* close = g_cclosure_new(
-        G_CALLBACK(+[](GtkAccelGroup*, GObject* window, guint, GdkModifierType) -> gboolean {
-          gtk_widget_destroy(GTK_WIDGET(window));
-          return TRUE;
-        }),
-        nullptr, nullptr);
+    GClosure* close = g_cclosure_new(G_CALLBACK(+[](GtkAccelGroup*, GObject*, guint,
+                                                    GdkModifierType, gpointer self) -> gboolean {
+                                       static_cast<ShellWindow*>(self)->requestClose();
+                                       return TRUE;
+                                     }),
+                                     this, nullptr);
     gtk_accel_group_connect(keys, key, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE, close);
   }
   gtk_window_add_accel_group(window_, keys);
   g_object_unref(keys);
+}
+
+// The page is told before its window goes: its unload handlers write what it still holds (the
+// web-storage copy of the project is written once typing pauses). A page that does not answer
+// within a second, or a second request, closes the window all the same.
+void ShellWindow::requestClose() {
+  if (!window_) return;
+  if (closeDeadline_ != 0 || !view_) {
+    gtk_widget_destroy(GTK_WIDGET(window_));
+    return;
+  }
+  closeDeadline_ = g_timeout_add(
+      1000,
+      +[](gpointer self) -> gboolean {
+        auto* shell = static_cast<ShellWindow*>(self);
+        shell->closeDeadline_ = 0;
+        if (shell->window_) gtk_widget_destroy(GTK_WIDGET(shell->window_));
+        return G_SOURCE_REMOVE;
+      },
+      this);
+  webkit_web_view_try_close(view_);
 }
 
 gboolean ShellWindow::onScriptMessage(WebKitUserContentManager*, JSCValue* value,
@@ -187,6 +222,7 @@ gboolean ShellWindow::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
 
 void ShellWindow::onDestroy(GtkWidget*, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
+  if (self->closeDeadline_ != 0) g_source_remove(std::exchange(self->closeDeadline_, 0));
   self->window_ = nullptr;
   self->view_ = nullptr;
   self->env_.window = nullptr;

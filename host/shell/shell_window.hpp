@@ -61,6 +61,7 @@ class ShellWindow {
   static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                  WebKitPolicyDecisionType type, gpointer self);
   static void onDestroy(GtkWidget*, gpointer self);
+  void requestClose();
   void installPageScripts(WebKitUserContentManager* manager);
   void installDefaultKeys();
 
@@ -71,6 +72,7 @@ class ShellWindow {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::function<void()> closed_;
+  guint closeDeadline_ = 0;  // the timer of a close the page has been asked about
 };
 
 }  // namespace quorvel::shell
