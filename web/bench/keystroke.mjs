@@ -9,6 +9,7 @@
 //   BENCH_ROUNDS=3         rounds per chain, each on a freshly loaded page
 //   BENCH_ENGINES=chromium,webkitgtk
 //   BENCH_ROWS=10,200,1000
+//   BENCH_DIST=dist        the built page to serve (another build, to compare in one pass)
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
@@ -179,7 +180,12 @@ async function withWebKit(run) {
 }
 
 const core = await loadCore();
-const server = await preview({ root: webDir, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0 } });
+const server = await preview({
+  root: webDir,
+  build: { outDir: process.env.BENCH_DIST ?? 'dist' },
+  logLevel: 'silent',
+  preview: { host: '127.0.0.1', port: 0 },
+});
 try {
   const url = server.resolvedUrls.local[0];
   if (engines.includes('chromium')) {
