@@ -172,6 +172,8 @@ async function withWebKit(run) {
       width: 2 * viewport.width - inner[0],
       height: 2 * viewport.height - inner[1],
     });
+    const [width, height] = await session.evaluate(() => [window.innerWidth, window.innerHeight]);
+    if (width !== viewport.width || height !== viewport.height) console.log(`WebKitGTK viewport ${width} × ${height}`);
     await run(webkitEngine(session));
   } finally {
     await session?.close().catch(() => {});
