@@ -9,7 +9,7 @@ export default mergeConfig(
     test: {
       environment: 'jsdom',
       include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'tools/**/*.test.ts', 'lint/*.test.ts'],
-      setupFiles: ['src/test/load-core-binary.ts'],
+      setupFiles: ['src/test/load-core-binary.ts', 'src/test/leave-page.ts'],
       globalSetup: ['src/test/report-font-global.ts'],
       // Several suites loop thousands of times through the module; a busy CI machine needs headroom.
       testTimeout: 20_000,

@@ -113,6 +113,7 @@ ShellWindow::ShellWindow(ShellSetup setup) {
 ShellWindow::~ShellWindow() {
   cancelCloseTimer();
   if (window_) {
+    g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(window_, this);
     gtk_widget_destroy(GTK_WIDGET(window_));
   }
@@ -241,6 +242,7 @@ gboolean ShellWindow::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
 
 void ShellWindow::onDestroy(GtkWidget*, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
+  self->cancelCloseTimer();
   self->window_ = nullptr;
   self->view_ = nullptr;
   self->env_.window = nullptr;

@@ -1,20 +1,36 @@
-// A keystroke in a tolerance field of the workspace, from the key event to the next painted frame
-// with the store, its analysis and the diagram updated: p50 and p95 over 200 keystrokes, for a
-// chain of 20 rows and one of 200, in Chromium against the built page. Needs `make build`.
-// The first line is a page with one bare field measured the same way: the wait for the next
-// frame alone puts its p95 near a whole frame.
+// A keystroke in the first row's Tolerance, from the key event to the painted frame in which the
+// results panel, the chart and the diagram show the new value: p50 and p95 over the keys of every
+// round, for chains of 10, 200 and 1,000 rows at 1400 × 900, in headless Chromium and in
+// WebKitGTK (MiniBrowser driven by WebKitWebDriver under Xvfb, compositing off as on the desktop
+// without a GPU). A key whose frame leaves a view stale fails the run, and so does a stored copy
+// that does not catch up with the field once typing stops. Needs `make build`.
+//
+//   BENCH_KEYSTROKES=100   keys a round (digits and Backspace in turn)
+//   BENCH_ROUNDS=3         rounds per chain, each on a freshly loaded page
+//   BENCH_ENGINES=chromium,webkitgtk
+//   BENCH_ROWS=10,200,1000
+//   BENCH_DIST=dist        the built page to serve (another build, to compare in one pass)
 import { chromium } from 'playwright-core';
+import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { preview } from 'vite';
 import { loadCore } from './harness.mjs';
+import { armKeystroke, fieldAndStored, keystrokeOutcome } from './keystroke-probe.mjs';
+import { WebDriverSession } from './webdriver-client.mjs';
 
 const webDir = fileURLToPath(new URL('..', import.meta.url));
-const keystrokes = Number(process.env.BENCH_KEYSTROKES ?? 200);
+const keystrokes = Number(process.env.BENCH_KEYSTROKES ?? 100);
+const rounds = Number(process.env.BENCH_ROUNDS ?? 3);
+const engines = (process.env.BENCH_ENGINES ?? 'chromium,webkitgtk').split(',');
+const rowCounts = (process.env.BENCH_ROWS ?? '10,200,1000').split(',').map(Number);
+const viewport = { width: 1400, height: 900 };
+const selector = 'tbody[data-index="0"] [aria-label="Dimension tolerance ±"]';
 
 const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 };
+const delay = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** The web-storage envelope of a project whose one chain has `count` rows, every tenth a pair. */
 function storedChain(core, count) {
@@ -31,104 +47,161 @@ function storedChain(core, count) {
   return JSON.stringify({ state, version: 0 });
 }
 
-/**
- * The times of `keystrokes` keys typed into the focused field `selector`, each from its key event
- * to the frame painted after it; `check` runs in the page after each key and throws when the
- * key was not applied.
- */
-async function typeTimed(page, selector, check) {
-  const times = [];
-  for (let i = 0; i < keystrokes; i += 1) {
-    // Typing a digit and taking it back: every keystroke changes the value.
-    const key = i % 2 ? 'Backspace' : String(1 + (i % 9));
-    // The listener is in place before the key is pressed; the result is collected afterwards.
-    await page.evaluate((selector) => {
-      const input = document.querySelector(selector);
-      // The drawing is patched in place: redrawn means its markup changed.
-      window.__drawingBefore = document.querySelector('[data-chain-diagram] svg')?.outerHTML;
-      window.__keystroke = new Promise((resolve) => {
-        input.addEventListener(
-          'keydown',
-          (event) => {
-            const start = event.timeStamp;
-            // The frame after the key's handling; the message runs once it has been painted.
-            requestAnimationFrame(() => {
-              const channel = new MessageChannel();
-              channel.port1.onmessage = () => resolve(performance.now() - start);
-              channel.port2.postMessage(0);
-            });
-          },
-          { once: true },
-        );
-      });
-    }, selector);
-    await page.keyboard.press(key);
-    times.push(await page.evaluate(() => window.__keystroke));
-    const failure = check && (await page.evaluate(check, selector));
-    if (failure) throw new Error(`keystroke ${i} not applied: ${failure}`);
+/** What a round needs of a browser: evaluate a page function, click, press one key. */
+const call = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
+
+function chromiumEngine(browser) {
+  return {
+    name: 'Chromium',
+    keys: { backspace: 'Backspace', end: 'End' },
+    async open(url, envelope) {
+      const context = await browser.newContext({ viewport });
+      await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
+      const page = await context.newPage();
+      await page.goto(url);
+      return {
+        evaluate: (fn, ...args) => page.evaluate(call(fn, args)),
+        click: (target) => page.locator(target).click(),
+        press: (key) => page.keyboard.press(key),
+        close: () => context.close(),
+      };
+    },
+  };
+}
+
+function webkitEngine(session) {
+  return {
+    name: 'WebKitGTK',
+    keys: { backspace: '\uE003', end: '\uE010' },
+    async open(url, envelope) {
+      await session.goto(`${url}#blank`);
+      await session.evaluate((text) => localStorage.setItem('quorvel-app', text), envelope);
+      await session.goto(url);
+      return {
+        evaluate: (fn, ...args) => session.evaluate(fn, ...args),
+        click: (target) => session.click(target),
+        press: (key) => session.press(key),
+        close: async () => {},
+      };
+    },
+  };
+}
+
+/** One round on a freshly loaded page: the key times, the first key's apart. */
+async function round(engine, url, envelope) {
+  const page = await engine.open(url, envelope);
+  try {
+    while (!(await page.evaluate((s) => document.querySelector(s) !== null, selector))) await delay(50);
+    await page.click(selector);
+    await page.press(engine.keys.end);
+    const times = [];
+    for (let i = 0; i < keystrokes; i += 1) {
+      // Typing a digit and taking it back: every keystroke changes the value.
+      const key = i % 2 ? engine.keys.backspace : String(1 + (i % 9));
+      await page.evaluate(armKeystroke, selector);
+      await page.press(key);
+      const { time, stale } = await page.evaluate(keystrokeOutcome);
+      if (stale.length > 0) throw new Error(`keystroke ${i}: ${stale.join(', ')} not updated in its frame`);
+      times.push(time);
+    }
+    // The stored copy catches up once typing stops.
+    let state = await page.evaluate(fieldAndStored, selector);
+    for (let waited = 0; Number(state.field) !== state.stored && waited < 3000; waited += 100) {
+      await delay(100);
+      state = await page.evaluate(fieldAndStored, selector);
+    }
+    if (Number(state.field) !== state.stored) throw new Error(`field ${state.field}, stored ${state.stored}`);
+    return times;
+  } finally {
+    await page.close();
   }
-  return times;
 }
 
-/** In the page: why the keystroke just typed into the tolerance field did not reach the store and the drawing. */
-function keystrokeFailure(selector) {
-  const input = document.querySelector(selector);
-  const rowId = input.closest('tbody[data-row-id]').dataset.rowId;
-  const row = JSON.parse(localStorage.getItem('quorvel-app')).state.project.chains[0].chainRows.find((r) => r.id === rowId);
-  if (Number(input.value) !== row.dimTolerance) return `field ${input.value}, stored ${row.dimTolerance}`;
-  if (document.querySelector('[data-chain-diagram] svg')?.outerHTML === window.__drawingBefore) return 'diagram not redrawn';
-  return '';
+async function runEngine(engine, url, core) {
+  for (const count of rowCounts) {
+    const envelope = storedChain(core, count);
+    const all = [];
+    const firsts = [];
+    for (let r = 0; r < rounds; r += 1) {
+      const times = await round(engine, url, envelope);
+      firsts.push(times[0]);
+      all.push(...times);
+    }
+    const label = `${engine.name}, ${count} rows (${rounds} × ${keystrokes} keys)`;
+    console.log(
+      `${label.padEnd(40)} p50 ${quantile(all, 0.5).toFixed(1)} ms, p95 ${quantile(all, 0.95).toFixed(1)} ms,` +
+        ` first key ${firsts.map((t) => t.toFixed(0)).join('/')} ms`,
+    );
+  }
 }
 
-async function measure(browser, url, count) {
-  const envelope = storedChain(core, count);
-  const rowIndex = Math.floor(count / 2);
-  const context = await browser.newContext({ viewport: { width: 1280, height: 760 } });
-  await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
-  const page = await context.newPage();
-  await page.goto(url);
-  // A long chain mounts the rows near the scrolled-to part alone: scroll the row into the table.
-  const selector = `tbody[data-index="${rowIndex}"] [aria-label="Dimension tolerance ±"]`;
-  await page.locator('tbody[data-row-id]').first().waitFor();
-  await page.evaluate((share) => {
-    const viewport = document.querySelector('[data-slot="chain-table"]').closest('[data-slot="scroll-area-viewport"]');
-    viewport.scrollTop = share * viewport.scrollHeight - viewport.clientHeight / 2;
-  }, rowIndex / count);
-  await page.locator(selector).click();
-  await page.keyboard.press('End');
-  const times = await typeTimed(page, selector, keystrokeFailure);
-  await context.close();
-  return times;
+/** WebKitWebDriver under its own Xvfb, answering on `port` once it is up. */
+async function startWebKitDriver(port) {
+  const driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1600x1200x24', 'WebKitWebDriver', `--port=${port}`], {
+    stdio: 'ignore',
+    detached: true,
+    // Painting straight into the window, as the desktop host does without a GPU.
+    env: { ...process.env, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+  });
+  const base = `http://127.0.0.1:${port}`;
+  for (let tries = 0; tries < 100; tries += 1) {
+    try {
+      if ((await fetch(`${base}/status`)).ok) return { base, stop: () => process.kill(-driver.pid) };
+    } catch {
+      await delay(100);
+    }
+  }
+  process.kill(-driver.pid);
+  throw new Error('WebKitWebDriver did not start');
 }
 
-/** The same measurement on a page holding one bare field: what the method itself costs. */
-async function measureBareField(browser) {
-  const page = await browser.newPage();
-  await page.setContent('<input id="field" value="0.05">');
-  await page.click('#field');
-  await page.keyboard.press('End');
-  const times = await typeTimed(page, '#field');
-  await page.close();
-  return times;
+async function withWebKit(run) {
+  const driver = await startWebKitDriver(4400 + (process.pid % 1000));
+  let session;
+  try {
+    session = await WebDriverSession.open(driver.base, {
+      'webkitgtk:browserOptions': {
+        binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+        args: ['--automation'],
+      },
+    });
+    // The outer size that leaves the page a 1400 × 900 viewport below MiniBrowser's toolbar.
+    await session.send('/window/rect', 'POST', viewport);
+    const inner = await session.evaluate(() => [window.innerWidth, window.innerHeight]);
+    await session.send('/window/rect', 'POST', {
+      width: 2 * viewport.width - inner[0],
+      height: 2 * viewport.height - inner[1],
+    });
+    const [width, height] = await session.evaluate(() => [window.innerWidth, window.innerHeight]);
+    if (width !== viewport.width || height !== viewport.height) console.log(`WebKitGTK viewport ${width} × ${height}`);
+    await run(webkitEngine(session));
+  } finally {
+    await session?.close().catch(() => {});
+    driver.stop();
+  }
 }
-
-const report = (label, times) =>
-  console.log(`${label.padEnd(52)} p50 ${quantile(times, 0.5).toFixed(1)} ms, p95 ${quantile(times, 0.95).toFixed(1)} ms`);
 
 const core = await loadCore();
-const server = await preview({ root: webDir, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0 } });
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+const server = await preview({
+  root: webDir,
+  build: { outDir: process.env.BENCH_DIST ?? 'dist' },
+  logLevel: 'silent',
+  preview: { host: '127.0.0.1', port: 0 },
 });
 try {
   const url = server.resolvedUrls.local[0];
-  report(`bare field, the floor (${keystrokes} keys)`, await measureBareField(browser));
-  for (const count of [20, 200]) {
-    const times = await measure(browser, url, count);
-    report(`keystroke to painted frame, ${count} rows (${keystrokes} keys)`, times);
+  if (engines.includes('chromium')) {
+    const browser = await chromium.launch({
+      executablePath: '/usr/bin/chromium',
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+    });
+    try {
+      await runEngine(chromiumEngine(browser), url, core);
+    } finally {
+      await browser.close();
+    }
   }
+  if (engines.includes('webkitgtk')) await withWebKit((engine) => runEngine(engine, url, core));
 } finally {
-  await browser.close();
   await server.close();
 }

@@ -66,9 +66,11 @@ export function panelWidths(page: Page): Promise<number[]> {
   );
 }
 
-/** The persisted part of the store as the page last wrote it. */
+/** The persisted part of the store as the page writes it when it is left. */
 export function storedState(page: Page): Promise<Record<string, unknown> | undefined> {
   return page.evaluate(() => {
+    // The page holds its writes while edits follow each other, and writes them when it is left.
+    window.dispatchEvent(new Event('pagehide'));
     const text = localStorage.getItem('quorvel-app');
     return text ? (JSON.parse(text) as { state: Record<string, unknown> }).state : undefined;
   });

@@ -165,6 +165,37 @@ TEST_F(StorageTest, WhatThePageWritesAsItClosesIsKept) {
       nlohmann::json({"written before closing", "written as told"}));
 }
 
+// The page holds its web-storage writes while the user types and writes them when it is left,
+// so closing the window must let the page know before the view goes.
+TEST_F(StorageTest, WhatThePageWritesAsItIsLeftLandsWhenTheUserClosesTheWindow) {
+  assets_["/index.html"] =
+      "<!doctype html><title>leaving</title><script>"
+      "addEventListener('beforeunload', () => localStorage.setItem('left', 'written'));"
+      "</script>";
+  const struct {
+    const char* how;
+    void (*close)(GtkWindow*);
+  } closings[] = {
+      {"the window manager's close", [](GtkWindow* window) { gtk_window_close(window); }},
+      {"Ctrl+W",
+       [](GtkWindow* window) {
+         gtk_accel_groups_activate(G_OBJECT(window), GDK_KEY_w, GDK_CONTROL_MASK);
+       }},
+  };
+  for (const auto& closing : closings) {
+    TempFolder data;
+    openWindow(data.path());
+    bool closed = false;
+    shell_->onClosed([&closed] { closed = true; });
+    closing.close(shell_->window());
+    ASSERT_TRUE(spinUntil([&] { return closed; })) << closing.how;
+    closeWindow();
+    openWindow(data.path());
+    EXPECT_EQ(runInPage("return localStorage.getItem('left')"), "written") << closing.how;
+    closeWindow();
+  }
+}
+
 TEST_F(StorageTest, TheSchemeServesTheTableToFetchAndFallsThroughToNotFound) {
   assets_["/index.html"] = "<!doctype html><title>fetch</title>";
   assets_["/data/manifest.json"] = "{\"version\":\"0.1.0\"}";

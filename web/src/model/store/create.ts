@@ -14,6 +14,7 @@ import {
   storeStorageKey,
   storeVersion,
 } from './persistence';
+import { deferredWrites } from './deferred-writes';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
 import { createStoredCopyHold } from './stored-copy-hold';
 import {
@@ -31,6 +32,8 @@ export interface AppStoreOptions {
   storage?: () => Storage;
   /** A signal created beforehand, so that callbacks can be registered before the start. */
   start?: StartControl;
+  /** Hold web-storage writes until edits pause (the page does; tests see every write at once). */
+  deferWrites?: boolean;
 }
 
 export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
@@ -40,6 +43,8 @@ export interface AppStore {
   start: StartSignal;
   /** Whether web storage still holds the current project for the next start. */
   keeping: StorageKeepingApi;
+  /** Writes a held state to web storage now. */
+  flushStorage(): void;
 }
 
 export function initialData(deps: StoreDeps): AppData {
@@ -71,7 +76,7 @@ export function initialData(deps: StoreDeps): AppData {
   };
 }
 
-export function createAppStore({ deps, storage, start = createStartSignal() }: AppStoreOptions): AppStore {
+export function createAppStore({ deps, storage, start = createStartSignal(), deferWrites = false }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
   const keeping = createStorageKeeping();
   const hold = createStoredCopyHold(
@@ -81,6 +86,8 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
   const webStorage = envelopeStorage(storage ?? (() => window.localStorage), (written) =>
     recordStorageWrite(keeping, written),
   );
+  const kept = hold.wrap(webStorage);
+  const writes = deferWrites ? deferredWrites(kept) : undefined;
   const api = createStore<AppState>()(
     persist<AppState, [], [], PersistedAppState>(
       (set, get) => {
@@ -96,7 +103,7 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       {
         name: storeStorageKey,
         version: storeVersion,
-        storage: hold.wrap(webStorage),
+        storage: writes ?? kept,
         partialize: persistedFields,
         merge: (stored, initial) =>
           restoreState(stored, initial, deps, () => hold.hold()),
@@ -105,5 +112,5 @@ export function createAppStore({ deps, storage, start = createStartSignal() }: A
       },
     ),
   );
-  return { api, start, keeping };
+  return { api, start, keeping, flushStorage: () => writes?.flush() };
 }

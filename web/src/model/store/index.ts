@@ -5,11 +5,14 @@ import { core } from '../../core';
 import { saveProjectFile, saveProjectFileAs } from '../project-file';
 import { createAppStore } from './create';
 import type { StorageStatus } from './storage-keeping';
+import { flushWhenPageLeaves } from './deferred-writes';
 import type { AppState } from './types';
 
 const appStore = createAppStore({
   deps: { core, files: { saveProjectFile, saveProjectFileAs }, now: () => new Date().toISOString() },
+  deferWrites: true,
 });
+flushWhenPageLeaves(appStore.flushStorage);
 
 /** Whether the start step has finished, and callbacks for when it does. */
 export const appStoreStart = appStore.start;

@@ -20,7 +20,11 @@ interface ChainItemProps {
 /** One listed row; re-rendered only when its row or its figures change, not on edits of others. */
 const ChainItem = memo(function ChainItem({ row, stdDeviation, variance, locale }: ChainItemProps) {
   return (
-    <li data-slot="chain-item" className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5">
+    // Laid out and painted only near the panel's visible part: a long chain lists a thousand.
+    <li
+      data-slot="chain-item"
+      className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5 [contain-intrinsic-size:auto_4rem] [content-visibility:auto]"
+    >
       <div data-part="title" className="font-medium">
         {previewRowTitle(row, locale)}
       </div>
