@@ -34,14 +34,18 @@ function panelsWidth(group: HTMLElement | null): number {
   return width;
 }
 
-/** Lays the panels out afresh whenever the window gives the group another width. */
+/**
+ * Lays the panels out afresh once the group has its first width, and whenever the window gives
+ * it another: the panels' own defaults are shares that the group clamps without telling which
+ * panel the clamp should come from.
+ */
 function useFitOnResize(group: RefObject<HTMLDivElement | null>, fit: () => void): void {
   const fitNow = useRef(fit);
   fitNow.current = fit;
   useLayoutEffect(() => {
     const element = group.current;
-    if (!element) return;
-    let width = element.getBoundingClientRect().width;
+    if (!element || typeof ResizeObserver === 'undefined') return;
+    let width = -1;
     const observer = new ResizeObserver(() => {
       const next = element.getBoundingClientRect().width;
       if (Math.abs(next - width) < 0.5) return;

@@ -26,7 +26,8 @@ export const headerInputLook = 'h-7 text-xs';
 export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
   return (
     <div className="flex min-w-0 flex-col gap-1">
-      <Label htmlFor={id} className="text-xs">
+      {/* A long label wraps within its column rather than run into the next one. */}
+      <Label htmlFor={id} className="block min-w-0 text-xs leading-tight break-words">
         {label}
       </Label>
       {children}
@@ -46,11 +47,11 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
   const field = (name: string) => `${idBase}-${name}`;
 
   return (
-    <div data-slot="specification-editor" className="flex flex-col gap-2">
+    <div data-slot="specification-editor" className="@container flex min-w-0 flex-col gap-2">
       {gasketMode ? (
         // Fields at the foot of their line: when a label wraps in a narrow pane, the inputs of
-        // the line still line up.
-        <div className="grid grid-cols-2 items-end gap-3 sm:grid-cols-4">
+        // the line still line up. Four to a line only where the labels have room.
+        <div className="grid grid-cols-2 items-end gap-3 @lg:grid-cols-4">
           {gasketFields.map(([name, labelKey]) => (
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput

@@ -36,7 +36,8 @@ function HeaderStrip() {
   const specification = useAppStore((s) => s.specification);
   const setSpecification = useAppStore((s) => s.setSpecification);
   return (
-    <div className="border-b border-border px-4 py-3">
+    // The fields follow the pane's width, not the window's: the side panels take their share.
+    <div className="@container border-b border-border px-4 py-3">
       <div className="flex items-center justify-between gap-2">
         <h2 className="text-sm font-semibold">{t('workspace.chainInput')}</h2>
         <div className="flex items-center gap-2">
@@ -44,9 +45,10 @@ function HeaderStrip() {
           <ChainHeaderDialog />
         </div>
       </div>
-      <div className="mt-3 grid grid-cols-1 gap-4 lg:grid-cols-2">
+      {/* In a narrow pane the target Cpk stands beside the limits, so the rows keep the height. */}
+      <div className="mt-3 grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] gap-3 @2xl:grid-cols-2 @2xl:gap-4">
         <SpecificationEditor spec={specification} setSpecification={setSpecification} />
-        <div className="grid grid-cols-2 gap-3 sm:grid-cols-3">
+        <div className="grid grid-cols-1 content-start gap-3 @2xl:grid-cols-3">
           <TargetCpkField />
         </div>
       </div>
