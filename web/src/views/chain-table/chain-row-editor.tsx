@@ -8,6 +8,7 @@ import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
 import { LinearCells, useLinearFields } from './linear-row';
+import { rowControlAttribute } from './row-focus';
 import { LeadingCells, NumberField, RemoveRowButton, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
 import { ShaftHoleFirstCells, ShaftHoleSecondLine, usePairFields } from './shaft-hole-row';
 import { linearLines, pairLines, StackedLines } from './stacked-row';
@@ -71,7 +72,14 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
     <DimensionTypeToggle value={row.itemType} onChange={(type) => onUpdate(row.id, typeChangePatch(row, type))} />
   );
   const no = (
-    <NumberField value={row.no} allowNegative={false} aria-label={t('chain.tableNo')} onChange={(no) => onUpdate(row.id, { no })} />
+    <NumberField
+      value={row.no}
+      draftKey={`${row.id}:no`}
+      {...{ [rowControlAttribute]: 'first' }}
+      allowNegative={false}
+      aria-label={t('chain.tableNo')}
+      onChange={(no) => onUpdate(row.id, { no })}
+    />
   );
   const remove = <RemoveRowButton onRemove={() => onRemove(row.id)} />;
   const stacked = useTableLayoutKind() === 'stacked';

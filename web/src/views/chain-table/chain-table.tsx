@@ -11,12 +11,13 @@ import {
   type DragStartEvent,
 } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import type { ChainRow } from '../../core';
 import { useAppStore } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
+import { focusAfterRemoving, onRowFocusRequest, requestRowFocus, settleRowFocus } from './row-focus';
 import { useRowWindow } from './row-window';
 import { ChainTableHead } from './table-head';
 import {
@@ -54,10 +55,17 @@ function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined 
 function StoredRow({ id, index, measure }: { id: string; index: number; measure(element: Element | null): void }) {
   const row = useAppStore((s) => rowWithId(s.chainRows, id));
   const updateChainRow = useAppStore((s) => s.updateChainRow);
-  const removeChainRow = useAppStore((s) => s.removeChainRow);
   // A row removed by the update being rendered: its body goes with the table's next render.
   if (!row) return null;
-  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeChainRow} />;
+  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeRow} />;
+}
+
+/** Deletes a row; the focus goes on to the neighbouring row rather than to the page. */
+function removeRow(rowId: string): void {
+  const { chainRows, removeChainRow } = useAppStore.getState();
+  const next = focusAfterRemoving(chainRows, rowId);
+  removeChainRow(rowId);
+  requestRowFocus(next);
 }
 
 // The height of rows left unmounted, as a body of its own so that the table keeps its shape.
@@ -114,6 +122,11 @@ export function ChainTable() {
   const tableRef = useRef<HTMLTableElement>(null);
   const [draggedId, setDraggedId] = useState<string | undefined>(undefined);
   const rowWindow = useRowWindow(ids, tableRef, draggedId);
+
+  // A focus request is settled after each render, and a new one asks for a render of its own.
+  const [, setFocusRequests] = useState(0);
+  useEffect(() => onRowFocusRequest(() => setFocusRequests((count) => count + 1)), []);
+  useLayoutEffect(() => settleRowFocus(tableRef.current, ids, rowWindow.scrollToIndex));
 
   const onDragStart = ({ active }: DragStartEvent) => setDraggedId(String(active.id));
   const onDragEnd = ({ active, over }: DragEndEvent) => {

@@ -32,6 +32,7 @@ export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearField
     nominal: (
       <NumberField
         value={row.nominalDim}
+        draftKey={`${row.id}:nominalDim`}
         aria-label={t('chain.nominalDimension')}
         onChange={(nominalDim) => update({ nominalDim })}
       />
@@ -39,11 +40,20 @@ export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearField
     tolerance: (
       <ToleranceField
         value={row.dimTolerance}
+        draftKey={`${row.id}:dimTolerance`}
         aria-label={t('chain.dimensionTolerance')}
         onChange={(dimTolerance) => update({ dimTolerance })}
       />
     ),
-    cp: <NumberField value={row.cp} allowNegative={false} aria-label="Cp" onChange={(cp) => update({ cp })} />,
+    cp: (
+      <NumberField
+        value={row.cp}
+        draftKey={`${row.id}:cp`}
+        allowNegative={false}
+        aria-label="Cp"
+        onChange={(cp) => update({ cp })}
+      />
+    ),
   };
 }
 

@@ -7,6 +7,7 @@ import { useTranslate } from '../../frame/use-translate';
 import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { Hint } from '../hint';
 import { NumericInput } from './numeric-input';
+import { rowControlAttribute } from './row-focus';
 
 export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
 
@@ -84,7 +85,14 @@ export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
   const t = useTranslate();
   return (
     <Hint text={t('chain.removeItem')}>
-      <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.removeRow')} onClick={onRemove}>
+      <Button
+        type="button"
+        variant="ghost"
+        size="icon-xs"
+        aria-label={t('chain.removeRow')}
+        {...{ [rowControlAttribute]: 'remove' }}
+        onClick={onRemove}
+      >
         <Trash2Icon className="size-3.5" />
       </Button>
     </Hint>

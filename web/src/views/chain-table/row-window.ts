@@ -81,7 +81,8 @@ export function useRowWindow(ids: readonly string[], tableRef: RefObject<HTMLTab
   const onBlur = (event: FocusEvent) => {
     if (!tableRef.current?.contains(event.relatedTarget as Node | null)) setFocusedId(undefined);
   };
-  return { slots, measureRow: virtualizer.measureElement, onFocus, onBlur };
+  const scrollToIndex = useCallback((index: number) => virtualizer.scrollToIndex(index), [virtualizer]);
+  return { slots, measureRow: virtualizer.measureElement, onFocus, onBlur, scrollToIndex };
 }
 
 function rowIdOf(target: EventTarget | null): string | undefined {

@@ -106,14 +106,25 @@ export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
         />
       ),
       nominal: (
-        <NumberField value={row[nominal[0]]} aria-label={t(nominal[1])} onChange={(value) => set(nominal[0], value)} />
+        <NumberField
+          value={row[nominal[0]]}
+          draftKey={`${row.id}:${nominal[0]}`}
+          aria-label={t(nominal[1])}
+          onChange={(value) => set(nominal[0], value)}
+        />
       ),
       tolerance: (
-        <ToleranceField value={row[tolerance[0]]} aria-label={t(tolerance[1])} onChange={(value) => set(tolerance[0], value)} />
+        <ToleranceField
+          value={row[tolerance[0]]}
+          draftKey={`${row.id}:${tolerance[0]}`}
+          aria-label={t(tolerance[1])}
+          onChange={(value) => set(tolerance[0], value)}
+        />
       ),
       cp: (
         <NumberField
           value={row[cp[0]]}
+          draftKey={`${row.id}:${cp[0]}`}
           allowNegative={false}
           aria-label={t(cp[1])}
           onChange={(value) => set(cp[0], value)}

@@ -20,7 +20,11 @@ interface ChainItemProps {
 /** One listed row; re-rendered only when its row or its figures change, not on edits of others. */
 const ChainItem = memo(function ChainItem({ row, stdDeviation, variance, locale }: ChainItemProps) {
   return (
-    <li data-slot="chain-item" className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5">
+    // Long part codes and numbers wrap anywhere rather than run past the panel.
+    <li
+      data-slot="chain-item"
+      className="min-w-0 rounded-sm border border-border/60 bg-background/50 px-2 py-1.5 [overflow-wrap:anywhere]"
+    >
       <div data-part="title" className="font-medium">
         {previewRowTitle(row, locale)}
       </div>

@@ -9,6 +9,8 @@ import { gasketStep } from './gasket-step';
 export interface SpecificationEditorProps {
   spec: Specification;
   setSpecification(patch: Partial<Specification>): void;
+  /** Names the chain, so that its fields' unreadable texts are its own. */
+  chainId?: string;
 }
 
 type GasketField = 'gasketNominalGap' | 'gasketTolerance' | 'gasketMinCompressionPct' | 'gasketMaxCompressionPct';
@@ -40,7 +42,7 @@ function limitValue(limit: NumberOrNA): number | null {
   return typeof limit === 'number' ? limit : null;
 }
 
-export function SpecificationEditor({ spec, setSpecification }: SpecificationEditorProps) {
+export function SpecificationEditor({ spec, setSpecification, chainId }: SpecificationEditorProps) {
   const t = useTranslate();
   const idBase = useId();
   const gasketMode = spec.objectiveType === 'gasket-compression';
@@ -56,6 +58,7 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput
                 id={field(name)}
+                draftKey={chainId && `${chainId}:${name}`}
                 className={headerInputLook}
                 allowNegative={false}
                 value={spec[name] ?? null}
@@ -70,6 +73,7 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
             <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
               <NumericInput
                 id={field(name)}
+                draftKey={chainId && `${chainId}:${name}`}
                 className={headerInputLook}
                 placeholder="NA"
                 value={limitValue(spec[name])}
