@@ -198,7 +198,8 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"preview.variance", "Variance"},
     DictionaryEntry{"chain.numberInvalid", "Enter a number, e.g. 8.5"},
     DictionaryEntry{"preview.rowLeftOut", "1 row is left out of the sums (no readable nominal)"},
-    DictionaryEntry{"preview.rowsLeftOut", "{count} rows are left out of the sums (no readable nominal)"},
+    DictionaryEntry{"preview.rowsLeftOut",
+                    "{count} rows are left out of the sums (no readable nominal)"},
     DictionaryEntry{"menu.checkingForUpdates", "Checking for Updates…"},
 };
 
