@@ -119,7 +119,7 @@ export function NumericInput({
           {message}
         </span>
       )}
-      <TooltipContent side="bottom" data-slot="field-error" className="border border-destructive bg-background text-destructive [&_svg]:bg-destructive [&_svg]:fill-destructive">
+      <TooltipContent side="bottom" data-field-error="" className="border border-destructive bg-background text-destructive [&_svg]:bg-destructive [&_svg]:fill-destructive">
         {message}
       </TooltipContent>
     </Tooltip>

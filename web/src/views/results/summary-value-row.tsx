@@ -11,7 +11,8 @@ export interface SummaryValueRowProps {
 export function SummaryValueRow({ label, hint, value }: SummaryValueRowProps) {
   return (
     <div data-slot="summary-value-row" className="flex flex-wrap items-baseline justify-between gap-x-2">
-      <span className="min-w-0 text-muted-foreground">
+      {/* The label wraps first; the value leaves its side only when even a narrow label does not fit. */}
+      <span className="min-w-24 flex-[1_1_0%] text-muted-foreground">
         <span data-part="label">{label}</span>
         {hint !== undefined && (
           <span data-part="hint" className="ml-1 text-[10px] font-normal text-muted-foreground/80">
