@@ -3,6 +3,7 @@
 // The records the analysis reads: one chain's header, specification and rows, with every value
 // already in its computational type. Documents from outside (project files, web storage) are
 // read into these records by core/model, which decides how values of the wrong type are taken.
+// Each record has a field table in engine/record_fields.hpp: a member added here goes there too.
 
 #include <optional>
 #include <string>

@@ -5,57 +5,26 @@
 #include "i18n/js_whitespace.hpp"
 #include "i18n/translate.hpp"
 #include "model/document.hpp"
+#include "model/engine_records.hpp"
 
 namespace quorvel {
 
+// The defaults are the records' own: a document of a fresh record has every field in order.
 Json defaultChainHeader(std::string_view interfaceId, std::string_view now) {
-  Json header = Json::object();
-  header["projectName"] = "";
-  header["responsibleDesigners"] = "";
-  header["date"] = dateOf(now);
-  header["calculatedInterface"] = "";
-  header["axis"] = "Z";
-  header["interfaceId"] = std::string(interfaceId);
-  header["documentCode"] = "";
-  header["version"] = "1.0";
-  header["notes"] = "";
-  return header;
+  ChainHeader header;
+  header.date = dateOf(now);
+  header.interfaceId = interfaceId;
+  return toJson(header);
 }
 
 Json defaultSpecification() {
-  Json spec = Json::object();
-  spec["lowerLimit"] = -1;
-  spec["upperLimit"] = 1;
-  spec["gasketNominalGap"] = nullptr;
-  spec["gasketTolerance"] = nullptr;
-  spec["stackUpVariation"] = nullptr;
-  spec["gasketMinCompressionPct"] = nullptr;
-  spec["gasketMaxCompressionPct"] = nullptr;
-  spec["objectiveType"] = "limits";
-  spec["targetCpk"] = 1.5;
-  return spec;
+  return toJson(Specification{});
 }
 
 Json newChainRow(RandomSource& random) {
-  Json row = Json::object();
-  row["id"] = newId(random);
-  row["itemType"] = "linear";
-  row["no"] = nullptr;
-  row["partCode"] = "";
-  row["description"] = "";
-  row["shaftPartCode"] = "";
-  row["shaftDescription"] = "";
-  row["nominalDim"] = nullptr;
-  row["dimTolerance"] = nullptr;
-  row["direction"] = 1;
-  row["cp"] = 1;
-  row["holeNominal"] = nullptr;
-  row["holeTolerance"] = nullptr;
-  row["holeCp"] = 1;
-  row["shaftNominal"] = nullptr;
-  row["shaftTolerance"] = nullptr;
-  row["shaftCp"] = 1;
-  return row;
+  ChainRow row;
+  row.id = newId(random);
+  return toJson(row);  // a linear row: without the pair's alignment and order
 }
 
 Json seedChainRows(std::string_view locale, RandomSource& random) {

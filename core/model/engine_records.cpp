@@ -1,34 +1,83 @@
 #include "model/engine_records.hpp"
 
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "engine/record_fields.hpp"
 #include "i18n/js_number.hpp"
+#include "model/document.hpp"
 #include "model/limit_value.hpp"
 
 namespace quorvel {
 namespace {
-
-const Json& member(const Json& object, const char* key) {
-  static const Json kNull;
-  if (!object.is_object()) return kNull;
-  const auto it = object.find(key);
-  return it == object.end() ? kNull : *it;
-}
-
-bool has(const Json& object, const char* key) {
-  return !member(object, key).is_null();
-}
 
 std::optional<std::string> readOptionalText(const Json& value) {
   if (value.is_null()) return std::nullopt;
   return readText(value);
 }
 
-// Present values replace the record's defaults; missing and null keep them.
-void readNumberInto(std::optional<double>& field, const Json& object, const char* key) {
-  if (has(object, key)) field = readNumber(member(object, key));
+// One member of a document into its field, by the field's kind (see engine/record_fields.hpp).
+template <typename Record>
+void readField(Record& record, const RecordField<Record>& field, const Json& document) {
+  const Json& value = memberOf(document, field.name);
+  std::visit(
+      [&](auto member) {
+        auto& target = record.*member;
+        using Value = std::remove_reference_t<decltype(target)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+          // A missing text keeps the record's default.
+          if (!field.codes.empty()) {
+            target = readCode(value, field.codes);
+          } else if (!value.is_null()) {
+            target = readText(value);
+          }
+        } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+          target = readOptionalText(value);
+        } else if constexpr (std::is_same_v<Value, std::optional<double>>) {
+          target = readNumber(value);
+        } else {
+          // A limit reads as it would from a file: null, missing and anything unreadable are "NA".
+          target = toLimitValue(value);
+        }
+      },
+      field.member);
 }
 
-void readTextInto(std::string& field, const Json& object, const char* key) {
-  if (has(object, key)) field = readText(member(object, key));
+template <typename Record>
+Record readRecord(const Json& document) {
+  Record record;
+  for (const RecordField<Record>& field : recordFields<Record>) readField(record, field, document);
+  return record;
+}
+
+// One field of a record as a document member; an absent text is left out.
+template <typename Record>
+void writeField(const Record& record, const RecordField<Record>& field, Json& document) {
+  std::visit(
+      [&](auto member) {
+        const auto& value = record.*member;
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+          appendNewMember(document, std::string(field.name), value);
+        } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+          if (value) appendNewMember(document, std::string(field.name), *value);
+        } else if constexpr (std::is_same_v<Value, std::optional<double>>) {
+          appendNewMember(document, std::string(field.name), value ? Json(*value) : Json());
+        } else {
+          appendNewMember(document, std::string(field.name), toJson(value));
+        }
+      },
+      field.member);
+}
+
+template <typename Record>
+Json writeRecord(const Record& record) {
+  Json document = Json::object();
+  for (const RecordField<Record>& field : recordFields<Record>) {
+    writeField(record, field, document);
+  }
+  return document;
 }
 
 }  // namespace
@@ -36,6 +85,15 @@ void readTextInto(std::string& field, const Json& object, const char* key) {
 std::optional<double> readNumber(const Json& value) {
   if (value.is_number()) return value.get<double>();
   return std::nullopt;
+}
+
+std::string_view readCode(const Json& value, FieldCodes codes) {
+  if (value.is_string()) {
+    for (std::string_view code : codes) {
+      if (value.get_ref<const std::string&>() == code) return code;
+    }
+  }
+  return codes.front();
 }
 
 std::string readText(const Json& value) {
@@ -46,57 +104,15 @@ std::string readText(const Json& value) {
 }
 
 ChainHeader readChainHeader(const Json& header) {
-  ChainHeader result;
-  readTextInto(result.projectName, header, "projectName");
-  readTextInto(result.responsibleDesigners, header, "responsibleDesigners");
-  readTextInto(result.date, header, "date");
-  readTextInto(result.calculatedInterface, header, "calculatedInterface");
-  readTextInto(result.axis, header, "axis");
-  readTextInto(result.interfaceId, header, "interfaceId");
-  readTextInto(result.documentCode, header, "documentCode");
-  readTextInto(result.version, header, "version");
-  readTextInto(result.notes, header, "notes");
-  return result;
+  return readRecord<ChainHeader>(header);
 }
 
 Specification readSpecification(const Json& specification) {
-  Specification result;
-  // A limit reads as it would from a file: null, missing and anything unreadable are "NA".
-  result.lowerLimit = toLimitValue(member(specification, "lowerLimit"));
-  result.upperLimit = toLimitValue(member(specification, "upperLimit"));
-  result.gasketNominalGap = readNumber(member(specification, "gasketNominalGap"));
-  result.gasketTolerance = readNumber(member(specification, "gasketTolerance"));
-  result.stackUpVariation = readNumber(member(specification, "stackUpVariation"));
-  result.gasketMinCompressionPct = readNumber(member(specification, "gasketMinCompressionPct"));
-  result.gasketMaxCompressionPct = readNumber(member(specification, "gasketMaxCompressionPct"));
-  readTextInto(result.objectiveType, specification, "objectiveType");
-  result.targetCpk = readNumber(member(specification, "targetCpk"));
-  return result;
+  return readRecord<Specification>(specification);
 }
 
 ChainRow readChainRow(const Json& row) {
-  ChainRow result;
-  result.id = readText(member(row, "id"));
-  const Json& itemType = member(row, "itemType");
-  result.itemType = itemType.is_string() && itemType == "shaft-hole" ? "shaft-hole" : "linear";
-  result.no = readNumber(member(row, "no"));
-  readTextInto(result.partCode, row, "partCode");
-  readTextInto(result.description, row, "description");
-  readTextInto(result.shaftPartCode, row, "shaftPartCode");
-  readTextInto(result.shaftDescription, row, "shaftDescription");
-  result.nominalDim = readNumber(member(row, "nominalDim"));
-  result.dimTolerance = readNumber(member(row, "dimTolerance"));
-  readNumberInto(result.direction, row, "direction");
-  result.cp = readNumber(member(row, "cp"));
-  result.holeNominal = readNumber(member(row, "holeNominal"));
-  result.holeTolerance = readNumber(member(row, "holeTolerance"));
-  result.holeCp = readNumber(member(row, "holeCp"));
-  result.shaftNominal = readNumber(member(row, "shaftNominal"));
-  result.shaftTolerance = readNumber(member(row, "shaftTolerance"));
-  result.shaftCp = readNumber(member(row, "shaftCp"));
-  result.shaftHoleAlign = readOptionalText(member(row, "shaftHoleAlign"));
-  result.shaftHoleOrder = readOptionalText(member(row, "shaftHoleOrder"));
-  return result;
+  return readRecord<ChainRow>(row);
 }
 
 std::vector<ChainRow> readChainRows(const Json& rows) {
@@ -108,26 +124,26 @@ std::vector<ChainRow> readChainRows(const Json& rows) {
 }
 
 ChainWorkingCopy readWorkingCopy(const Json& holder) {
-  return {readChainHeader(member(holder, "header")),
-          readSpecification(member(holder, "specification")),
-          readChainRows(member(holder, "chainRows"))};
+  return {readChainHeader(memberOf(holder, "header")),
+          readSpecification(memberOf(holder, "specification")),
+          readChainRows(memberOf(holder, "chainRows"))};
 }
 
 HoleShaftSegment readHoleShaftSegment(const Json& segment) {
   HoleShaftSegment result;
-  result.start = readNumber(member(segment, "start")).value_or(0);
-  result.end = readNumber(member(segment, "end")).value_or(0);
-  result.shaftHoleAlign = getShaftHoleAlign(readOptionalText(member(segment, "shaftHoleAlign")));
-  result.shaftHoleOrder = readText(member(segment, "shaftHoleOrder"));
+  result.start = readNumber(memberOf(segment, "start")).value_or(0);
+  result.end = readNumber(memberOf(segment, "end")).value_or(0);
+  result.shaftHoleAlign = getShaftHoleAlign(readOptionalText(memberOf(segment, "shaftHoleAlign")));
+  result.shaftHoleOrder = readText(memberOf(segment, "shaftHoleOrder"));
   if (result.shaftHoleOrder.empty()) result.shaftHoleOrder = "hole-first";
-  result.holeNominal = readNumber(member(segment, "holeNominal"));
-  result.shaftNominal = readNumber(member(segment, "shaftNominal"));
+  result.holeNominal = readNumber(memberOf(segment, "holeNominal"));
+  result.shaftNominal = readNumber(memberOf(segment, "shaftNominal"));
   return result;
 }
 
 HoleShaftGeometry readHoleShaftGeometry(const Json& geometry) {
   const auto number = [&](const char* key) {
-    return readNumber(member(geometry, key)).value_or(0);
+    return readNumber(memberOf(geometry, key)).value_or(0);
   };
   HoleShaftGeometry result{number("segmentStartMm"),
                            number("segmentEndMm"),
@@ -139,7 +155,7 @@ HoleShaftGeometry readHoleShaftGeometry(const Json& geometry) {
                            number("diagramSecondRowCenterMm"),
                            number("diagramShiftMm"),
                            {}};
-  for (const Json& position : member(geometry, "diagramPathMm")) {
+  for (const Json& position : memberOf(geometry, "diagramPathMm")) {
     result.diagramPathMm.push_back(readNumber(position).value_or(0));
   }
   return result;
@@ -147,6 +163,18 @@ HoleShaftGeometry readHoleShaftGeometry(const Json& geometry) {
 
 Json toJson(const NumberOrNA& value) {
   return value.isNA() ? Json("NA") : Json(value.value());
+}
+
+Json toJson(const ChainHeader& header) {
+  return writeRecord(header);
+}
+
+Json toJson(const Specification& specification) {
+  return writeRecord(specification);
+}
+
+Json toJson(const ChainRow& row) {
+  return writeRecord(row);
 }
 
 Json toJson(const RowMetrics& metrics) {

@@ -2,9 +2,14 @@
 
 // Reading documents (project-file or page objects) into the engine's records, and writing the
 // engine's results back as documents. Reading never fails: a value of the wrong type reads as
-// missing (numbers) or as its text (texts), so nothing downstream meets a surprise.
+// missing (numbers), as its text (texts) or as the first code (texts out of a fixed list), so
+// nothing downstream meets a surprise. The records are read field by field after their tables
+// (engine/record_fields.hpp).
+
+#include <string_view>
 
 #include "engine/analysis.hpp"
+#include "engine/record_fields.hpp"
 #include "engine/records.hpp"
 #include "engine/shaft_hole.hpp"
 #include "model/json.hpp"
@@ -23,8 +28,14 @@ HoleShaftGeometry readHoleShaftGeometry(const Json& geometry);
 std::optional<double> readNumber(const Json& value);
 // Text fields: the text; a number as JavaScript writes it; null and missing as "".
 std::string readText(const Json& value);
+// Code fields: the text when it is one of the codes, else the first code.
+std::string_view readCode(const Json& value, FieldCodes codes);
 
 Json toJson(const NumberOrNA& value);  // "NA" or the number
+// The records as documents, in field order; an absent alignment or order is left out.
+Json toJson(const ChainHeader& header);
+Json toJson(const Specification& specification);
+Json toJson(const ChainRow& row);
 Json toJson(const RowMetrics& metrics);
 Json toJson(const RowMetricsMap& metrics);  // an object keyed by row id, in the map's order
 Json toJson(const AnalysisResult& result);

@@ -1,10 +1,14 @@
 #include "model/normalize.hpp"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "engine/capability.hpp"
+#include "engine/record_fields.hpp"
 #include "i18n/js_whitespace.hpp"
 #include "model/defaults.hpp"
 #include "model/document.hpp"
@@ -41,6 +45,25 @@ const Json& fitTolerance(const Json& row) {
   return combined.is_null() ? memberOf(row, "fitTolerance") : combined;
 }
 
+template <typename Record>
+bool isOptionalText(const RecordField<Record>& field) {
+  return std::holds_alternative<std::optional<std::string> Record::*>(field.member);
+}
+
+// A field of a record from outside: a member present as it is (a code only when it is one of its
+// field's, else the first), a missing one as the record's default; a limit as toLimitValue
+// reads it.
+template <typename Record>
+Json normalizedMember(const Json& record, const RecordField<Record>& field, const Json& defaults) {
+  const Json& value = memberOf(record, field.name);
+  if (!field.codes.empty()) return std::string(readCode(value, field.codes));
+  const Json& taken = value.is_null() ? memberOf(defaults, field.name) : value;
+  if (std::holds_alternative<NumberOrNA Record::*>(field.member)) {
+    return toJson(toLimitValue(taken));
+  }
+  return taken;
+}
+
 // Later duplicates of an id get a new one; `seen` holds the ids handed out so far.
 void keepIdUnique(Json& record, std::set<Json>& seen, RandomSource& random) {
   Json& id = record["id"];
@@ -62,53 +85,40 @@ Json normalizeChainHeader(const Json& header, std::string_view now) {
 
 Json normalizeChainRow(const Json& row, RandomSource& random) {
   if (!row.is_object()) throw NormalizeError("normalizeChainRow: a chain row must be an object");
+  static const Json defaults = toJson(ChainRow{});
   const bool isPair = isExactly(memberOf(row, "itemType"), "shaft-hole");
-  const Json& fit = fitTolerance(row);
-  const bool hasFit = fit.is_number();
-
   Json result = Json::object();
-  result["id"] = isPresent(row, "id") ? memberOf(row, "id") : Json(newId(random));
-  result["itemType"] = isPair ? "shaft-hole" : "linear";
-  result["no"] = memberOf(row, "no");
-  for (const char* text : {"partCode", "description", "shaftPartCode", "shaftDescription"}) {
-    result[text] = memberOr(row, text, "");
+  for (const RecordField<ChainRow>& field : kChainRowFields) {
+    if (isOptionalText(field) && !isPair) continue;  // the pair's alignment and order
+    result[std::string(field.name)] = normalizedMember(row, field, defaults);
   }
-  result["nominalDim"] = memberOf(row, "nominalDim");
-  result["dimTolerance"] = memberOf(row, "dimTolerance");
-  result["direction"] = memberOr(row, "direction", 1);
-  result["cp"] = memberOr(row, "cp", 1);
-  const Json sharedCp = memberOr(row, "cp", 1);
-  result["holeNominal"] = memberOf(row, "holeNominal");
-  result["holeTolerance"] =
-      memberOr(row, "holeTolerance", hasFit ? Json(std::fabs(fit.get<double>()) / 2) : Json());
-  result["holeCp"] = memberOr(row, "holeCp", sharedCp);
-  result["shaftNominal"] = memberOf(row, "shaftNominal");
-  result["shaftTolerance"] = memberOr(row, "shaftTolerance", hasFit ? Json(0) : Json());
-  result["shaftCp"] = memberOr(row, "shaftCp", sharedCp);
-  if (isPair) {
-    const Json& align = memberOf(row, "shaftHoleAlign");
-    const bool knownAlign =
-        isExactly(align, "left") || isExactly(align, "right") || isExactly(align, "center");
-    result["shaftHoleAlign"] = knownAlign ? align : Json("right");
-    result["shaftHoleOrder"] =
-        isExactly(memberOf(row, "shaftHoleOrder"), "shaft-first") ? "shaft-first" : "hole-first";
+  if (!isPresent(row, "id")) result["id"] = newId(random);
+
+  // Older files held one combined fit tolerance for a pair, and one Cp for both its parts.
+  const Json& fit = fitTolerance(row);
+  if (fit.is_number()) {
+    if (!isPresent(row, "holeTolerance"))
+      result["holeTolerance"] = std::fabs(fit.get<double>()) / 2;
+    if (!isPresent(row, "shaftTolerance")) result["shaftTolerance"] = 0;
+  }
+  for (const char* partCp : {"holeCp", "shaftCp"}) {
+    if (!isPresent(row, partCp)) result[partCp] = result["cp"];
   }
   return result;
 }
 
 Json normalizeSpecification(const Json& specification) {
-  const Json& s = specification;
+  static const Json defaults = toJson(Specification{});
   Json result = Json::object();
-  result["lowerLimit"] = toJson(toLimitValue(memberOr(s, "lowerLimit", -1)));
-  result["upperLimit"] = toJson(toLimitValue(memberOr(s, "upperLimit", 1)));
-  for (const char* gasket : {"gasketNominalGap", "gasketTolerance", "stackUpVariation",
-                             "gasketMinCompressionPct", "gasketMaxCompressionPct"}) {
-    result[gasket] = memberOf(s, gasket);
+  constexpr const RecordField<Specification>& objectiveType =
+      fieldOf<&Specification::objectiveType>();
+  for (const RecordField<Specification>& field : kSpecificationFields) {
+    if (field.name == objectiveType.name) continue;
+    result[std::string(field.name)] = normalizedMember(specification, field, defaults);
   }
-  result["targetCpk"] = memberOr(s, "targetCpk", 1.5);
-  const bool isGasket = isExactly(memberOf(s, "objectiveType"), "gasket-compression");
-  result["objectiveType"] = isGasket ? "gasket-compression" : "limits";
-  if (isGasket) {
+  // A normalised specification holds the objective type last, after the target.
+  result["objectiveType"] = normalizedMember(specification, objectiveType, defaults);
+  if (result["objectiveType"] == "gasket-compression") {
     // Stored limits are not trusted: the gasket data decides them.
     const SpecLimits limits = gasketSpecLimits(
         readNumber(result["gasketNominalGap"]), readNumber(result["gasketMinCompressionPct"]),

@@ -1,6 +1,7 @@
 // The analysis as it crosses on every keystroke (see crossing.hpp): the fields the engine reads
-// go in as numbers and codes, the figures and each row's metrics come back as numbers in row
-// order, and marshal.js keys the rows by the page's own ids.
+// go in as numbers and codes (their names and codes from the records' field tables), the figures
+// and each row's metrics come back as numbers in row order, and crossing.js keys the rows by the
+// page's own ids.
 
 #include <emscripten/bind.h>
 
@@ -16,39 +17,30 @@ namespace {
 namespace in = crossing::in;
 namespace out = crossing::out;
 
-constexpr std::string_view kObjectiveTypeTexts[] = {"limits", "gasket-compression"};
-constexpr crossing::Codes kObjectiveTypes{kObjectiveTypeTexts};
-constexpr std::string_view kItemTypeTexts[] = {"linear", "shaft-hole"};
-constexpr crossing::Codes kItemTypes{kItemTypeTexts};
-constexpr std::string_view kAlignTexts[] = {"left", "right", "center"};
-constexpr crossing::Codes kAligns{kAlignTexts};
 constexpr std::string_view kVerdictTexts[] = {"OK", "NOT OK", "NA"};
 constexpr crossing::Codes kVerdicts{kVerdictTexts};
 
 // The specification fields that the engine reads.
-constexpr crossing::InputField<Specification> kSpecificationFields[] = {
-    in::limit<&Specification::lowerLimit>("lowerLimit"),
-    in::limit<&Specification::upperLimit>("upperLimit"),
-    in::number<&Specification::gasketNominalGap>("gasketNominalGap"),
-    in::number<&Specification::stackUpVariation>("stackUpVariation"),
-    in::code<&Specification::objectiveType, kObjectiveTypes>("objectiveType"),
-    in::number<&Specification::targetCpk>("targetCpk"),
+constexpr crossing::InputField<Specification> kSpecificationInputs[] = {
+    in::limit<&Specification::lowerLimit>(),        in::limit<&Specification::upperLimit>(),
+    in::number<&Specification::gasketNominalGap>(), in::number<&Specification::stackUpVariation>(),
+    in::code<&Specification::objectiveType>(),      in::number<&Specification::targetCpk>(),
 };
 
 // The row fields that the engine reads.
-constexpr crossing::InputField<ChainRow> kRowFields[] = {
-    in::code<&ChainRow::itemType, kItemTypes>("itemType"),
-    in::number<&ChainRow::nominalDim>("nominalDim"),
-    in::number<&ChainRow::dimTolerance>("dimTolerance"),
-    in::number<&ChainRow::direction>("direction"),
-    in::number<&ChainRow::cp>("cp"),
-    in::number<&ChainRow::holeNominal>("holeNominal"),
-    in::number<&ChainRow::holeTolerance>("holeTolerance"),
-    in::number<&ChainRow::holeCp>("holeCp"),
-    in::number<&ChainRow::shaftNominal>("shaftNominal"),
-    in::number<&ChainRow::shaftTolerance>("shaftTolerance"),
-    in::number<&ChainRow::shaftCp>("shaftCp"),
-    in::code<&ChainRow::shaftHoleAlign, kAligns>("shaftHoleAlign"),
+constexpr crossing::InputField<ChainRow> kRowInputs[] = {
+    in::code<&ChainRow::itemType>(),
+    in::number<&ChainRow::nominalDim>(),
+    in::number<&ChainRow::dimTolerance>(),
+    in::number<&ChainRow::direction>(),
+    in::number<&ChainRow::cp>(),
+    in::number<&ChainRow::holeNominal>(),
+    in::number<&ChainRow::holeTolerance>(),
+    in::number<&ChainRow::holeCp>(),
+    in::number<&ChainRow::shaftNominal>(),
+    in::number<&ChainRow::shaftTolerance>(),
+    in::number<&ChainRow::shaftCp>(),
+    in::code<&ChainRow::shaftHoleAlign>(),
 };
 
 // The result's fields in the order of AnalysisResult; rowMetrics goes in at kRowMetricsAt.
@@ -86,8 +78,8 @@ void analyze(crossing::Input& input, crossing::Output& output) {
   // Kept between calls: the rows' texts keep their buffers, so reading a chain allocates nothing.
   static std::vector<ChainRow> rows;
   Specification specification;
-  input.read<kSpecificationFields>(specification);
-  input.readEach<kRowFields>(rows);
+  input.read<kSpecificationInputs>(specification);
+  input.readEach<kRowInputs>(rows);
   const RowOrderAnalysis analysis = analyzeChainInRowOrder(specification, rows);
   output.write<kFigureFields>(analysis.figures);
   output.writeEach<kRowMetricFields>(analysis.rowMetrics);
@@ -96,8 +88,8 @@ void analyze(crossing::Input& input, crossing::Output& output) {
 crossing::Layout analysisLayout() {
   using crossing::describe;
   const Json input = Json::array({
-      {{"from", "specification"}, {"fields", describe(kSpecificationFields)}},
-      {{"from", "chainRows"}, {"each", true}, {"fields", describe(kRowFields)}},
+      {{"from", "specification"}, {"fields", describe(kSpecificationInputs)}},
+      {{"from", "chainRows"}, {"each", true}, {"fields", describe(kRowInputs)}},
   });
   const Json output = {
       {"fields", describe(kFigureFields)},

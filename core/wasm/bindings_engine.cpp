@@ -1,5 +1,5 @@
 // The analysis engine as the page sees it: plain objects in, plain objects out. analyzeChain and
-// analyzeWorkingCopy take the crossing of analysis_crossing.cpp and marshal.js.
+// analyzeWorkingCopy take the crossing of analysis_crossing.cpp and crossing.js.
 
 #include <emscripten/bind.h>
 
@@ -58,12 +58,6 @@ val chainRssSigmaJs(val rows) {
 }
 val chainRowMetricsJs(val rows) {
   return toJs(toJson(chainRowMetrics(rowsArgument(rows, "chainRowMetrics"))));
-}
-// The analysis through documents, the way every other record crosses: the reference that the
-// analysis crossing is checked against.
-val analyzeChainDocumentJs(val copy) {
-  return toJs(toJson(
-      analyzeChain(readWorkingCopy(objectArgument(copy, "analyzeChainDocument", "working copy")))));
 }
 val rowSignJs(val row) {
   return number(rowSign(rowArgument(row, "rowSign")));
@@ -186,7 +180,6 @@ EMSCRIPTEN_BINDINGS(quorvel_engine) {
   exportFunction<&chainWorstCaseJs>("chainWorstCase");
   exportFunction<&chainRssSigmaJs>("chainRssSigma");
   exportFunction<&chainRowMetricsJs>("chainRowMetrics");
-  exportFunction<&analyzeChainDocumentJs>("__analyzeChainDocument");
   exportFunction<&rowSignJs>("rowSign");
   exportFunction<&chainNominalGapJs>("chainNominalGap");
   exportFunction<&effectiveTargetCpkJs>("effectiveTargetCpk");

@@ -1,13 +1,11 @@
-// Dictionaries, translate, number text, the report vocabulary and the value formatters as the
-// page sees them: plain objects in, plain objects and texts out.
+// Dictionaries, translate, the report vocabulary and the value formatters as the page sees them:
+// plain objects in, plain objects and texts out.
 
 #include <emscripten/bind.h>
-#include <emscripten/emscripten.h>
 
 #include <cmath>
 
 #include "i18n/dictionaries.hpp"
-#include "i18n/js_number.hpp"
 #include "i18n/report_labels.hpp"
 #include "i18n/report_pairs.hpp"
 #include "i18n/report_strings.hpp"
@@ -15,13 +13,8 @@
 #include "i18n/translate.hpp"
 #include "model/engine_records.hpp"
 #include "wasm/arguments.hpp"
+#include "wasm/js_glue.hpp"
 #include "wasm/js_value.hpp"
-
-// Runs while the module starts, before the page sees it.
-EM_JS(void, defineFrozenModuleConstants, (const char* dictionaries, const char* nokTextColor), {
-  Module['dictionaries'] = Object.freeze(JSON.parse(UTF8ToString(dictionaries)));
-  Module['nokTextColor'] = Object.freeze(JSON.parse(UTF8ToString(nokTextColor)));
-});
 
 namespace quorvel::wasm {
 namespace {
@@ -112,7 +105,7 @@ val translateJs(val locale, val key, val params) {
   return val(translate(textArgument(locale), textArgument(key), paramsArgument(params)));
 }
 // Constants that are objects cannot go through embind's constant(): its text type may not be
-// registered yet while the bindings run. They are defined on the module from JSON text instead.
+// registered yet while the bindings run (see js_glue.hpp).
 void defineTableConstants() {
   Json table = Json::object();
   for (const LocaleDictionary& entry : dictionaries()) {
@@ -123,18 +116,9 @@ void defineTableConstants() {
     }
     table[std::string(entry.locale)] = std::move(dictionary);
   }
-  const Json color = {nokTextColor.red, nokTextColor.green, nokTextColor.blue};
-  const std::string dictionariesText = table.dump();
-  const std::string colorText = color.dump();
-  defineFrozenModuleConstants(dictionariesText.c_str(), colorText.c_str());
-}
-
-val jsNumberTextJs(double x) {
-  return val(jsNumberText(x));
-}
-val jsFixedTextJs(double x, int digits) {
-  if (digits < 0 || digits > 100) throw ArgumentError("jsFixedText: digits must be 0 to 100");
-  return val(jsFixedText(x, digits));
+  defineFrozenConstant("dictionaries", table);
+  defineFrozenConstant("nokTextColor",
+                       Json{nokTextColor.red, nokTextColor.green, nokTextColor.blue});
 }
 
 val reportLocaleJs(val locale) {
@@ -224,8 +208,6 @@ EMSCRIPTEN_BINDINGS(quorvel_i18n) {
   emscripten::constant("cpkFormulaHint", std::string(cpkFormulaHint));
   defineTableConstants();
   exportFunction<&translateJs, 2>("translate");
-  exportFunction<&jsNumberTextJs>("jsNumberText");
-  exportFunction<&jsFixedTextJs>("jsFixedText");
   exportFunction<&reportLocaleJs, 0>("reportLocale");
   exportFunction<&getReportStringsJs, 0>("getReportStrings");
   exportFunction<&toReportNumberJs, 0>("toReportNumber");

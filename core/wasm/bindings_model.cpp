@@ -3,8 +3,6 @@
 // ISO 8601 time stamp) and otherwise read the page's clock here, the only place that does.
 
 #include <emscripten/bind.h>
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <span>
@@ -21,12 +19,8 @@
 #include "model/random_source.hpp"
 #include "model/working_copy.hpp"
 #include "wasm/arguments.hpp"
+#include "wasm/js_glue.hpp"
 #include "wasm/js_value.hpp"
-
-// The default specification as a frozen object on the module. It is set while the module
-// starts, before embind has registered the value types that a val needs, so it crosses as text.
-EM_JS(void, setDefaultSpecification, (const char* text),
-      { Module["defaultSpecification"] = Object.freeze(JSON.parse(UTF8ToString(text))); });
 
 namespace quorvel::wasm {
 namespace {
@@ -147,8 +141,9 @@ val projectFileDialogOptionsJs(val locale, val mode) {
   return toJs(projectFileDialogOptions(localeOrDefault(locale), textArgument(mode, "save")));
 }
 
+// The default specification as a frozen object on the module (see js_glue.hpp).
 void exportDefaultSpecification() {
-  setDefaultSpecification(defaultSpecification().dump().c_str());
+  defineFrozenConstant("defaultSpecification", defaultSpecification());
 }
 
 }  // namespace

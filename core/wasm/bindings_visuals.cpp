@@ -2,11 +2,10 @@
 // text, and the model, layout and chart geometry as plain records.
 
 #include <emscripten/bind.h>
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
 
 #include <cmath>
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/analysis.hpp"
 #include "model/engine_records.hpp"
@@ -14,166 +13,93 @@
 #include "visuals/chart_geometry.hpp"
 #include "visuals/chart_svg.hpp"
 #include "visuals/diagram_drawing.hpp"
-#include "visuals/js_exp.hpp"
 #include "visuals/visual_numbers.hpp"
 #include "wasm/arguments.hpp"
+#include "wasm/crossing.hpp"
+#include "wasm/js_glue.hpp"
 #include "wasm/js_value.hpp"
-
-// Lists of records cross as one list of numbers and one JSON text of their texts, read by name
-// on the page's side: a long chain's rows as documents (every member through JSON with its
-// numbers aside) cost several milliseconds, more than drawing them.
-// clang-format off
-EM_JS(void, defineRecordPacker, (), {
-  var encoder = new TextEncoder();
-  Module['__quorvelPackRecords'] = function(records, numberKeys, textKeys) {
-    var count = records.length;
-    var numbers = new Float64Array(count * numberKeys.length);
-    var texts = new Array(count * textKeys.length);
-    for (var i = 0; i < count; i++) {
-      var record = records[i] != null && typeof records[i] == 'object' ? records[i] : {};
-      for (var n = 0; n < numberKeys.length; n++) {
-        var number = record[numberKeys[n]];
-        numbers[i * numberKeys.length + n] = typeof number == 'number' ? number : NaN;
-      }
-      for (var t = 0; t < textKeys.length; t++) {
-        var text = record[textKeys[t]];
-        var kind = typeof text;
-        texts[i * textKeys.length + t] = kind == 'string' ? text
-            : kind == 'number' || kind == 'boolean' ? String(text) : null;
-      }
-    }
-    return {numbers: numbers, texts: encoder.encode(JSON.stringify(texts))};
-  };
-});
-
-// A drawing's markup is mostly ASCII, and both engines decode ASCII many times faster than text
-// with a few other characters in it (for a long chain's diagram, milliseconds against a tenth of
-// one). So the markup crosses as its ASCII bytes with the other characters cut out, then those
-// characters and where they go back in: positions in the ASCII text, lengths in UTF-16 units.
-EM_JS(emscripten::EM_VAL, assembleMarkup, (const char* ascii, int asciiLength, const char* others,
-                               int othersLength, const int* inserts, int insertCount), {
-  var decoder = Module['__quorvelUtf8Decoder'] || (Module['__quorvelUtf8Decoder'] = new TextDecoder());
-  var text = decoder.decode(HEAPU8.subarray(ascii, ascii + asciiLength));
-  if (insertCount === 0) return Emval.toHandle(text);
-  var inserted = decoder.decode(HEAPU8.subarray(others, others + othersLength));
-  var parts = [];
-  var from = 0;
-  var taken = 0;
-  for (var i = 0; i < insertCount; i++) {
-    var at = HEAP32[(inserts >> 2) + 2 * i];
-    var length = HEAP32[(inserts >> 2) + 2 * i + 1];
-    parts.push(text.slice(from, at), inserted.slice(taken, taken + length));
-    from = at;
-    taken += length;
-  }
-  parts.push(text.slice(from));
-  return Emval.toHandle(parts.join(""));
-});
-// clang-format on
 
 namespace quorvel::wasm {
 namespace {
 
 using emscripten::val;
+namespace in = crossing::in;
 
-// Records read by name through the packer: numbers (missing where not a number) and texts (null
-// where missing or of another kind), both by the position of their name in the lists given.
-class PackedRecords {
- public:
-  PackedRecords(const val& records, std::initializer_list<const char*> numberKeys,
-                std::initializer_list<const char*> textKeys, const char* function)
-      : numberWidth_(numberKeys.size()), textWidth_(textKeys.size()) {
-    if (!records.isArray()) throw ArgumentError(std::string(function) + ": expected a list");
-    val numberNames = val::array();
-    for (const char* key : numberKeys) numberNames.call<void>("push", std::string(key));
-    val textNames = val::array();
-    for (const char* key : textKeys) textNames.call<void>("push", std::string(key));
-    const val packed =
-        val::module_property("__quorvelPackRecords")(records, numberNames, textNames);
-    numbers_ = emscripten::convertJSArrayToNumberVector<double>(packed["numbers"]);
-    texts_ = Json::parse(utf8Bytes(packed["texts"]));
-    count_ = records["length"].as<std::size_t>();
-  }
-
-  std::size_t size() const { return count_; }
-  std::optional<double> number(std::size_t record, std::size_t field) const {
-    const double value = numbers_[record * numberWidth_ + field];
-    if (std::isnan(value)) return std::nullopt;
-    return value;
-  }
-  std::optional<std::string> text(std::size_t record, std::size_t field) const {
-    const Json& value = texts_[record * textWidth_ + field];
-    if (!value.is_string()) return std::nullopt;
-    return value.get<std::string>();
-  }
-
- private:
-  std::size_t numberWidth_;
-  std::size_t textWidth_;
-  std::size_t count_ = 0;
-  std::vector<double> numbers_;
-  Json texts_;
-};
+// Lists of records cross packed by these tables (see crossing.hpp): a long chain's rows as
+// documents (every member through JSON with its numbers aside) cost several milliseconds, more
+// than drawing them.
 
 // The fields of chain rows that the diagram reads, as readChainRow reads them.
+constexpr crossing::InputField<ChainRow> kDiagramRowFields[] = {
+    in::text<&ChainRow::id>(),
+    in::number<&ChainRow::no>(),
+    in::code<&ChainRow::itemType>(),
+    in::text<&ChainRow::partCode>(),
+    in::text<&ChainRow::description>(),
+    in::number<&ChainRow::nominalDim>(),
+    in::number<&ChainRow::direction>(),
+    in::number<&ChainRow::holeNominal>(),
+    in::number<&ChainRow::shaftNominal>(),
+    in::text<&ChainRow::shaftHoleAlign>(),
+    in::text<&ChainRow::shaftHoleOrder>(),
+};
+
+constexpr crossing::InputField<DiagramSegment> kSegmentFields[] = {
+    in::text<&DiagramSegment::id>("id"),
+    in::text<&DiagramSegment::label>("label"),
+    in::number<&DiagramSegment::value>("value", 0),
+    in::number<&DiagramSegment::signedValue>("signedValue", 0),
+    in::number<&DiagramSegment::start, DiagramSegment>("start", 0),
+    in::number<&DiagramSegment::end, DiagramSegment>("end", 0),
+    in::text<&DiagramSegment::itemType>("itemType"),
+    in::number<&DiagramSegment::holeNominal, DiagramSegment>("holeNominal"),
+    in::number<&DiagramSegment::shaftNominal, DiagramSegment>("shaftNominal"),
+    // As getShaftHoleAlign and getShaftHoleOrder take a missing alignment and order.
+    in::text<&DiagramSegment::shaftHoleAlign, DiagramSegment>("shaftHoleAlign", "right"),
+    in::text<&DiagramSegment::shaftHoleOrder, DiagramSegment>("shaftHoleOrder", "hole-first"),
+};
+
+constexpr crossing::InputField<ChartPoint> kPointFields[] = {
+    in::number<&ChartPoint::value>("value"),
+    in::number<&ChartPoint::x>("x"),
+    in::number<&ChartPoint::y>("y"),
+};
+
+void publishRecordLists() {
+  crossing::publishRecords<kDiagramRowFields>("diagramRows");
+  crossing::publishRecords<kSegmentFields>("diagramSegments");
+  crossing::publishRecords<kPointFields>("chartPoints");
+}
+
+template <const auto& Fields>
+auto listArgument(const val& records, const char* function) {
+  if (!records.isArray()) throw ArgumentError(std::string(function) + ": expected a list");
+  return crossing::readRecords<Fields>(records);
+}
+
+// One record as the first of a list of one.
+template <const auto& Fields>
+auto recordArgument(const val& record, const char* function, const char* parameter) {
+  requireObject(record, function, parameter);
+  val list = val::array();
+  list.call<void>("push", record);
+  return crossing::readRecords<Fields>(list).front();
+}
+
 std::vector<ChainRow> diagramRowsArgument(const val& rows, const char* function) {
-  const PackedRecords packed(
-      rows, {"no", "nominalDim", "direction", "holeNominal", "shaftNominal"},
-      {"id", "itemType", "partCode", "description", "shaftHoleAlign", "shaftHoleOrder"}, function);
-  std::vector<ChainRow> result(packed.size());
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    ChainRow& row = result[i];
-    row.no = packed.number(i, 0);
-    row.nominalDim = packed.number(i, 1);
-    if (const auto direction = packed.number(i, 2)) row.direction = direction;
-    row.holeNominal = packed.number(i, 3);
-    row.shaftNominal = packed.number(i, 4);
-    row.id = packed.text(i, 0).value_or("");
-    row.itemType = packed.text(i, 1) == "shaft-hole" ? "shaft-hole" : "linear";
-    row.partCode = packed.text(i, 2).value_or("");
-    row.description = packed.text(i, 3).value_or("");
-    row.shaftHoleAlign = packed.text(i, 4);
-    row.shaftHoleOrder = packed.text(i, 5);
-  }
-  return result;
+  return listArgument<kDiagramRowFields>(rows, function);
 }
 
 ChainRow diagramRowArgument(const val& row, const char* function) {
-  if (!isPlainObject(row)) throw ArgumentError(std::string(function) + ": row must be an object");
-  val list = val::array();
-  list.call<void>("push", row);
-  return diagramRowsArgument(list, function).front();
+  return recordArgument<kDiagramRowFields>(row, function, "row");
 }
 
 std::vector<DiagramSegment> segmentsArgument(const val& segments, const char* function) {
-  const PackedRecords packed(
-      segments, {"value", "signedValue", "start", "end", "holeNominal", "shaftNominal"},
-      {"id", "label", "itemType", "shaftHoleAlign", "shaftHoleOrder"}, function);
-  std::vector<DiagramSegment> result(packed.size());
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    DiagramSegment& segment = result[i];
-    segment.value = packed.number(i, 0).value_or(0);
-    segment.signedValue = packed.number(i, 1).value_or(0);
-    segment.start = packed.number(i, 2).value_or(0);
-    segment.end = packed.number(i, 3).value_or(0);
-    segment.holeNominal = packed.number(i, 4);
-    segment.shaftNominal = packed.number(i, 5);
-    segment.id = packed.text(i, 0).value_or("");
-    segment.label = packed.text(i, 1).value_or("");
-    segment.itemType = packed.text(i, 2).value_or("");
-    segment.shaftHoleAlign = getShaftHoleAlign(packed.text(i, 3));
-    segment.shaftHoleOrder = packed.text(i, 4).value_or("hole-first");
-  }
-  return result;
+  return listArgument<kSegmentFields>(segments, function);
 }
 
 DiagramSegment segmentArgument(const val& segment, const char* function) {
-  if (!isPlainObject(segment)) {
-    throw ArgumentError(std::string(function) + ": segment must be an object");
-  }
-  val list = val::array();
-  list.call<void>("push", segment);
-  return segmentsArgument(list, function).front();
+  return recordArgument<kSegmentFields>(segment, function, "segment");
 }
 
 // --- reading the page's values ---
@@ -253,14 +179,7 @@ ChartMapping mappingArgument(const val& mapping, const char* function) {
 }
 
 std::vector<ChartPoint> pointsArgument(const val& points, const char* function) {
-  const PackedRecords packed(points, {"value", "x", "y"}, {}, function);
-  std::vector<ChartPoint> result;
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    result.push_back({packed.number(i, 0).value_or(std::nan("")),
-                      packed.number(i, 1).value_or(std::nan("")),
-                      packed.number(i, 2).value_or(std::nan(""))});
-  }
-  return result;
+  return listArgument<kPointFields>(points, function);
 }
 
 // --- writing records ---
@@ -366,7 +285,10 @@ Json pointsJson(const std::vector<ChartPoint>& points) {
   return list;
 }
 
-// Markup as a JavaScript string by way of assembleMarkup.
+// A drawing's markup is mostly ASCII, and both engines decode ASCII many times faster than text
+// with a few other characters in it (for a long chain's diagram, milliseconds against a tenth of
+// one). So the markup crosses as its ASCII bytes with the other characters cut out, then those
+// characters and where they go back in: positions in the ASCII text, lengths in UTF-16 units.
 val markupText(const std::string& utf8) {
   std::string ascii;
   ascii.reserve(utf8.size());
@@ -390,9 +312,7 @@ val markupText(const std::string& utf8) {
     others.append(utf8, i, length);
     i += length;
   }
-  return val::take_ownership(assembleMarkup(ascii.data(), static_cast<int>(ascii.size()),
-                                            others.data(), static_cast<int>(others.size()),
-                                            inserts.data(), static_cast<int>(inserts.size() / 2)));
+  return assembledMarkup(ascii, others, inserts);
 }
 
 val textOrUndefined(const std::optional<std::string>& text) {
@@ -520,14 +440,11 @@ val distributionChartMarkupJs(val analysis, val lower, val upper, val locale) {
 val formatChartNumberJs(double value) {
   return val(formatChartNumber(value));
 }
-val jsExpJs(double x) {
-  return val(jsExp(x));
-}
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quorvel_visuals) {
-  defineRecordPacker();
+  publishRecordLists();
   exportFunction<&segmentValueJs>("segmentValue");
   exportFunction<&segmentSignJs>("segmentSign");
   exportFunction<&buildChainDiagramModelJs, 2>("buildChainDiagramModel");
@@ -551,7 +468,6 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&renderDistributionChartSvgJs, 1>("renderDistributionChartSvg");
   exportFunction<&distributionChartMarkupJs, 1>("distributionChartMarkup");
   exportFunction<&formatChartNumberJs>("formatChartNumber");
-  exportFunction<&jsExpJs>("jsExp");
 }
 
 }  // namespace quorvel::wasm

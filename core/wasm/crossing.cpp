@@ -1,19 +1,13 @@
 #include "wasm/crossing.hpp"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-// Runs while the module starts, before the page sees it: the layouts cross as JSON text once.
-EM_JS(void, defineCrossingLayout, (const char* name, int id, const char* layout), {
-  var crossings = Module['__crossings'] || (Module['__crossings'] = {});
-  var entry = JSON.parse(UTF8ToString(layout));
-  entry.id = id;
-  crossings[UTF8ToString(name)] = Object.freeze(entry);
-});
+#include "wasm/js_glue.hpp"
 
 namespace quorvel::wasm::crossing {
 namespace {
@@ -23,10 +17,21 @@ std::vector<Layout>& layouts() {
   return all;
 }
 
-// The buffers of the call in progress: every call is synchronous, so one pair serves them all.
+// Call layouts and record lists share one numbering, as crossing.js keeps them.
+int nextLayoutId() {
+  static int next = 0;
+  return next++;
+}
+
+// The buffers of the values in progress: every call is synchronous, so one set serves them all.
 std::vector<double>& inputValues() {
   static std::vector<double> values;
   return values;
+}
+
+std::string& inputTexts() {
+  static std::string bytes;
+  return bytes;
 }
 
 std::vector<double>& outputValues() {
@@ -34,21 +39,48 @@ std::vector<double>& outputValues() {
   return values;
 }
 
+Input packedInput() {
+  return Input(inputValues(), inputTexts());
+}
+
 }  // namespace
 
 void publish(Layout layout) {
-  const int id = static_cast<int>(layouts().size());
-  const std::string text = Json{{"input", layout.input}, {"output", layout.output}}.dump();
-  defineCrossingLayout(std::string(layout.name).c_str(), id, text.c_str());
-  layouts().push_back(std::move(layout));
+  const int id = nextLayoutId();
+  defineCrossingLayout(layout.name, id, {{"input", layout.input}, {"output", layout.output}});
+  layouts().resize(static_cast<std::size_t>(id) + 1);
+  layouts()[static_cast<std::size_t>(id)] = std::move(layout);
 }
+
+namespace detail {
+
+int publishRecordList(std::string_view name, Json fields) {
+  const int id = nextLayoutId();
+  defineCrossingLayout(name, id, {{"input", Json::array({{{"each", true}, {"fields", fields}}})}});
+  return id;
+}
+
+Input packRecords(int id, const emscripten::val& records) {
+  static const emscripten::val pack = emscripten::val::module_property("__quorvelPackRecords");
+  pack(id, records);
+  return packedInput();
+}
+
+}  // namespace detail
 
 namespace {
 
 double* reserveInput(std::size_t count) {
+  inputTexts().clear();  // until the page reserves room for texts too
   std::vector<double>& values = inputValues();
   values.resize(count);
   return values.data();
+}
+
+char* reserveTexts(std::size_t count) {
+  std::string& bytes = inputTexts();
+  bytes.resize(count);
+  return bytes.data();
 }
 
 const double* run(int id) {
@@ -57,9 +89,11 @@ const double* run(int id) {
   result.reserve(1);  // so that even an empty result has an address
   try {
     if (id < 0 || static_cast<std::size_t>(id) >= layouts().size()) return nullptr;
-    Input input(inputValues());
+    const Layout& layout = layouts()[static_cast<std::size_t>(id)];
+    if (layout.run == nullptr) return nullptr;  // a record list
+    Input input = packedInput();
     Output output(result);
-    layouts()[static_cast<std::size_t>(id)].run(input, output);
+    layout.run(input, output);
     return input.finished() ? result.data() : nullptr;
   } catch (const std::exception&) {
     return nullptr;
@@ -71,13 +105,19 @@ const double* run(int id) {
 
 extern "C" {
 
-// Room for the next call's values; marshal.js writes them straight into the module's memory.
+// Room for the next values, with no texts; crossing.js writes them straight into the module's
+// memory.
 EMSCRIPTEN_KEEPALIVE double* quorvel_crossing_input(std::size_t count) {
   return quorvel::wasm::crossing::reserveInput(count);
 }
 
-// Runs crossing `id` on the values written: its result, or null when the values do not fit the
-// layout (marshal.js then throws).
+// Room for the text bytes of the values just written; crossing.js writes them after the values.
+EMSCRIPTEN_KEEPALIVE char* quorvel_crossing_texts(std::size_t count) {
+  return quorvel::wasm::crossing::reserveTexts(count);
+}
+
+// Runs call crossing `id` on the values written: its result, or null when the values do not fit
+// the layout (crossing.js then throws).
 EMSCRIPTEN_KEEPALIVE const double* quorvel_crossing_run(int id) {
   return quorvel::wasm::crossing::run(id);
 }

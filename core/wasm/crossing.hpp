@@ -1,182 +1,51 @@
 #pragma once
 
-// Crossings: calls from the page whose arguments and result travel as doubles in the module's
-// memory, so that nothing on the way is a text to parse. Each crossing's layout is built here
-// from field tables; the module publishes every layout under Module.__crossings when it starts,
-// and marshal.js packs the arguments and unpacks the result by it. The field order therefore
-// lives in the C++ tables only.
+// Crossings: values from the page that travel as doubles (and texts as UTF-8 bytes) in the
+// module's memory, so that nothing on the way is a document to parse. Each layout is built here
+// from field tables (crossing_fields.hpp); the module hands every layout to crossing.js when it
+// starts, which packs the values by it. The field order therefore lives in the C++ tables only.
 //
-// How a value crosses, by kind:
-//   number      the number; NaN stands for missing or for anything that is not a number
-//   limit       a specification limit: the number, NaN for "NA" (texts are read by toLimitValue
-//               on the page's side first)
-//   code        a text out of a fixed list, as its position; NaN for missing, -1 for any other
-//   numberOrNA  (results) the number, NaN for "NA"
+// Two uses:
+//   calls        a whole call crosses: crossing.js packs the argument's groups, runs the layout
+//                and unpacks its result (publish(), the analysis)
+//   record lists an exported function takes a list of records as an embind value and has
+//                crossing.js pack it (publishRecords() and readRecords(), the visuals' rows,
+//                segments and chart points)
 //
 // Input layout: the argument's groups in order; a group of one record gives one value per field,
-// a group of records (`each`) gives their count, then the fields of each record in turn.
+// a group of records (`each`) gives their count, then the fields of each record in turn. Text
+// fields' bytes follow one another in a buffer of their own.
 // Result layout: the result's fields in order, then the fields of each row of the input's `each`
 // group. The page keys those rows by a member of its own rows and puts them at position `at`
 // among the result's members.
 
+#include <emscripten/val.h>
+
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/number_or_na.hpp"
 #include "model/json.hpp"
-#include "model/limit_value.hpp"
+#include "wasm/crossing_fields.hpp"
 
 namespace quorvel::wasm::crossing {
-
-using Codes = std::span<const std::string_view>;
-
-template <typename Record>
-struct InputField {
-  std::string_view name;
-  std::string_view kind;
-  Codes codes;
-  void (*read)(Record&, double);
-};
-
-template <typename Record>
-struct OutputField {
-  std::string_view name;
-  std::string_view kind;
-  Codes codes;
-  double (*write)(const Record&);
-};
-
-namespace detail {
-
-template <typename>
-struct MemberPointer;
-template <typename Class, typename Type>
-struct MemberPointer<Type Class::*> {
-  using Record = Class;
-  using Value = Type;
-};
-template <auto Member>
-using RecordOf = typename MemberPointer<decltype(Member)>::Record;
-template <auto Member>
-using ValueOf = typename MemberPointer<decltype(Member)>::Value;
-
-inline std::optional<double> present(double value) {
-  if (std::isnan(value)) return std::nullopt;
-  return value;
-}
-
-// Records are reused from call to call, so a text usually holds its value already.
-inline void assign(std::string& target, std::string_view text) {
-  if (target != text) target.assign(text);
-}
-
-inline void assign(std::optional<std::string>& target, std::string_view text) {
-  if (target) {
-    assign(*target, text);
-  } else {
-    target.emplace(text);
-  }
-}
-
-inline bool isCode(double value, Codes codes) {
-  return value >= 0 && value < static_cast<double>(codes.size()) && value == std::floor(value);
-}
-
-}  // namespace detail
-
-// Fields the module reads, each stored into a member of its record.
-namespace in {
-
-template <auto Member>
-constexpr InputField<detail::RecordOf<Member>> number(std::string_view name) {
-  static_assert(std::is_same_v<detail::ValueOf<Member>, std::optional<double>>);
-  return {name, "number", {}, [](detail::RecordOf<Member>& record, double value) {
-            record.*Member = detail::present(value);
-          }};
-}
-
-template <auto Member>
-constexpr InputField<detail::RecordOf<Member>> limit(std::string_view name) {
-  static_assert(std::is_same_v<detail::ValueOf<Member>, NumberOrNA>);
-  return {name, "limit", {}, [](detail::RecordOf<Member>& record, double value) {
-            record.*Member = std::isnan(value) ? NumberOrNA::na() : toLimitValue(Json(value));
-          }};
-}
-
-// A text that always holds one of its codes takes the first when the page's value is none of
-// them; an optional text is absent when missing and empty (none of the codes) for anything else.
-template <auto Member, const Codes& Texts>
-constexpr InputField<detail::RecordOf<Member>> code(std::string_view name) {
-  using Value = detail::ValueOf<Member>;
-  static_assert(std::is_same_v<Value, std::string> ||
-                std::is_same_v<Value, std::optional<std::string>>);
-  return {name, "code", Texts, [](detail::RecordOf<Member>& record, double value) {
-            const bool known = detail::isCode(value, Texts);
-            if constexpr (std::is_same_v<Value, std::string>) {
-              detail::assign(record.*Member, Texts[known ? static_cast<std::size_t>(value) : 0]);
-            } else if (known) {
-              detail::assign(record.*Member, Texts[static_cast<std::size_t>(value)]);
-            } else if (std::isnan(value)) {
-              record.*Member = std::nullopt;
-            } else {
-              detail::assign(record.*Member, "");
-            }
-          }};
-}
-
-}  // namespace in
-
-// Fields the module writes, each taken from a member of its record.
-namespace out {
-
-template <auto Member>
-constexpr OutputField<detail::RecordOf<Member>> number(std::string_view name) {
-  static_assert(std::is_same_v<detail::ValueOf<Member>, double>);
-  return {
-      name, "number", {}, [](const detail::RecordOf<Member>& record) { return record.*Member; }};
-}
-
-template <auto Member>
-constexpr OutputField<detail::RecordOf<Member>> numberOrNA(std::string_view name) {
-  static_assert(std::is_same_v<detail::ValueOf<Member>, NumberOrNA>);
-  return {name, "numberOrNA", {}, [](const detail::RecordOf<Member>& record) {
-            const NumberOrNA& value = record.*Member;
-            return value.isNA() ? std::nan("") : value.value();
-          }};
-}
-
-template <auto Member, const Codes& Texts>
-constexpr OutputField<detail::RecordOf<Member>> code(std::string_view name) {
-  static_assert(std::is_same_v<detail::ValueOf<Member>, std::string>);
-  return {name, "code", Texts, [](const detail::RecordOf<Member>& record) {
-            for (std::size_t i = 0; i < Texts.size(); ++i) {
-              if (Texts[i] == record.*Member) return static_cast<double>(i);
-            }
-            return -1.0;
-          }};
-}
-
-}  // namespace out
 
 // The page's values for one call, read in layout order.
 class Input {
  public:
-  explicit Input(std::span<const double> values) : values_(values) {}
+  Input(std::span<const double> values, std::string_view texts) : values_(values), texts_(texts) {}
 
   // `Fields`: a constant table of InputField<Record>, which the compiler unrolls.
   template <const auto& Fields, typename Record>
   void read(Record& record) {
     const double* values = take(std::size(Fields));
     [&]<std::size_t... F>(std::index_sequence<F...>) {
-      (Fields[F].read(record, values[F]), ...);
+      (Fields[F].read(Fields[F], record, values[F], texts_), ...);
     }
     (std::make_index_sequence<std::size(Fields)>{});
   }
@@ -190,7 +59,7 @@ class Input {
     for (Record& record : records) read<Fields>(record);
   }
 
-  bool finished() const { return next_ == values_.size(); }
+  bool finished() const { return next_ == values_.size() && texts_.finished(); }
 
  private:
   const double* take(std::size_t count) {
@@ -202,6 +71,7 @@ class Input {
 
   std::span<const double> values_;
   std::size_t next_ = 0;
+  Texts texts_;
 };
 
 // The values of one call's result, written in layout order.
@@ -262,7 +132,37 @@ struct Layout {
   void (*run)(Input&, Output&);
 };
 
-// Makes the crossing callable and publishes its layout; call it from the bindings.
+// Makes the call crossing callable from crossing.js and publishes its layout; call it from the
+// bindings while the module starts.
 void publish(Layout layout);
+
+namespace detail {
+
+int publishRecordList(std::string_view name, Json fields);
+// Has crossing.js pack the list by the record layout `id`; the input of what it packed.
+Input packRecords(int id, const emscripten::val& records);
+
+template <const auto& Fields>
+inline int recordListId = -1;
+
+}  // namespace detail
+
+// Publishes the layout of a list of records that an exported function takes; call it from the
+// bindings while the module starts, before readRecords<Fields>.
+template <const auto& Fields>
+void publishRecords(std::string_view name) {
+  detail::recordListId<Fields> = detail::publishRecordList(name, describe(Fields));
+}
+
+// The records of a list (a JavaScript array), packed by marshal.js after the table; what is not
+// a record among them reads as a record without members.
+template <const auto& Fields>
+auto readRecords(const emscripten::val& records) {
+  std::vector<typename std::remove_cvref_t<decltype(Fields[0])>::Record> result;
+  Input input = detail::packRecords(detail::recordListId<Fields>, records);
+  input.readEach<Fields>(result);
+  if (!input.finished()) throw std::invalid_argument("records packed past their layout");
+  return result;
+}
 
 }  // namespace quorvel::wasm::crossing

@@ -145,8 +145,6 @@ export interface EngineExports {
   readonly floatSigmaDivisor: number;
   analyzeChain(copy: ChainWorkingCopy): AnalysisResult;
   analyzeWorkingCopy(state: { header: unknown; specification: unknown; chainRows: unknown }): AnalysisResult;
-  /** The same analysis through documents instead of the crossing: the reference it is tested against. */
-  __analyzeChainDocument(copy: ChainWorkingCopy): AnalysisResult;
   rowWorstCase(row: RowLike): number;
   rowVariance(row: RowLike): number;
   toleranceSigma(tolerance: number, cp: number | null): number;

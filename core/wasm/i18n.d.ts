@@ -98,11 +98,6 @@ export interface I18nExports {
   readonly dictionaries: Readonly<Record<LocaleId, Dictionary>>;
   /** Never throws for texts: unknown locale → English, unknown key → the key. */
   translate(locale: string, key: string, params?: Record<string, string | number>): string;
-  /** String(x) */
-  jsNumberText(x: number): string;
-  /** x.toFixed(digits) */
-  jsFixedText(x: number, digits: number): string;
-
   // Report vocabulary; an absent locale reads as English, "zh" and "zh-CN" as Chinese.
   reportLocale(locale?: string | null): LocaleId;
   getReportStrings(locale?: string | null): ReportStrings;

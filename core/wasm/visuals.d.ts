@@ -144,6 +144,4 @@ export interface VisualsExports {
   /** The chart as the page shows it (theme colours as CSS variables); undefined without a usable mean and σ. */
   distributionChartMarkup(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
   formatChartNumber(value: number): string;
-  /** e^x exactly as Math.exp gives it. */
-  jsExp(x: number): number;
 }

@@ -5,10 +5,11 @@ import { fileURLToPath } from 'node:url';
 
 const wasmDir = fileURLToPath(new URL('../../build/wasm/', import.meta.url));
 
-export async function loadCore() {
-  const { default: createQuorvelCore } = await import(`${wasmDir}quorvel-core.mjs`);
+/** The page's module, or with `name` "quorvel-core-testing" the test module beside it. */
+export async function loadCore(name = 'quorvel-core') {
+  const { default: createModule } = await import(`${wasmDir}${name}.mjs`);
   // The loader's own fetch of the binary does not work in Node.
-  return createQuorvelCore({ wasmBinary: readFileSync(`${wasmDir}quorvel-core.wasm`) });
+  return createModule({ wasmBinary: readFileSync(`${wasmDir}${name}.wasm`) });
 }
 
 /**

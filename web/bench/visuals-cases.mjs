@@ -39,8 +39,11 @@ function timeOf(now, body, calls) {
   return median(rounds);
 }
 
-/** Runs every case and returns {name: median µs per call}. `now` gives milliseconds. */
-export function runVisualsCases(core, now) {
+/**
+ * Runs every case and returns {name: median µs per call}. `now` gives milliseconds; the number
+ * text is timed through the test module, `testingCore`.
+ */
+export function runVisualsCases(core, testingCore, now) {
   const results = {};
   const specification = core.createChain('1', false, 'en-US').specification;
   const chains = { seed: core.seedChainRows('en-US'), '200 rows': benchChain(core, 200) };
@@ -51,6 +54,6 @@ export function runVisualsCases(core, now) {
     results[`renderDistributionChartSvg, ${name}`] = timeOf(now, () => core.renderDistributionChartSvg(analysis, specification.lowerLimit, specification.upperLimit, 'en-US'), 400);
   }
   const values = Array.from({ length: 1024 }, (_, i) => 116.00000000000004 + i * 0.0137);
-  results['jsNumberText, one call'] = timeOf(now, (i) => core.jsNumberText(values[i % values.length]), 20000);
+  results['jsNumberText, one call'] = timeOf(now, (i) => testingCore.jsNumberText(values[i % values.length]), 20000);
   return results;
 }

@@ -16,11 +16,13 @@ function print(where, results) {
   }
 }
 
-print('Node', runVisualsCases(await loadCore(), () => performance.now()));
+print('Node', runVisualsCases(await loadCore(), await loadCore('quorvel-core-testing'), () => performance.now()));
 
 const files = {
   '/quorvel-core.mjs': ['text/javascript', readFileSync(`${wasmDir}quorvel-core.mjs`)],
   '/quorvel-core.wasm': ['application/wasm', readFileSync(`${wasmDir}quorvel-core.wasm`)],
+  '/quorvel-core-testing.mjs': ['text/javascript', readFileSync(`${wasmDir}quorvel-core-testing.mjs`)],
+  '/quorvel-core-testing.wasm': ['application/wasm', readFileSync(`${wasmDir}quorvel-core-testing.wasm`)],
   '/visuals-cases.mjs': ['text/javascript', readFileSync(new URL('./visuals-cases.mjs', import.meta.url))],
   '/index.html': ['text/html', '<!doctype html><title>visuals bench</title>'],
 };
@@ -37,9 +39,12 @@ try {
   await page.goto(`${origin}/index.html`);
   const results = await page.evaluate(async () => {
     const { default: createQuorvelCore } = await import('/quorvel-core.mjs');
+    const { default: createQuorvelCoreTesting } = await import('/quorvel-core-testing.mjs');
     const { runVisualsCases } = await import('/visuals-cases.mjs');
-    const core = await createQuorvelCore({ locateFile: (path) => `/${path}` });
-    return runVisualsCases(core, () => performance.now());
+    const locateFile = (path) => `/${path}`;
+    const core = await createQuorvelCore({ locateFile });
+    const testingCore = await createQuorvelCoreTesting({ locateFile });
+    return runVisualsCases(core, testingCore, () => performance.now());
   });
   print('Chromium', results);
 } finally {

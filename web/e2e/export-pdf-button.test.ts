@@ -99,7 +99,8 @@ describe('the Export PDF button in Chromium', () => {
     await page.route('**/NotoSansSC*', (route) => route.abort());
     await exportButton(page).click();
     await expect.poll(() => alerts).toEqual(['无法加载 PDF 中文字体']);
-    expect(await exportButton(page).isDisabled()).toBe(false);
+    // The alert is taken while the export still runs; the button is enabled once it has ended.
+    await expect.poll(() => exportButton(page).isDisabled()).toBe(false);
     expect(errors.some((line) => line.includes('Failed to export PDF. Please try again later.'))).toBe(true);
     await context.close();
   });

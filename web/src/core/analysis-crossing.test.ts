@@ -1,10 +1,12 @@
 import { describe, expect, it } from 'vitest';
 import { core, type AnalysisResult, type ChainRow, type ChainWorkingCopy, type Specification } from './index';
+import { testingCore } from '../test/testing-core';
 
 // The analysis crosses packed (numbers in the module's memory, laid out by its field tables);
-// every other record crosses as a document. Both roads must give the same result for chains
-// whose every field holds a value of its own, so that a field read from or written to the
-// wrong slot cannot go unnoticed.
+// the test module's analyzeChainDocument takes the road of every other record, as a document.
+// Both roads must give the same result for chains whose every field holds a value of its own, so
+// that a field read from or written to the wrong slot, or not carried at all, cannot go
+// unnoticed.
 
 const NOW = '2026-12-14T13:13:24.123Z';
 
@@ -74,7 +76,7 @@ describe('the packed analysis against the document road', () => {
 
   it('agrees field by field, in the same order, for every chain', () => {
     chains.forEach((copy, i) => {
-      const reference = core.__analyzeChainDocument(copy);
+      const reference = testingCore.analyzeChainDocument(copy);
       expect(packed[i], `chain of seed ${i + 1}`).toEqual(reference);
       expect(Object.keys(packed[i]!)).toEqual(Object.keys(reference));
       expect(Object.keys(packed[i]!.rowMetrics)).toEqual(copy.chainRows.map((row) => row.id));

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { core } from './index';
 import { xorshift } from '../test/seeded-random';
+import { testingCore } from '../test/testing-core';
 import texts from './fixtures/i18n-texts.json';
 
 function randomDoubles(count: number): number[] {
@@ -32,8 +33,8 @@ describe('number text agrees with the JavaScript engine', () => {
   const values = randomDoubles(120_000);
 
   it('jsNumberText(x) is String(x)', () => {
-    const mismatches = values.filter((x) => core.jsNumberText(x) !== String(x));
-    expect(mismatches.slice(0, 5).map((x) => [x, core.jsNumberText(x)])).toEqual([]);
+    const mismatches = values.filter((x) => testingCore.jsNumberText(x) !== String(x));
+    expect(mismatches.slice(0, 5).map((x) => [x, testingCore.jsNumberText(x)])).toEqual([]);
   }, LIMIT_MS);
 
   it('jsFixedText(x, d) is x.toFixed(d)', () => {
@@ -41,7 +42,7 @@ describe('number text agrees with the JavaScript engine', () => {
     const mismatches: Array<[number, number, string]> = [];
     values.forEach((x, i) => {
       const digits = i % 50 === 0 ? Math.floor(random() * 101) : Math.floor(random() * 9);
-      const text = core.jsFixedText(x, digits);
+      const text = testingCore.jsFixedText(x, digits);
       if (text !== x.toFixed(digits)) mismatches.push([x, digits, text]);
     });
     expect(mismatches.slice(0, 5)).toEqual([]);

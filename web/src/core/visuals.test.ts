@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { core } from './index';
 import { xorshift } from '../test/seeded-random';
+import { testingCore } from '../test/testing-core';
 import seedDiagramEnglish from '../../../core/tests/fixtures/seed-diagram.en-US.svg?raw';
 import seedDiagramChinese from '../../../core/tests/fixtures/seed-diagram.zh-CN.svg?raw';
 
@@ -27,7 +28,7 @@ describe('the exponential the chart draws with', () => {
     ];
     const values = [0, -0, 1, -1, Infinity, -Infinity, NaN, 709.78, -745.13, -745.14, Math.LN2 / 2];
     while (values.length < 200_000) values.push(makers[values.length % makers.length]!());
-    const mismatches = values.filter((x) => !Object.is(core.jsExp(x), Math.exp(x)));
+    const mismatches = values.filter((x) => !Object.is(testingCore.jsExp(x), Math.exp(x)));
     expect(mismatches.slice(0, 5)).toEqual([]);
   }, 60_000);
 });
@@ -94,6 +95,14 @@ describe('visuals records through the module', () => {
     expect(core.fitSegmentLabel(model.segments[0]!)).toBe('L1= Ø10/Ø9.500');
     expect([core.segmentValue(pair), core.segmentSign(rows[2]!)]).toEqual([0.25, -1]);
     expect(() => core.segmentVisualExtent(model.segments, 3)).toThrow(TypeError);
+  });
+
+  it('reads texts of rows and segments as every text crosses, a lone surrogate as U+FFFD', () => {
+    const hostile = rows.map((row) => ({ ...row, partCode: `P\ud800${row.no}` }));
+    const model = core.buildChainDiagramModel(hostile, specification, 2.25);
+    expect(model.segments.map((s) => s.label)).toEqual(['P\ufffd1', 'P\ufffd2', 'P\ufffd3']);
+    const segment = { ...model.segments[2]!, label: 'é\udc00' };
+    expect(core.signedSegmentLabel(segment)).toBe('é\ufffd=−3');
   });
 
   it('hands out the chart helpers', () => {

@@ -42,6 +42,22 @@ describe('the rows a diagram is drawn from', () => {
     expect(sameDiagramRowsOr(rows, edited)).toBe(edited);
   });
 
+  // Each field named is one the module's diagram reads: with rows where each matters (a row
+  // without a part code shows its number, an empty row is left out, a pair drawn shaft first),
+  // changing it changes the model the drawing is made from.
+  const modelRows: ChainRow[] = [
+    ...rows,
+    core.normalizeChainRow({ no: 3 }),
+    core.normalizeChainRow({ no: 4, nominalDim: 2, direction: -1 }),
+    core.normalizeChainRow({ no: 5, itemType: 'shaft-hole', holeNominal: 4, shaftNominal: 3.9, shaftHoleOrder: 'shaft-first' }),
+  ];
+  const modelOf = (chainRows: readonly ChainRow[]) =>
+    core.buildChainDiagramModel(chainRows, specification, analysis.nominalGap);
+  it.each(diagramRowFields)('names %s, which the diagram is built from', (field) => {
+    const edited = modelRows.map((row) => ({ ...row, [field]: otherValue(row[field]) }));
+    expect(modelOf(edited)).not.toEqual(modelOf(modelRows));
+  });
+
   it('is the new list when rows come or go, or without an earlier list', () => {
     expect(sameDiagramRowsOr(rows, rows.slice(1))).not.toBe(rows);
     expect(sameDiagramRowsOr(undefined, rows)).toBe(rows);
