@@ -8,7 +8,7 @@ import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
 import { LinearCells, useLinearFields } from './linear-row';
-import { rowControlAttribute } from './row-focus';
+import { handleControl, rowControlAttribute } from './row-focus';
 import { LeadingCells, NumberField, RemoveRowButton, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
 import { ShaftHoleFirstCells, ShaftHoleSecondLine, usePairFields } from './shaft-hole-row';
 import { linearLines, pairLines, StackedLines } from './stacked-row';
@@ -59,6 +59,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
         {...attributes}
         {...listeners}
         aria-label={t('chain.dragReorder')}
+        {...{ [rowControlAttribute]: handleControl }}
         className={joinClassNames(
           'h-7 w-full cursor-grab p-0 text-muted-foreground hover:bg-muted/60 hover:text-foreground active:cursor-grabbing',
           isDragging && 'cursor-grabbing',

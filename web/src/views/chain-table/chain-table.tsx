@@ -17,7 +17,8 @@ import type { ChainRow } from '../../core';
 import { useAppStore } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
-import { focusAfterRemoving, onRowFocusRequest, requestRowFocus, settleRowFocus } from './row-focus';
+import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
+import { flushSync } from 'react-dom';
 import { useRowWindow } from './row-window';
 import { ChainTableHead } from './table-head';
 import {
@@ -133,7 +134,18 @@ export function ChainTable() {
     setDraggedId(undefined);
     // The rows as they are now, not as they were rendered.
     const move = dropMove(useAppStore.getState().chainRows, active.id, over?.id);
-    if (move) reorderChainRows(...move);
+    if (!move) return;
+    // Still on the handle now; moving the row's body in the document takes the focus away, and
+    // the next key would go to the page. The move is rendered at once and the focus put back
+    // before anything else runs.
+    const focused = document.activeElement;
+    const handle =
+      focused?.getAttribute(rowControlAttribute) === handleControl &&
+      focused.closest<HTMLElement>('tbody[data-row-id]')?.dataset.rowId === String(active.id)
+        ? (focused as HTMLElement)
+        : undefined;
+    flushSync(() => reorderChainRows(...move));
+    if (handle?.isConnected && document.activeElement !== handle) handle.focus();
   };
 
   return (

@@ -23,6 +23,8 @@ export function onRowFocusRequest(listener: () => void): () => void {
 
 /** The attribute that marks a row's control for `requestRowFocus`. */
 export const rowControlAttribute = 'data-row-control';
+/** The drag handle's mark: a drop gives it the focus back (chain-table.tsx). */
+export const handleControl = 'handle';
 export const addRowButtonAttribute = 'data-add-row';
 
 /**
