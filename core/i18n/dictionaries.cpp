@@ -104,6 +104,9 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"chain.exportPdfAria", "Export PDF"},
     DictionaryEntry{"chain.exportPdfBusyAria", "Exporting PDF"},
     DictionaryEntry{"chain.exportPdfFailed", "Failed to export PDF. Please try again later."},
+    DictionaryEntry{"pdf.unprintableCharacters",
+                    "The PDF was saved. No report font has these characters, so they are "
+                    "printed as �: {characters}"},
     DictionaryEntry{"chain.diagramTitle", "Dimension Chain Diagram"},
     DictionaryEntry{"chain.diagramEmpty", "Add chain data to generate the diagram"},
     DictionaryEntry{"chain.zoomOut", "Zoom out"},
@@ -295,6 +298,8 @@ constexpr std::array kChinese = {
     DictionaryEntry{"chain.exportPdfAria", "导出 PDF"},
     DictionaryEntry{"chain.exportPdfBusyAria", "正在导出 PDF"},
     DictionaryEntry{"chain.exportPdfFailed", "导出 PDF 失败，请稍后重试。"},
+    DictionaryEntry{"pdf.unprintableCharacters",
+                    "PDF 已保存。报告字体中没有以下字符，已用 � 代替：{characters}"},
     DictionaryEntry{"chain.diagramTitle", "尺寸链图示"},
     DictionaryEntry{"chain.diagramEmpty", "添加尺寸链数据以生成示意图"},
     DictionaryEntry{"chain.zoomOut", "缩小"},

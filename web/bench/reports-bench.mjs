@@ -1,6 +1,6 @@
 // Benchmark of the PDF exports in Chromium: `node bench/reports-bench.mjs` from web/. The seed
-// chain's report and a 20-chain project report, the first export (font load included) and warm
-// ones, with the file sizes.
+// chain's report and 3- and 20-chain project reports, the first export (font load included) and
+// warm ones, with the file sizes.
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { createServer } from 'vite';
@@ -15,6 +15,11 @@ const server = await createServer({
   server: { host: '127.0.0.1', port: 0, hmr: false },
 });
 await server.listen();
+// The dev server cuts the report fonts on their first request; ask for them once here, so that
+// the first export measures the page's own font load and not the font build.
+for (const font of ['fonts/NotoSansSC-Regular.ttf', 'fonts/DejaVuSans.ttf']) {
+  await (await fetch(new URL(font, server.resolvedUrls.local[0]))).arrayBuffer();
+}
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
@@ -44,7 +49,9 @@ try {
   // The font is loaded once per page life, so only the first export pays for it.
   await report('chain report (seed chain, en-US)', () => window.reportsTest.exportChain('en-US'));
   await report('chain report (seed chain, zh-CN)', () => window.reportsTest.exportChain('zh-CN'));
+  await report('project report (3 chains, en-US)', () => window.reportsTest.exportProject('en-US', 3));
   await report('project report (20 chains, en-US)', () => window.reportsTest.exportProject('en-US', 20));
+  await report('project report (20 chains, zh-CN)', () => window.reportsTest.exportProject('zh-CN', 20));
 } finally {
   await browser.close();
   await server.close();

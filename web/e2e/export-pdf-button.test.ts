@@ -94,6 +94,31 @@ describe('the Export PDF button in Chromium', () => {
     await context.close();
   });
 
+  it('loads no report font at start; the first export fetches the report font and its subsetter, once', async () => {
+    const { page, context } = await openIn('en-US');
+    const fetched = () =>
+      page.evaluate(() =>
+        performance
+          .getEntriesByType('resource')
+          .map((entry) => new URL(entry.name).pathname)
+          .filter((path) => /^\/fonts\/|harfbuzz-subset/.test(path))
+          .map((path) => path.replace(/-[\w-]{8}\.wasm$/, '.wasm')), // without the build's hash
+      );
+    expect(await fetched()).toEqual([]);
+    for (let run = 0; run < 2; run += 1) {
+      const download = page.waitForEvent('download');
+      const tab = context.waitForEvent('page');
+      await exportButton(page).click();
+      await download;
+      await (await tab).close();
+      await expect.poll(async () => exportButton(page).isDisabled()).toBe(false);
+    }
+    const paths = await fetched();
+    expect(paths).toEqual(expect.arrayContaining(['/fonts/NotoSansSC-Regular.ttf', '/assets/harfbuzz-subset.wasm']));
+    expect(paths.length).toBe(new Set(paths).size);
+    await context.close();
+  });
+
   it('alerts a failed export and is ready for the next one', async () => {
     const { page, context, errors, alerts } = await openIn('en-US');
     await page.route('**/NotoSansSC*', (route) => route.abort());

@@ -1,7 +1,8 @@
 // Reading PDFs with poppler's command-line tools, as a person would open them.
 import { execFileSync } from 'node:child_process';
 
-const run = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8' });
+// Poppler's warnings on standard error say nothing the tests look at.
+const run = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
 
 export interface PdfInfo {
   pages: number;

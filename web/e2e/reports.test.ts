@@ -104,6 +104,29 @@ describe('project report in Chromium', () => {
   });
 });
 
+describe('names from abroad', () => {
+  it('print in the fallback font; characters no font has print as U+FFFD and are named in an alert', async () => {
+    const { page, errors } = await openReportsPage();
+    const alerts: string[] = [];
+    page.on('dialog', (dialog) => {
+      alerts.push(dialog.message());
+      void dialog.accept();
+    });
+    const european = await page.evaluate(() => window.reportsTest!.hostileCaseNames.findIndex((name) => name.startsWith('European')));
+    const report = await exported(page, async () => {
+      await page.evaluate((index) => window.reportsTest!.exportHostileChain(index, { unprintable: true }), european);
+      return 0;
+    });
+    expect(pdfFonts(report.file)).toMatch(/DejaVuSans\S*\s+CID TrueType\s+Identity-H\s+yes/);
+    const text = pdfText(report.file);
+    for (const typed of ['Převodovka Škoda', 'Jiří', 'Dvořák', 'Łukasz', 'Wójcik', 'Ağaoğlu', 'İnce', '⌀10 g6', 'Корпус редуктора', 'Lena \uFFFD\uFFFD']) {
+      expect(text).toContain(typed);
+    }
+    expect(alerts).toEqual(['The PDF was saved. No report font has these characters, so they are printed as \uFFFD: 😀 (U+1F600), 𠀀 (U+20000)']);
+    expect(errors).toEqual([]);
+  });
+});
+
 describe('images and the font', () => {
   it('rasterises at 4 pixels per SVG unit from the size the text declares', async () => {
     const { page } = await openReportsPage();

@@ -61,12 +61,19 @@ TEST(EmbeddedAssets, RootRequestIsThePageDocument) {
   EXPECT_EQ(response->contentType, "text/html; charset=utf-8");
 }
 
-// The PDF reports load their font from the page's own assets before any outside copy.
-TEST(EmbeddedAssets, CarryTheReportFont) {
-  const auto response = serveAsset(AssetTable::embedded(), "/fonts/NotoSansSC-Regular.ttf");
-  ASSERT_TRUE(response);
-  EXPECT_EQ(response->contentType, "font/ttf");
-  EXPECT_GT(response->body.size(), 1'000'000u);
+// The PDF reports load their fonts from the page's own assets before any outside copy: the
+// report font with every Chinese character, and the fallback for the letters it lacks.
+TEST(EmbeddedAssets, CarryTheReportFonts) {
+  const struct {
+    const char* path;
+    std::size_t atLeast;
+  } fonts[] = {{"/fonts/NotoSansSC-Regular.ttf", 5'000'000u}, {"/fonts/DejaVuSans.ttf", 100'000u}};
+  for (const auto& font : fonts) {
+    const auto response = serveAsset(AssetTable::embedded(), font.path);
+    ASSERT_TRUE(response) << font.path;
+    EXPECT_EQ(response->contentType, "font/ttf") << font.path;
+    EXPECT_GT(response->body.size(), font.atLeast) << font.path;
+  }
 }
 
 }  // namespace

@@ -28,16 +28,22 @@ fail() {
   exit 1
 }
 
+# The build's whole output: grep -q on a pipe would stop reading at its first match, and the
+# build, still writing, would end on SIGPIPE and fail the pipeline now and then.
+build_output() {
+  cmake --build "$work/build"
+}
+
 # Builds, and checks that the table was generated again and holds the folder as it is now.
 expect_embedded() {
-  cmake --build "$work/build" | grep -q "Embedding the page's build output" ||
+  grep -q "Embedding the page's build output" <<<"$(build_output)" ||
     fail "not embedded again: $1"
   "$generator" "$page" "$work/expected.cpp" >/dev/null
   cmp -s "$work/build/table.cpp" "$work/expected.cpp" || fail "embedded table is stale: $1"
 }
 
 expect_no_work() {
-  cmake --build "$work/build" | grep -q "no work to do" || fail "work after no change: $1"
+  grep -q "no work to do" <<<"$(build_output)" || fail "work after no change: $1"
 }
 
 expect_embedded "first build"

@@ -3,6 +3,7 @@
 import { core, type LocaleId, type Project, type ToleranceChain } from '../../src/core';
 import { chainReportDataOf, exportChainPdf, exportProjectPdf, formatExportTime, projectReportDataOf, type ChainReportData } from '../../src/reports';
 import { rasterizeSvg } from '../../src/reports/pdf-image';
+import { hostileCases, longProject, withUnprintable } from '../../src/reports/report-test-cases';
 import { diagramFixture } from './report-fixtures';
 
 export interface ChainOptions {
@@ -42,6 +43,25 @@ const exposed = {
     const started = performance.now();
     const project = seedProject(locale, chainCount);
     await exportProjectPdf(projectReportDataOf(project, formatExportTime(new Date(), locale), locale));
+    return performance.now() - started;
+  },
+  /** The names of the hostile cases, in order. */
+  hostileCaseNames: hostileCases.map((c) => c.name),
+  /** The chain report of a hostile case's first chain, as the Export PDF button makes it. */
+  async exportHostileChain(index: number, options: { unprintable?: boolean } = {}) {
+    const { locale, project } = hostileCases[index]!;
+    const made = options.unprintable ? withUnprintable(project()) : project();
+    const exportedAt = formatExportTime(new Date(), locale);
+    await exportChainPdf(chainData(made.chains[0]!, made.projectName, exportedAt, locale));
+  },
+  async exportHostileProject(index: number) {
+    const { locale, project } = hostileCases[index]!;
+    await exportProjectPdf(projectReportDataOf(project(), formatExportTime(new Date(), locale), locale));
+  },
+  /** A project of long descriptions, names from abroad and large numbers. */
+  async exportLongProject(locale: LocaleId, chainCount: number) {
+    const started = performance.now();
+    await exportProjectPdf(projectReportDataOf(longProject(chainCount, locale), formatExportTime(new Date(), locale), locale));
     return performance.now() - started;
   },
   /** The export's failure as the callers see it. */

@@ -3,7 +3,7 @@ import { core } from '../core';
 import { capabilityTableRows, outcomeTableColumnWidths, outcomeTableHeight, outcomeTableRows, specRangeText } from './analysis-section';
 import { seedChain, testDocument } from './report-test-kit';
 
-// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+// Documents carry the report fonts; a loaded machine lays them out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 describe('outcome table', () => {

@@ -4,26 +4,22 @@ import type { jsPDF } from 'jspdf';
 import autoTable, { type CellHookData, type Styles } from 'jspdf-autotable';
 import type { AnalysisResult, LocaleId, Specification } from '../core';
 import { rasterizeSvg, fitImageSize, placeSvgImage } from './pdf-image';
-import { black, blockGap, contentWidth, fontSizes, margin, rasterScale, subheadingStep } from './pdf-geometry';
+import { black, blockGap, bodyBottom, contentWidth, fontSizes, margin, rasterScale, sectionTitleStep, subheadingStep } from './pdf-geometry';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
-import {
-  drawSectionTitle,
-  drawSubheading,
-  ensurePageSpace,
-  labelColon,
-  lineHeightMm,
-  type LabelValue,
-  sectionTitleStepToFirstLine,
-  setReportFont,
-} from './pdf-text';
+import { drawSectionTitle, drawSubheading, ensurePageSpace, labelColon, lineHeightMm, type LabelValue, setReportFont } from './pdf-text';
+import { drawText, textWidth } from './pdf-text-runs';
 import { type ImageBox, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
+import { type ColumnContent, type ColumnKind, fitTable } from './table-columns';
 
 export const chartImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: false };
 
+const titleToConclusion = 2.5;
 const conclusionToRange = 5.5;
 const rangeToTableGap = 2.5;
 const chartBottomGap = 2;
+/** A chart that does not fit below the table at full size is drawn smaller, down to this share. */
+const smallestChartShare = 2 / 3;
 /** The right half's labels stand clear of the left half's values. */
 const capabilityLabelInset = 10.5;
 const capabilityLabel = 'Cpk';
@@ -78,9 +74,29 @@ export function drawOutcomeTable(
   const rows = outcomeTableRows(summary, capability);
   const top = ensurePageSpace(doc, y, outcomeTableHeight(doc, rows.length));
   const { label, value } = outcomeTableColumnWidths();
+  const insets = cellInsets.left + cellInsets.right;
+  const column = (index: number, head: string, kind: ColumnKind, width: number, columnInsets = insets): ColumnContent => ({
+    head,
+    body: rows.map((row) => row[index]!),
+    kind,
+    width,
+    insets: columnInsets,
+    bodyStyle: kind === 'free' ? 'bold' : 'normal', // labels are bold
+  });
+  // Labels wrap between their words; values widen their columns rather than break.
+  const { widths, headSize, bodySize } = fitTable(
+    doc,
+    [
+      column(0, s.outcomeSummary, 'free', label),
+      column(1, '', 'whole', value),
+      column(2, s.outcomeCapability, 'free', label, capabilityLabelInset + cellInsets.right),
+      column(3, '', 'whole', value),
+    ],
+    { size: fontSizes.body, smallestHead: 7 },
+  );
   const insetLabel = { cellPadding: { ...cellInsets, left: capabilityLabelInset } };
-  const labelColumn: Partial<Styles> = { cellWidth: label, fontStyle: 'bold', halign: 'left' };
-  const valueColumn: Partial<Styles> = { cellWidth: value, fontStyle: 'normal', halign: 'right' };
+  const labelColumn = (cellWidth: number): Partial<Styles> => ({ cellWidth, fontStyle: 'bold', halign: 'left' });
+  const valueColumn = (cellWidth: number): Partial<Styles> => ({ cellWidth, fontStyle: 'normal', halign: 'right' });
   autoTable(
     doc,
     reportTableOptions({
@@ -92,7 +108,9 @@ export function drawOutcomeTable(
         ],
       ],
       body: rows,
-      columnStyles: { 0: labelColumn, 1: valueColumn, 2: { ...labelColumn, ...insetLabel }, 3: valueColumn },
+      columnStyles: { 0: labelColumn(widths[0]!), 1: valueColumn(widths[1]!), 2: { ...labelColumn(widths[2]!), ...insetLabel }, 3: valueColumn(widths[3]!) },
+      headStyles: { fontSize: headSize },
+      bodyStyles: { fontSize: bodySize },
       didParseCell: (data: CellHookData) => {
         ruleUnderLastBodyRow(data);
         const nokCpk = outcome === 'NOT OK' && data.section === 'body' && data.column.index === 3 && rows[data.row.index]?.[2] === capabilityLabel;
@@ -106,34 +124,50 @@ export function drawOutcomeTable(
 function drawConclusion(doc: jsPDF, data: ChainReportData, y: number): void {
   const labelText = `${reportCore.getReportStrings(data.locale).conclusion}${labelColon}`;
   setReportFont(doc, fontSizes.body, 'bold');
-  doc.text(labelText, margin, y);
+  drawText(doc, labelText, margin, y);
   const outcome = reportCore.outcomeLabel(data.analysis.analysisOutcome);
+  const outcomeX = margin + textWidth(doc, labelText);
   setReportFont(doc, fontSizes.body, 'bold', reportCore.outcomeTextColor(outcome));
-  doc.text(outcome, margin + doc.getTextWidth(labelText), y);
+  drawText(doc, outcome, outcomeX, y);
   doc.setTextColor(0, 0, 0);
 }
 
+/**
+ * The chart's box: the full one, or a lower one that fits the room left on the page when the
+ * chart would otherwise go alone onto the next page and that room holds most of it.
+ */
+function chartBoxFor(image: { width: number; height: number }, y: number): ImageBox {
+  const fullHeight = fitImageSize(image, chartImageBox).height;
+  const room = bodyBottom - y - subheadingStep - chartBottomGap;
+  if (fullHeight <= room || room < fullHeight * smallestChartShare) return chartImageBox;
+  return { ...chartImageBox, maxHeightMm: room };
+}
+
 export async function drawAnalysisSection(doc: jsPDF, data: ChainReportData, sectionNumber: number, y: number): Promise<number> {
-  // The title, the conclusion and the range line stay together.
-  y = ensurePageSpace(doc, y, sectionTitleStepToFirstLine + conclusionToRange);
-  y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(data.locale).sectionAnalysis, y) + 2.5;
+  const summary = reportCore.outcomeSummaryPairs(data.analysis, data.specification, data.locale, { plainLabels: true });
+  const capability = capabilityTableRows(data.analysis, data.locale);
+  // The title, the conclusion, the range line and the outcome table stay together.
+  setReportFont(doc, fontSizes.body, 'bold');
+  const leadHeight = sectionTitleStep + titleToConclusion + conclusionToRange + lineHeightMm(doc) + rangeToTableGap;
+  y = ensurePageSpace(doc, y, leadHeight + outcomeTableHeight(doc, outcomeTableRows(summary, capability).length));
+  y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(data.locale).sectionAnalysis, y) + titleToConclusion;
   drawConclusion(doc, data, y);
   y += conclusionToRange;
   setReportFont(doc, fontSizes.body, 'bold');
-  doc.text(specRangeText(data.specification, data.locale), margin, y);
+  drawText(doc, specRangeText(data.specification, data.locale), margin, y);
   y += lineHeightMm(doc) + rangeToTableGap;
 
-  const summary = reportCore.outcomeSummaryPairs(data.analysis, data.specification, data.locale, { plainLabels: true });
-  y = drawOutcomeTable(doc, summary, capabilityTableRows(data.analysis, data.locale), y, data.analysis.analysisOutcome, data.locale);
+  y = drawOutcomeTable(doc, summary, capability, y, data.analysis.analysisOutcome, data.locale);
   y += blockGap;
 
   if (data.distributionChartSvg) {
     const image = await rasterizeSvg(data.distributionChartSvg, rasterScale);
-    const height = fitImageSize(image, chartImageBox).height;
+    const box = chartBoxFor(image, y);
+    const height = fitImageSize(image, box).height;
     y = ensurePageSpace(doc, y, subheadingStep + height + chartBottomGap);
     setReportFont(doc, fontSizes.body, 'normal');
     y = drawSubheading(doc, reportCore.getReportStrings(data.locale).outcomeRangeVsTarget, y);
-    y = placeSvgImage(doc, image, y, chartImageBox) + chartBottomGap;
+    y = placeSvgImage(doc, image, y, box) + chartBottomGap;
   }
   return y + blockGap;
 }

@@ -3,7 +3,7 @@ import { core, type ChainRow } from '../core';
 import { buildChainInputRows, chainInputTableHead, drawChainInputTable } from './chain-input-table';
 import { chainReportData, recordTexts, testDocument } from './report-test-kit';
 
-// The drawn table's document carries the 2 MB report font; a loaded machine lays it out slowly.
+// The drawn table's document carries the report fonts; a loaded machine lays it out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 function row(fields: Partial<ChainRow>): ChainRow {
@@ -75,8 +75,10 @@ describe('chain-input table', () => {
     expect(end).toBeGreaterThan(nominals.at(-1)!.y);
   });
 
-  it('a chain without rows has one line of dashes and the no-items text', () => {
-    expect(contents(buildChainInputRows([], 'en-US'))).toEqual([['—', '—', '—', '—', '—', '—', '—', 'No dimension rows']]);
-    expect(contents(buildChainInputRows([], 'zh-CN'))[0]![7]).toBe('无尺寸项');
+  it('a chain without rows has one line with the no-items text across all eight columns', () => {
+    const [line, ...rest] = buildChainInputRows([], 'en-US');
+    expect(rest).toEqual([]);
+    expect(line!.map((cell) => [cell.content, cell.colSpan])).toEqual([['No dimension rows', 8]]);
+    expect(contents(buildChainInputRows([], 'zh-CN'))).toEqual([['无尺寸项']]);
   });
 });

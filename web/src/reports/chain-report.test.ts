@@ -4,16 +4,17 @@ import { core } from '../core';
 import { buildChainReport, drawChainReportBody } from './chain-report';
 import { bodyBottom } from './pdf-geometry';
 import { buildProjectReport } from './project-report';
+import { reportCharacters } from './report-characters';
 import type { SummaryRow } from './report-core';
 import { chainReportData, type DrawnText, recordTexts, seedChain, serveTestFont, testDocument, testExportTime } from './report-test-kit';
 
-// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+// Documents carry the report fonts; a loaded machine lays them out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 beforeAll(serveTestFont);
 
 async function drawBody(data: ReturnType<typeof chainReportData>): Promise<{ doc: jsPDF; drawn: DrawnText[]; end: number }> {
-  const doc = await testDocument();
+  const doc = await testDocument(reportCharacters(data));
   const drawn = recordTexts(doc);
   const end = await drawChainReportBody(doc, data, 47);
   return { doc, drawn, end };
@@ -96,8 +97,16 @@ describe('chain report', () => {
     };
     const { drawn } = await drawBody(chainReportData(chain));
     const spec = find(drawn, '2 Specification & Targets');
-    const labels = drawn.filter((t) => t.text.endsWith('：') && t.y > spec.y && t.y < spec.y + 20);
-    expect(labels.map((t) => t.text)).toEqual([
+    const chainInputs = find(drawn, '3 Chain Inputs');
+    // Labels stand at the four column starts; a label too long for its column wraps between its words.
+    const labelParts = drawn.filter((t) => [18, 61.5, 105, 148.5].includes(t.x) && t.y > spec.y && t.y < chainInputs.y);
+    const rowStarts = labelParts.filter((t) => t.x === 18).map((t) => t.y);
+    const labels = rowStarts.flatMap((rowY, row) =>
+      [18, 61.5, 105, 148.5].map((x) =>
+        labelParts.filter((t) => t.x === x && t.y >= rowY && t.y < (rowStarts[row + 1] ?? Infinity)).map((t) => t.text).join(' '),
+      ),
+    );
+    expect(labels).toEqual([
       'Target Mode：', 'Gasket Nominal Thickness：', 'Gasket Tolerance (±)：', 'Min Compression %：',
       'Max Compression %：', 'LSL：', 'USL：', 'Target Cpk：',
     ]);

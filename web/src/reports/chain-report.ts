@@ -1,7 +1,7 @@
 // The chain report: the information, specification, inputs, diagram and analysis of one chain.
 import { jsPDF } from 'jspdf';
 import { drawAnalysisSection } from './analysis-section';
-import { drawChainInputTable } from './chain-input-table';
+import { drawChainInputTable, layOutChainInputTable } from './chain-input-table';
 import { fitImageSize, placeSvgImage, rasterizeSvg } from './pdf-image';
 import { drawReportFooter, drawReportHeader } from './pdf-page-frame';
 import { blockGap, contentWidth, fontSizes, margin, rasterScale, sectionTitleStep } from './pdf-geometry';
@@ -14,18 +14,17 @@ import {
   labelColon,
   sectionTitleStepToFirstLine,
   setReportFont,
-  wrapText,
 } from './pdf-text';
+import { drawText, textWidth, wrapText } from './pdf-text-runs';
+import { reportCharacters } from './report-characters';
 import { type ImageBox, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
-import { registerReportFont } from './report-font';
+import { registerReportFonts } from './report-typeface';
 import type { Specification } from '../core';
 
 export const diagramImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: true };
 const notesLineStep = 4;
 const chainInputGapAfter = 11.5;
-/** Room for a one-line table head below a section title, so the title never stands alone. */
-const tableHeadHeight = 8.05;
 
 /** A new A4 portrait document in millimetres. */
 export function newReportDocument(): jsPDF {
@@ -36,16 +35,16 @@ export function newReportDocument(): jsPDF {
 export function drawNotes(doc: jsPDF, notes: string, locale: string, y: number): number {
   const labelText = `${reportCore.getReportStrings(locale).notes}${labelColon}`;
   setReportFont(doc, fontSizes.body, 'bold');
-  const labelWidth = doc.getTextWidth(labelText);
+  const labelWidth = textWidth(doc, labelText);
   setReportFont(doc, fontSizes.body, 'normal');
   const lines = wrapText(doc, notes.trim(), Math.max(8, contentWidth - labelWidth - 0.5));
   const first = drawLineBands(doc, y, lines.length, (index, baseline) => {
     if (index === 0) {
       setReportFont(doc, fontSizes.body, 'bold');
-      doc.text(labelText, margin, baseline);
+      drawText(doc, labelText, margin, baseline);
       setReportFont(doc, fontSizes.body, 'normal');
     }
-    doc.text(lines[index]!, margin + labelWidth + 0.5, baseline);
+    drawText(doc, lines[index]!, margin + labelWidth + 0.5, baseline);
   });
   // The lines stand at the writer's line height; the block is measured at 4 per line.
   return first + notesLineStep * lines.length + blockGap;
@@ -87,8 +86,10 @@ export async function drawChainReportBody(doc: jsPDF, data: ChainReportData, y: 
   y = title(s.sectionSpecTarget, ensurePageSpace(doc, y, sectionTitleStepToFirstLine));
   y = drawSpecificationBlock(doc, data.specification, data.locale, y);
 
-  y = title(s.sectionChainInput, ensurePageSpace(doc, y, sectionTitleStep + tableHeadHeight));
-  y = drawChainInputTable(doc, data, y) + chainInputGapAfter;
+  // The title stands on the page where the table's head and first row begin.
+  const inputs = layOutChainInputTable(doc, data);
+  y = title(s.sectionChainInput, ensurePageSpace(doc, y, sectionTitleStep + inputs.leadHeight));
+  y = drawChainInputTable(doc, data, y, inputs) + chainInputGapAfter;
 
   if (data.diagramSvg) y = await drawDiagramSection(doc, data.diagramSvg, data.locale, (section += 1), y);
   return drawAnalysisSection(doc, data, section + 1, y);
@@ -96,7 +97,7 @@ export async function drawChainReportBody(doc: jsPDF, data: ChainReportData, y: 
 
 export async function buildChainReport(data: ChainReportData): Promise<jsPDF> {
   const doc = newReportDocument();
-  await registerReportFont(doc);
+  await registerReportFonts(doc, reportCharacters(data));
   const y = drawReportHeader(doc, data);
   await drawChainReportBody(doc, data, y);
   drawReportFooter(doc, data.exportedAt);
@@ -108,7 +109,8 @@ export function exportChainPdf(data: ChainReportData): Promise<void> {
   return runPdfExport({
     build: () => buildChainReport(data),
     fileName: () => chainPdfFileName(data),
-    save: (pdf, fileName) => savePdfFile(pdf, fileName, data.locale),
+    save: (pdf, fileName, afterSave) => savePdfFile(pdf, fileName, data.locale, afterSave),
+    locale: data.locale,
     failureText: reportCore.getReportStrings(data.locale).exportPdfFailed,
   });
 }

@@ -1,8 +1,9 @@
 // The header at the top of a report's first page and the footer on every page.
 import type { jsPDF } from 'jspdf';
 import { reportFooterTitle } from '../platform';
-import { contentRight, footerBaseline, footerRuleY, fontSizes, margin } from './pdf-geometry';
-import { drawRule, labelColon, setReportFont } from './pdf-text';
+import { contentRight, contentWidth, footerBaseline, footerRuleY, fontSizes, margin } from './pdf-geometry';
+import { drawRule, labelColon, lineHeightMm, setReportFont } from './pdf-text';
+import { drawText, textWidth, wrapText } from './pdf-text-runs';
 import { reportCore } from './report-core';
 import type { ChainReportData, ProjectReportData } from './report-data';
 
@@ -13,15 +14,24 @@ const headerRuleY = 37;
 export const bodyStartY = 47;
 /** Parts of one line are joined by a middle dot between blanks. */
 export const partSeparator = ' · ';
+/** The information line keeps this far clear of the export time beside it. */
+const infoGap = 4;
 
+/**
+ * The title, then the information line beside the right-aligned export time. An information
+ * line too long for its room wraps, and the rule and the body move down by its further lines.
+ */
 function drawHeader(doc: jsPDF, title: string, infoLine: string, exportedLine: string): number {
   setReportFont(doc, fontSizes.title, 'bold');
-  doc.text(title, margin, titleBaseline);
+  drawText(doc, title, margin, titleBaseline);
   setReportFont(doc, fontSizes.info, 'normal');
-  doc.text(infoLine, margin, infoBaseline);
-  doc.text(exportedLine, contentRight, infoBaseline, { align: 'right' });
-  drawRule(doc, headerRuleY);
-  return bodyStartY;
+  const infoLines = wrapText(doc, infoLine, contentWidth - textWidth(doc, exportedLine) - infoGap);
+  const lineHeight = lineHeightMm(doc);
+  infoLines.forEach((line, index) => drawText(doc, line, margin, infoBaseline + index * lineHeight));
+  drawText(doc, exportedLine, contentRight, infoBaseline, 'right');
+  const moved = (infoLines.length - 1) * lineHeight;
+  drawRule(doc, headerRuleY + moved);
+  return bodyStartY + moved;
 }
 
 function projectLabel(projectName: string, locale: string): string {
@@ -53,7 +63,7 @@ export function drawReportFooter(doc: jsPDF, exportedAt: string): void {
     doc.setPage(page);
     drawRule(doc, footerRuleY);
     setReportFont(doc, fontSizes.info, 'normal');
-    doc.text(reportFooterTitle, margin, footerBaseline);
-    doc.text(exportedAt, contentRight, footerBaseline, { align: 'right' });
+    drawText(doc, reportFooterTitle, margin, footerBaseline);
+    drawText(doc, exportedAt, contentRight, footerBaseline, 'right');
   }
 }

@@ -6,6 +6,8 @@ import { isDesktopShell } from '../platform';
 import { toPdfExportError } from './pdf-export-error';
 import { reportCore } from './report-core';
 import type { ChainReportData, ProjectReportData } from './report-data';
+import { missingCharacters } from './report-typeface';
+import { unprintableMessage } from './unprintable-characters';
 
 export const pdfFilter = { name: 'PDF', extensions: ['pdf'] };
 /** The browser's temporary address of a download stays valid this long. */
@@ -43,38 +45,51 @@ function downloadPdf(pdf: Uint8Array, fileName: string): string {
   return url;
 }
 
-async function savePdf(pdf: Uint8Array, fileName: string, dialogTitle: string): Promise<void> {
+/** Runs once the file is saved and opened; not when the user cancelled. */
+export type AfterSave = () => void;
+
+async function savePdf(pdf: Uint8Array, fileName: string, dialogTitle: string, afterSave?: AfterSave): Promise<void> {
   if (!isDesktopShell()) {
     await openSavedPdf(downloadPdf(pdf, fileName));
+    afterSave?.();
     return;
   }
   const path = await dialog.save({ title: dialogTitle, defaultPath: fileName, filters: [pdfFilter] });
   if (typeof path !== 'string' || path === '') return; // cancelled: no file, no message
   await fs.writeFile(path, pdf);
   await openSavedPdf(path);
+  afterSave?.();
 }
 
-export function savePdfFile(pdf: Uint8Array, fileName: string, locale: string): Promise<void> {
-  return savePdf(pdf, fileName, reportCore.getReportStrings(locale).exportPdfDialogTitle);
+export function savePdfFile(pdf: Uint8Array, fileName: string, locale: string, afterSave?: AfterSave): Promise<void> {
+  return savePdf(pdf, fileName, reportCore.getReportStrings(locale).exportPdfDialogTitle, afterSave);
 }
 
-export function saveProjectPdfFile(pdf: Uint8Array, fileName: string, locale: string): Promise<void> {
-  return savePdf(pdf, fileName, reportCore.getReportStrings(locale).exportProjectPdfDialogTitle);
+export function saveProjectPdfFile(pdf: Uint8Array, fileName: string, locale: string, afterSave?: AfterSave): Promise<void> {
+  return savePdf(pdf, fileName, reportCore.getReportStrings(locale).exportProjectPdfDialogTitle, afterSave);
 }
 
 export interface PdfExport {
   build(): Promise<jsPDF>;
   fileName(): string;
-  save(pdf: Uint8Array, fileName: string): Promise<void>;
+  save(pdf: Uint8Array, fileName: string, afterSave: AfterSave): Promise<void>;
   failureText: string;
+  /** The language of the message naming characters that no font had. */
+  locale?: string;
 }
 
-/** Builds, turns into bytes and saves; any failure ends as a PdfExportError. */
+/**
+ * Builds, turns into bytes and saves; any failure ends as a PdfExportError. Once saved, the
+ * characters no font had are named in an alert.
+ */
 export async function runPdfExport(steps: PdfExport): Promise<void> {
   try {
     const doc = await steps.build();
     const pdf = new Uint8Array(doc.output('arraybuffer'));
-    await steps.save(pdf, steps.fileName());
+    const message = unprintableMessage(missingCharacters(doc), steps.locale ?? 'en-US');
+    await steps.save(pdf, steps.fileName(), () => {
+      if (message) window.alert(message);
+    });
   } catch (failure) {
     throw toPdfExportError(failure, steps.failureText);
   }

@@ -1,8 +1,12 @@
 // The one table style of the reports, on the table layer (jspdf-autotable). The layer breaks
-// tables across pages by itself: 40 pt from the page's top and bottom, head repeated.
+// tables across pages by itself: 40 pt from the page's top and bottom, head repeated. The text of
+// every cell is wrapped and drawn here, run by run in the document's fonts; the layer places the
+// cells and draws the rules.
 import type { jsPDF } from 'jspdf';
-import type { CellHookData, RowInput, Styles, UserOptions } from 'jspdf-autotable';
-import { black, contentWidth, fontSizes, margin, ruleWidth } from './pdf-geometry';
+import type { Cell, CellHookData, RowInput, Styles, UserOptions } from 'jspdf-autotable';
+import { black, fontSizes, margin, type Rgb, ruleWidth } from './pdf-geometry';
+import { type FontStyle, setReportFont } from './pdf-text';
+import { drawText, type TextAlign, wrapText } from './pdf-text-runs';
 import { reportFontFamily } from './report-font';
 
 export const cellInsets = { top: 2.2, bottom: 2.2, left: 2.5, right: 2.5 } as const;
@@ -36,35 +40,79 @@ function columnCount(rows: readonly RowInput[] | undefined): number {
   }, 0);
 }
 
-/** The sum of the column widths when every column has a fixed one. */
-function fixedTableWidth(options: UserOptions): number | undefined {
+/** The column widths when every column has a fixed one. */
+function fixedColumnWidths(options: UserOptions): number[] | undefined {
   const count = columnCount(options.head) || columnCount(options.body);
   if (count === 0) return undefined;
-  let sum = 0;
+  const widths: number[] = [];
   for (let column = 0; column < count; column += 1) {
     const width = options.columnStyles?.[column]?.cellWidth;
     if (typeof width !== 'number') return undefined;
-    sum += width;
+    widths.push(width);
   }
-  return sum;
+  return widths;
+}
+
+// The lines of each cell, taken from the layer just before it draws the cell (a row split
+// between two pages has its lines split too), and drawn by the report once the rules are down.
+const heldLines = new WeakMap<Cell, string[]>();
+
+function setCellFont(doc: jsPDF, cell: Cell, color: Rgb | null): void {
+  setReportFont(doc, cell.styles.fontSize, cell.styles.fontStyle as FontStyle, color);
+}
+
+/** Wraps a cell's text to its width, spanned columns included; the layer then wraps no more. */
+function wrapCell(doc: jsPDF, data: CellHookData, widths: readonly number[]): void {
+  const { cell, column } = data;
+  const spanned = widths.slice(column.index, column.index + cell.colSpan).reduce((sum, width) => sum + width, 0);
+  setCellFont(doc, cell, null);
+  cell.text = cell.text.flatMap((line) => wrapText(doc, line, spanned - cell.padding('horizontal')));
+  cell.styles.overflow = 'visible';
+}
+
+function drawCellLines(doc: jsPDF, cell: Cell, lines: readonly string[]): void {
+  const color = cell.styles.textColor;
+  setCellFont(doc, cell, Array.isArray(color) ? (color as unknown as Rgb) : black);
+  // The layer's own placement: the first baseline 0.85 of the size below the top inset.
+  const size = cell.styles.fontSize / doc.internal.scaleFactor;
+  const lineHeight = size * doc.getLineHeightFactor();
+  const align = (cell.styles.halign === 'justify' ? 'left' : cell.styles.halign) as TextAlign;
+  const inner = cell.width - cell.padding('horizontal');
+  const x = cell.x + cell.padding('left') + (align === 'right' ? inner : align === 'center' ? inner / 2 : 0);
+  const top = cell.y + cell.padding('top') + size * (2 - 1.15);
+  lines.forEach((line, index) => drawText(doc, line, x, top + index * lineHeight, align));
 }
 
 /**
  * The report style with the caller's settings: cell, head and body styles are merged key by key
- * over the base ones; any other setting of the caller replaces the base one. A table whose
- * columns all have fixed widths is as wide as their sum, from x 18.
+ * over the base ones; any other setting of the caller replaces the base one. Every column has a
+ * fixed width: the table is as wide as their sum, from x 18, and the cells' text is the report's.
  */
 export function reportTableOptions(own: UserOptions): UserOptions {
-  const fixedWidth = fixedTableWidth(own);
+  const widths = fixedColumnWidths(own);
+  if (!widths) throw new Error('a report table gives every column its width');
   return {
     theme: 'plain',
     margin: { left: margin, right: margin },
-    tableWidth: fixedWidth ?? contentWidth,
+    tableWidth: widths.reduce((sum, width) => sum + width, 0),
     alternateRowStyles: { fillColor: false },
     ...own,
     styles: { ...baseCellStyles, ...own.styles },
     headStyles: { ...baseHeadStyles, ...own.headStyles },
     bodyStyles: { ...own.bodyStyles },
+    didParseCell: (data) => {
+      own.didParseCell?.(data);
+      wrapCell(data.doc as jsPDF, data, widths);
+    },
+    willDrawCell: (data) => {
+      heldLines.set(data.cell, data.cell.text);
+      data.cell.text = [];
+      return own.willDrawCell?.(data);
+    },
+    didDrawCell: (data) => {
+      drawCellLines(data.doc as jsPDF, data.cell, heldLines.get(data.cell) ?? []);
+      own.didDrawCell?.(data);
+    },
   };
 }
 

@@ -4,7 +4,7 @@ import { bodyBottom } from './pdf-geometry';
 import { drawKeyValueGrid, ensurePageSpace, lineHeightMm, setReportFont } from './pdf-text';
 import { recordTexts, testDocument } from './report-test-kit';
 
-// Documents carry the 2 MB report font; a loaded machine lays them out slowly.
+// Documents carry the report fonts; a loaded machine lays them out slowly.
 vi.setConfig({ testTimeout: 30_000 });
 
 let doc: jsPDF;
@@ -51,15 +51,22 @@ describe('drawKeyValueGrid', () => {
     expect(drawn.filter((t) => t.text.endsWith('：')).map((t) => t.x)).toEqual([18, 18, 76, 134]);
   });
 
-  it('a label wider than its column pushes the value right and leaves it at least 8 mm', () => {
+  it.each([
+    ['a number', 'Gasket Nominal Thickness', '1.5000'],
+    ['a long number', 'Gasket Tolerance (±)', '±12345.6789'],
+    ['free text', 'Drawing No.', 'GB-200-RBC-ASSY-0042-REV-C-SHEET-3-OF-7'],
+  ])('a label too wide beside %s wraps between its words; the value stays in its column', (_, label, value) => {
     const drawn = recordTexts(doc);
-    drawKeyValueGrid(doc, [['A label far too long for a quarter column', 'value that wraps'], ['B', 'b'], ['C', 'c'], ['D', 'd']], 51);
-    setReportFont(doc, 9, 'bold');
-    const labelWidth = doc.getTextWidth('A label far too long for a quarter column：');
-    const value = drawn[1]!; // the value's first line, right after its label
-    expect(value.x).toBeCloseTo(18 + labelWidth + 0.5, 6);
+    drawKeyValueGrid(doc, [['Target Mode', 'Gasket Compression'], [label, value], ['C', 'c'], ['D', 'd']], 51);
+    const column = drawn.filter((t) => t.x >= 61.5 && t.x < 105);
+    const labelLines = column.filter((t) => t.x === 61.5).map((t) => t.text);
+    expect(labelLines.join(' ')).toBe(`${label}：`);
+    const valueLines = column.filter((t) => t.x > 61.5);
     setReportFont(doc, 9, 'normal');
-    for (const line of drawn.filter((t) => t.x === value.x)) expect(doc.getTextWidth(line.text)).toBeLessThanOrEqual(8.001);
+    // Every value line ends 1 mm before the next column; a number stands whole on the label's last line.
+    for (const line of valueLines) expect(line.x + doc.getTextWidth(line.text)).toBeLessThanOrEqual(105 - 1 + 1e-6);
+    if (!value.startsWith('GB')) expect(valueLines.map((t) => [t.text, t.y])).toEqual([[value, column.filter((t) => t.x === 61.5).at(-1)!.y]]);
+    else expect(valueLines.map((t) => t.text).join('')).toBe(value);
   });
 
   it('a grid that runs past the body goes on on a new page, never below 267', () => {

@@ -14,6 +14,7 @@ import {
   sectionTitleStep,
   subheadingStep,
 } from './pdf-geometry';
+import { drawText, textWidth, widestWordWidth, wrapText } from './pdf-text-runs';
 import { reportFontFamily } from './report-font';
 
 const pointInMm = 25.4 / 72;
@@ -25,7 +26,6 @@ const gridRowGap = 1.5;
 export const sectionTitleStepToFirstLine = sectionTitleStep + gridBaselineOffset;
 /** Where text that ran past the body's lower limit goes on, on a new page. */
 const continuedBaseline = pageTop + gridBaselineOffset;
-const minimumValueWidth = 8;
 /** A value starts 0.5 after its label and keeps 1 clear of the next column. */
 const valueInset = 0.5;
 const valueWidthAllowance = 1.5;
@@ -61,14 +61,14 @@ export function ensurePageSpace(doc: jsPDF, y: number, neededHeight: number): nu
 
 export function drawSectionTitle(doc: jsPDF, number: number, title: string, y: number): number {
   setReportFont(doc, fontSizes.sectionTitle, 'bold');
-  doc.text(`${Math.trunc(number)} ${title}`, margin, y);
+  drawText(doc, `${Math.trunc(number)} ${title}`, margin, y);
   return y + sectionTitleStep;
 }
 
 /** Keeps the current text colour. */
 export function drawSubheading(doc: jsPDF, text: string, y: number, x: number = margin): number {
   setReportFont(doc, fontSizes.subheading, 'bold', null);
-  doc.text(text, x, y);
+  drawText(doc, text, x, y);
   return y + subheadingStep;
 }
 
@@ -97,11 +97,6 @@ export function drawLineBands(
   return first;
 }
 
-/** Wraps at blanks and line breaks, and inside a word wider than `width` on its own. */
-export function wrapText(doc: jsPDF, text: string, width: number): string[] {
-  return doc.splitTextToSize(text, width) as string[];
-}
-
 export type LabelValue = readonly [label: string, value: string];
 
 function cutIntoRows(pairs: readonly LabelValue[], perRow: number, rowLayout?: readonly number[]): LabelValue[][] {
@@ -114,6 +109,37 @@ function cutIntoRows(pairs: readonly LabelValue[], perRow: number, rowLayout?: r
   }
   for (; at < pairs.length; at += perRow) rows.push(pairs.slice(at, at + perRow));
   return rows;
+}
+
+interface GridCell {
+  x: number;
+  labelLines: string[];
+  valueX: number;
+  valueLines: string[];
+}
+
+/**
+ * One pair in a column of `columnWidth`. The value begins on the label's last line and keeps
+ * clear of the next column. When the label leaves too little room beside it for the value's
+ * widest word, the label wraps between its words, so a number stands whole beside it.
+ */
+function layOutPair(doc: jsPDF, [label, value]: LabelValue, x: number, columnWidth: number): GridCell {
+  const room = columnWidth - valueWidthAllowance;
+  const labelText = `${label}${labelColon}`;
+  const valueText = value.trim() || emptyValue;
+  setReportFont(doc, fontSizes.body, 'bold');
+  const labelWordWidth = widestWordWidth(doc, labelText);
+  let labelLines = [labelText];
+  setReportFont(doc, fontSizes.body, 'normal');
+  const valueWordWidth = Math.max(0, Math.min(widestWordWidth(doc, valueText), room - valueInset - labelWordWidth));
+  setReportFont(doc, fontSizes.body, 'bold');
+  if (textWidth(doc, labelText) + valueInset + valueWordWidth > room) {
+    labelLines = wrapText(doc, labelText, Math.max(room - valueInset - valueWordWidth, labelWordWidth));
+  }
+  const lastLabelWidth = textWidth(doc, labelLines[labelLines.length - 1]!);
+  setReportFont(doc, fontSizes.body, 'normal');
+  const valueLines = wrapText(doc, valueText, room - lastLabelWidth - valueInset);
+  return { x, labelLines, valueX: x + lastLabelWidth + valueInset, valueLines };
 }
 
 /**
@@ -133,26 +159,20 @@ export function drawKeyValueGrid(
   // columns of a full row, so a shorter last row stays aligned with the rows above it.
   for (const row of cutIntoRows(pairs, pairsPerRow, rowLayout)) {
     const columnWidth = contentWidth / (rowLayout ? row.length : pairsPerRow);
-    const cells = row.map(([label, value], column) => {
-      const x = margin + column * columnWidth;
-      const labelText = `${label}${labelColon}`;
-      setReportFont(doc, fontSizes.body, 'bold');
-      const labelWidth = doc.getTextWidth(labelText);
-      setReportFont(doc, fontSizes.body, 'normal');
-      const width = Math.max(minimumValueWidth, columnWidth - labelWidth - valueWidthAllowance);
-      return { x, labelText, valueX: x + labelWidth + valueInset, lines: wrapText(doc, value.trim() || emptyValue, width) };
-    });
-    const lineCount = Math.max(1, ...cells.map((cell) => cell.lines.length));
+    const cells = row.map((pair, column) => layOutPair(doc, pair, margin + column * columnWidth, columnWidth));
+    const linesOf = (cell: GridCell) => cell.labelLines.length - 1 + cell.valueLines.length;
+    const lineCount = Math.max(1, ...cells.map(linesOf));
     baseline = drawLineBands(doc, baseline, lineCount, (index, lineBaseline) => {
       for (const cell of cells) {
-        if (index === 0) {
+        const labelLine = cell.labelLines[index];
+        if (labelLine !== undefined) {
           setReportFont(doc, fontSizes.body, 'bold');
-          doc.text(cell.labelText, cell.x, lineBaseline);
+          drawText(doc, labelLine, cell.x, lineBaseline);
         }
-        const line = cell.lines[index];
-        if (line === undefined) continue;
+        const valueLine = cell.valueLines[index - (cell.labelLines.length - 1)];
+        if (valueLine === undefined) continue;
         setReportFont(doc, fontSizes.body, 'normal');
-        doc.text(line, cell.valueX, lineBaseline);
+        drawText(doc, valueLine, cell.valueX, lineBaseline);
       }
     });
     baseline += gridLineStep * lineCount + gridRowGap;

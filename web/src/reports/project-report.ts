@@ -3,47 +3,63 @@
 import type { jsPDF } from 'jspdf';
 import autoTable, { type CellHookData } from 'jspdf-autotable';
 import { drawChainReportBody, newReportDocument } from './chain-report';
-import { black, blockGap, fontSizes, margin } from './pdf-geometry';
+import { black, blockGap, contentWidth, fontSizes, margin } from './pdf-geometry';
 import { drawProjectReportHeader, drawReportFooter } from './pdf-page-frame';
 import { projectPdfFileName, runPdfExport, saveProjectPdfFile } from './pdf-save';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
-import { drawRule, drawSectionTitle, setReportFont } from './pdf-text';
-import { summaryColumnStyles, summaryHeadLabels, summaryTableBody } from './project-summary';
+import { drawRule, drawSectionTitle, lineHeightMm, setReportFont } from './pdf-text';
+import { drawText, wrapText } from './pdf-text-runs';
+import { summaryColumns, summaryColumnStyles, summaryHeadLabels, summaryTableBody } from './project-summary';
+import { reportCharacters } from './report-characters';
 import { reportCore, type SummaryRow } from './report-core';
 import type { ProjectReportData } from './report-data';
-import { registerReportFont } from './report-font';
+import { registerReportFonts } from './report-typeface';
+import { fitTable } from './table-columns';
 
 const chainLabelBaseline = margin + 4; // 22
 const chainHeaderRuleY = 26;
 const chainBodyStartY = 36;
 const summaryInsets = { ...cellInsets, left: 2, right: 2 };
 
-/** The chain's label over a rule, on the first page of each chain. */
+/** The chain's label over a rule, on the first page of each chain; a long label wraps and moves the rule down. */
 export function drawChainPageHeader(doc: jsPDF, chainLabel: string): number {
   setReportFont(doc, fontSizes.sectionTitle, 'bold');
-  doc.text(chainLabel, margin, chainLabelBaseline);
-  drawRule(doc, chainHeaderRuleY);
-  return chainBodyStartY;
+  const lines = wrapText(doc, chainLabel, contentWidth);
+  const lineHeight = lineHeightMm(doc);
+  lines.forEach((line, index) => drawText(doc, line, margin, chainLabelBaseline + index * lineHeight));
+  const moved = (lines.length - 1) * lineHeight;
+  drawRule(doc, chainHeaderRuleY + moved);
+  return chainBodyStartY + moved;
 }
 
+/** Free text (chain label, axis, description) wraps; numbers and verdicts keep their columns wide enough. */
+const wrappingSummaryKeys = new Set(['chainLabel', 'axis', 'description']);
+
 /**
- * The column styles with each column at least as wide as its longest value, so that the layer
- * shrinks the columns for their heads and never breaks a number across lines.
+ * The column styles: the chain label keeps its 28 mm while the rest fits; every column is at
+ * least as wide as its head's widest word and as its numbers; free text takes what is left.
  */
-function summaryColumnsKeepingValues(doc: jsPDF, body: readonly string[][]): ReturnType<typeof summaryColumnStyles> {
+function fittedSummaryColumns(doc: jsPDF, body: readonly string[][], locale: string) {
   const styles = summaryColumnStyles();
-  setReportFont(doc, fontSizes.body, 'normal');
-  for (const [column, style] of Object.entries(styles)) {
-    if (typeof style.cellWidth === 'number') continue;
-    const widest = Math.max(0, ...body.map((line) => doc.getTextWidth(line[Number(column)] ?? '')));
-    style.minCellWidth = widest + summaryInsets.left + summaryInsets.right;
-  }
-  return styles;
+  const fitted = fitTable(
+    doc,
+    summaryColumns(locale).map(({ key, label }, column) => ({
+      head: label,
+      body: body.map((line) => line[column] ?? ''),
+      kind: wrappingSummaryKeys.has(key) ? ('free' as const) : ('whole' as const),
+      width: typeof styles[column]?.cellWidth === 'number' ? styles[column].cellWidth : undefined,
+      insets: summaryInsets.left + summaryInsets.right,
+    })),
+    { size: fontSizes.body, smallestHead: 7, fill: true },
+  );
+  fitted.widths.forEach((cellWidth, column) => (styles[column] = { ...styles[column], cellWidth }));
+  return { styles, headSize: fitted.headSize, bodySize: fitted.bodySize };
 }
 
 export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale: string, y: number): number {
   const body = summaryTableBody(rows, locale);
   const outcomeColumn = summaryHeadLabels(locale).length - 1;
+  const columns = fittedSummaryColumns(doc, body, locale);
   autoTable(
     doc,
     reportTableOptions({
@@ -51,7 +67,9 @@ export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale
       head: [summaryHeadLabels(locale)],
       body,
       styles: { cellPadding: summaryInsets },
-      columnStyles: summaryColumnsKeepingValues(doc, body),
+      headStyles: { fontSize: columns.headSize },
+      bodyStyles: { fontSize: columns.bodySize },
+      columnStyles: columns.styles,
       didParseCell: (data: CellHookData) => {
         ruleUnderLastBodyRow(data);
         const nok = data.section === 'body' && data.column.index === outcomeColumn && reportCore.isNok(body[data.row.index]?.[outcomeColumn] ?? '');
@@ -64,7 +82,7 @@ export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale
 
 export async function buildProjectReport(data: ProjectReportData): Promise<jsPDF> {
   const doc = newReportDocument();
-  await registerReportFont(doc);
+  await registerReportFonts(doc, reportCharacters(data));
   const y = drawProjectReportHeader(doc, data);
   const tableTop = drawSectionTitle(doc, 1, reportCore.getReportStrings(data.locale).sectionProjectSummary, y);
   drawSummaryTable(doc, data.summaryRows, data.locale, tableTop);
@@ -81,7 +99,8 @@ export function exportProjectPdf(data: ProjectReportData): Promise<void> {
   return runPdfExport({
     build: () => buildProjectReport(data),
     fileName: () => projectPdfFileName(data),
-    save: (pdf, fileName) => saveProjectPdfFile(pdf, fileName, data.locale),
+    save: (pdf, fileName, afterSave) => saveProjectPdfFile(pdf, fileName, data.locale, afterSave),
+    locale: data.locale,
     failureText: reportCore.getReportStrings(data.locale).exportProjectPdfFailed,
   });
 }

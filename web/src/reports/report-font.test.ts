@@ -22,7 +22,7 @@ describe('report font loading', () => {
     const fetchFont = vi.fn<(url: string) => Promise<Response>>();
     for (const response of answers) fetchFont.mockResolvedValueOnce(response);
     const font = await createReportFontLoader([ownAsset, publicCopy], fetchFont)();
-    expect(atob(font)).toHaveLength(expectedBytes);
+    expect(font.byteLength).toBe(expectedBytes);
     expect(fetchFont.mock.calls.map(([url]) => url)).toEqual([ownAsset, publicCopy].slice(0, answers.length));
   });
 

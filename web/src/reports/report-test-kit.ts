@@ -1,28 +1,38 @@
-// Helpers for report tests: documents with the real report font, and report data of the seed
+// Helpers for report tests: documents with the real report fonts, and report data of the seed
 // chain as the store would hand it over.
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import type { jsPDF } from 'jspdf';
 import { inject, vi } from 'vitest';
 import { core, type LocaleId, type ToleranceChain } from '../core';
 import { newReportDocument } from './chain-report';
+import { reportCharacters } from './report-characters';
 import type { ChainReportData } from './report-data';
-import { registerReportFont } from './report-font';
+import { registerReportFonts } from './report-typeface';
 
-let font: string | undefined;
-export function testFontBase64(): string {
-  font ??= readFileSync(inject('reportFontFile')).toString('base64');
-  return font;
-}
+const subsetterFile = createRequire(import.meta.url).resolve('harfbuzzjs/dist/harfbuzz-subset.wasm');
 
-/** Serves the test font wherever the page's own loader fetches it. */
+/** Answers the page's fetches of the report fonts and of the font subsetter with the test build's files. */
 export function serveTestFont(): void {
-  const bytes = readFileSync(inject('reportFontFile'));
-  vi.stubGlobal('fetch', async () => new Response(bytes));
+  const files: Array<[RegExp, string]> = [
+    [/NotoSansSC-Regular\.ttf$/, inject('reportFontFile')],
+    [/DejaVuSans\.ttf$/, inject('fallbackFontFile')],
+    [/harfbuzz-subset\.wasm$/, subsetterFile],
+  ];
+  vi.stubGlobal('fetch', async (url: string) => {
+    const file = files.find(([pattern]) => pattern.test(String(url)));
+    return file ? new Response(readFileSync(file[1])) : new Response('', { status: 404 });
+  });
 }
 
-export async function testDocument(): Promise<jsPDF> {
+/** Both languages' vocabulary: what the tests draw besides their own texts. */
+const vocabulary = () => reportCharacters(chainReportData(seedChain('zh-CN'), 'zh-CN')) + reportCharacters(chainReportData(seedChain()));
+
+/** A document with the report fonts cut to the vocabulary and `text`. */
+export async function testDocument(text = ''): Promise<jsPDF> {
+  serveTestFont();
   const doc = newReportDocument();
-  await registerReportFont(doc, async () => testFontBase64());
+  await registerReportFonts(doc, vocabulary() + text);
   return doc;
 }
 

@@ -1,5 +1,7 @@
-// The characters the report font keeps: Latin, the symbols reports print, the whole GB 2312 set
-// and every character of the application's own texts.
+// The characters the report fonts keep. The report font (Noto Sans SC): Latin, the symbols
+// reports print and every Chinese character people type, simplified and traditional (the CJK
+// Unified Ideographs block holds GB 2312, GBK and Big5). The fallback font (DejaVu Sans): the
+// Latin, Greek and Cyrillic letters and the technical signs the report font lacks.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { extname, join } from 'node:path';
 
@@ -39,13 +41,38 @@ const symbolRanges: ReadonlyArray<readonly [number, number]> = [
   [0xff00, 0xffef],
 ];
 
-export function symbolCharacters(): string {
+// Bopomofo, the CJK Unified Ideographs and the compatibility ideographs.
+const chineseRanges: ReadonlyArray<readonly [number, number]> = [
+  [0x3100, 0x312f],
+  [0x31a0, 0x31bf],
+  [0x4e00, 0x9fff],
+  [0xf900, 0xfaff],
+];
+
+// Latin with all its extensions, IPA and the combining marks, Greek and Cyrillic with their
+// supplements, the punctuation, letterlike, arrow, mathematical and technical blocks (⌀ is
+// U+2300), enclosed numbers to dingbats, the Latin ligatures and the replacement character.
+const fallbackRanges: ReadonlyArray<readonly [number, number]> = [
+  [0x20, 0x7e],
+  [0xa0, 0x52f],
+  [0x1e00, 0x1fff],
+  [0x2000, 0x23ff],
+  [0x2460, 0x27bf],
+  [0xfb00, 0xfb06],
+  [0xfffd, 0xfffd],
+];
+
+function charactersOf(ranges: ReadonlyArray<readonly [number, number]>): string {
   let text = '';
-  for (const [first, last] of symbolRanges) {
+  for (const [first, last] of ranges) {
     for (let cp = first; cp <= last; cp += 1) text += String.fromCodePoint(cp);
   }
   return text;
 }
+
+export const symbolCharacters = (): string => charactersOf(symbolRanges);
+export const chineseCharacters = (): string => charactersOf(chineseRanges);
+export const fallbackCharacters = (): string => charactersOf(fallbackRanges);
 
 function filesUnder(dir: string, extensions: readonly string[]): string[] {
   let entries: string[];
@@ -91,7 +118,7 @@ export function ownTextCharacters(repoRoot: string): OwnTexts {
     filesUnder(join(repoRoot, dir), ['.cpp']),
   );
   const reportSources = filesUnder(join(repoRoot, 'web/src/reports'), ['.ts', '.tsx']).filter(
-    (file) => !/\.test\.tsx?$/.test(file),
+    (file) => !/(\.test|test-kit|test-cases)\.tsx?$/.test(file), // test helpers print no texts of ours
   );
   let printed = '';
   for (const file of coreSources) printed += cppLiteralText(readFileSync(file, 'utf8'));

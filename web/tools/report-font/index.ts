@@ -1,63 +1,79 @@
-// The report font: Noto Sans SC Regular cut down at build time to the characters reports can
-// print, and served with the page at /fonts/NotoSansSC-Regular.ttf.
+// The report fonts, cut down at build time to the characters reports can print and served with
+// the page: Noto Sans SC Regular at /fonts/NotoSansSC-Regular.ttf and, for the letters and signs
+// it lacks, DejaVu Sans at /fonts/DejaVuSans.ttf. Each export cuts them again to its own text.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import subsetFont from 'subset-font';
 import type { Plugin } from 'vite';
-import { gb2312Characters, ownTextCharacters, symbolCharacters } from './charset.ts';
-import { fontCodePoints } from './cmap.ts';
+import { fontCodePoints } from '../../src/reports/font-cmap.ts';
+import { chineseCharacters, fallbackCharacters, gb2312Characters, ownTextCharacters, symbolCharacters } from './charset.ts';
 
 export const reportFontAssetPath = 'fonts/NotoSansSC-Regular.ttf';
+export const fallbackFontAssetPath = 'fonts/DejaVuSans.ttf';
 
 const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const require = createRequire(import.meta.url);
 const sourceFontPath = require.resolve('@expo-google-fonts/noto-sans-sc/400Regular/NotoSansSC_400Regular.ttf');
+/** Debian's fonts-dejavu-core. */
+export const fallbackSourcePath = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
 
 function describe(chars: string[]): string {
   return chars.map((c) => `${c} U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, '0')}`).join(', ');
 }
 
-/**
- * The subset font file, from the texts under `root` (the folder that holds core/ and web/).
- * Fails when the source font lacks a character that a report can print
- * from the application's own texts, or when the subset lost one.
- */
-export async function buildReportFont(root: string = repoRoot): Promise<Uint8Array> {
-  const source = readFileSync(sourceFontPath);
+/** The characters of `wanted` that the font has, cut out of it. Hints are dropped: PDFs use none. */
+async function subsetOf(source: Uint8Array, wanted: Iterable<string>): Promise<Uint8Array> {
   const available = fontCodePoints(source);
-  const has = (char: string) => available.has(char.codePointAt(0)!);
-  const { printed, help } = ownTextCharacters(root);
-  const missing = [...printed].filter((char) => !has(char));
-  if (missing.length > 0) throw new Error(`report font lacks characters of our texts: ${describe(missing)}`);
-
-  const wanted = new Set([...symbolCharacters(), ...gb2312Characters(), ...printed, ...help]);
-  const text = [...wanted].filter(has).join('');
+  const text = [...new Set(wanted)].filter((char) => available.has(char.codePointAt(0)!)).join('');
   // The PDF writer does no shaping, so glyphs reached only through layout features are dead weight.
-  const subset = new Uint8Array(await subsetFont(source, text, { targetFormat: 'truetype', noLayoutClosure: true }));
-
-  const kept = fontCodePoints(subset);
-  const lost = [...printed].filter((char) => !kept.has(char.codePointAt(0)!));
-  if (lost.length > 0) throw new Error(`report font subset lost characters: ${describe(lost)}`);
-  return subset;
+  return new Uint8Array(await subsetFont(source, text, { targetFormat: 'truetype', noLayoutClosure: true, noHinting: true }));
 }
 
-/** Emits the font into the build and serves it from the dev server. */
+export interface ReportFonts {
+  primary: Uint8Array;
+  fallback: Uint8Array;
+}
+
+/**
+ * Both font files, from the texts under `root` (the folder that holds core/ and web/). Fails
+ * when neither font has a character that a report can print from the application's own texts.
+ */
+export async function buildReportFonts(root: string = repoRoot): Promise<ReportFonts> {
+  const [primary, fallback] = await Promise.all([
+    subsetOf(readFileSync(sourceFontPath), [...symbolCharacters(), ...gb2312Characters(), ...chineseCharacters()]),
+    subsetOf(readFileSync(fallbackSourcePath), fallbackCharacters()),
+  ]);
+  const kept = new Set([...fontCodePoints(primary), ...fontCodePoints(fallback)]);
+  const { printed } = ownTextCharacters(root);
+  const missing = [...printed].filter((char) => !kept.has(char.codePointAt(0)!));
+  if (missing.length > 0) throw new Error(`report fonts lack characters of our texts: ${describe(missing)}`);
+  return { primary, fallback };
+}
+
+/** Emits both fonts into the build and serves them from the dev server. */
 export function reportFontPlugin(): Plugin {
-  let font: Promise<Uint8Array> | undefined;
-  const reportFont = () => (font ??= buildReportFont());
+  let fonts: Promise<ReportFonts> | undefined;
+  const reportFonts = () => (fonts ??= buildReportFonts());
+  const files = [
+    [reportFontAssetPath, (built: ReportFonts) => built.primary],
+    [fallbackFontAssetPath, (built: ReportFonts) => built.fallback],
+  ] as const;
   return {
     name: 'quorvel-report-font',
     configureServer(server) {
-      server.middlewares.use(`/${reportFontAssetPath}`, (_request, response, next) => {
-        reportFont().then((bytes) => {
-          response.setHeader('Content-Type', 'font/ttf');
-          response.end(bytes);
-        }, next);
-      });
+      for (const [path, pick] of files) {
+        server.middlewares.use(`/${path}`, (_request, response, next) => {
+          reportFonts().then((built) => {
+            response.setHeader('Content-Type', 'font/ttf');
+            response.end(pick(built));
+          }, next);
+        });
+      }
     },
     async generateBundle() {
-      this.emitFile({ type: 'asset', fileName: reportFontAssetPath, source: await reportFont() });
+      const built = await reportFonts();
+      for (const [fileName, pick] of files) this.emitFile({ type: 'asset', fileName, source: pick(built) });
     },
   };
 }

@@ -1,5 +1,5 @@
 // The code points a TrueType font maps to glyphs, read from its cmap table (formats 4 and 12,
-// the two that Unicode fonts carry).
+// the two that Unicode fonts carry). The font build and the reports both read it.
 
 const tableDirectoryOffset = 12;
 

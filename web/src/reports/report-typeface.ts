@@ -1,0 +1,152 @@
+// The fonts of one report document and the choice between them, run by run: the report font
+// where it has every character, the fallback font where it does not, and a visible replacement
+// mark, noted for the message after the export, where neither has one.
+import type { jsPDF } from 'jspdf';
+import { bytesToBase64 } from '../platform/host/fs';
+import { fallbackFontFamily, reportFontFamily, reportFonts, type ReportFontFile, type ReportFontSet } from './report-font';
+
+/** Drawn in place of a character that no embedded font has. */
+export const replacementCharacter = '\uFFFD';
+
+export interface TextRun {
+  family: string;
+  text: string;
+}
+
+const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
+/** Letters, digits and marks of the alphabetic scripts: one word of them is set in one font. */
+const alphabetic = /^[\p{L}\p{M}\p{N}]/u;
+const chinese = /^[\p{Script=Han}\p{Script=Bopomofo}]/u;
+const isWordPart = (cluster: string) => alphabetic.test(cluster) && !chinese.test(cluster);
+/** Control characters other than the line feed. */
+const controls = /(?!\n)\p{Cc}/gu;
+
+/** The text as it is printed: composed (NFC), tabs as blanks, other control characters gone. */
+export function printableText(text: string): string {
+  return text.normalize('NFC').replace(/\t/g, ' ').replace(controls, '');
+}
+
+/** The characters of the document drawn as the replacement mark; none for a document without report fonts. */
+export function missingCharacters(doc: jsPDF): ReadonlySet<string> {
+  return typefaces.get(doc)?.missing ?? new Set();
+}
+
+function codePointsOf(text: string): number[] {
+  return [...text].map((char) => char.codePointAt(0)!);
+}
+
+/** What the writer can set of each font in this document: the characters embedded with it. */
+interface EmbeddedFont {
+  family: string;
+  has(cluster: string): boolean;
+}
+
+function embedded(family: string, codePoints: ReadonlySet<number>): EmbeddedFont {
+  // The writer maps characters one UTF-16 unit at a time, so only the Basic Multilingual Plane can be set.
+  return { family, has: (cluster) => codePointsOf(cluster).every((cp) => cp <= 0xffff && codePoints.has(cp)) };
+}
+
+export class ReportTypeface {
+  /** The characters drawn as the replacement mark, in the order first met. */
+  readonly missing = new Set<string>();
+
+  constructor(
+    private readonly primary: EmbeddedFont,
+    private readonly fallback: EmbeddedFont | undefined,
+  ) {}
+
+  /** The font of one cluster on its own, or undefined when no font has it. */
+  private fontOf(cluster: string): EmbeddedFont | undefined {
+    if (this.primary.has(cluster)) return this.primary;
+    return this.fallback?.has(cluster) ? this.fallback : undefined;
+  }
+
+  /**
+   * The text cut into runs of one font each. A word of an alphabetic script that the report
+   * font cannot set whole is set whole in the fallback font, so a name keeps one face.
+   */
+  runs(text: string): TextRun[] {
+    // Layout measures the same words again and again.
+    let runs = this.cache.get(text);
+    if (!runs) this.cache.set(text, (runs = this.cut(text)));
+    return runs;
+  }
+
+  private readonly cache = new Map<string, TextRun[]>();
+
+  private cut(text: string): TextRun[] {
+    const runs: TextRun[] = [];
+    const push = (family: string, piece: string) => {
+      const last = runs[runs.length - 1];
+      if (last?.family === family) last.text += piece;
+      else runs.push({ family, text: piece });
+    };
+    const clusters = [...graphemes.segment(printableText(text))].map((part) => part.segment);
+    for (let at = 0; at < clusters.length; ) {
+      let end = at + 1;
+      if (isWordPart(clusters[at]!)) while (end < clusters.length && isWordPart(clusters[end]!)) end += 1;
+      const word = clusters.slice(at, end);
+      const wholeFont = [this.primary, this.fallback].find((font) => font && word.every((cluster) => font.has(cluster)));
+      for (const cluster of word) {
+        const font = wholeFont ?? this.fontOf(cluster);
+        if (font) {
+          push(font.family, cluster);
+        } else {
+          this.missing.add(cluster);
+          push(this.fallback?.family ?? this.primary.family, this.fallback ? replacementCharacter : '?');
+        }
+      }
+      at = end;
+    }
+    return runs;
+  }
+}
+
+const typefaces = new WeakMap<jsPDF, ReportTypeface>();
+
+export function typefaceOf(doc: jsPDF): ReportTypeface {
+  const typeface = typefaces.get(doc);
+  if (!typeface) throw new Error('no report fonts registered for this document');
+  return typeface;
+}
+
+/**
+ * Adds the font to the document. The report font goes in as both the normal and the bold style:
+ * bold is set in the regular weight. The fallback font goes in once, since a style the document
+ * never draws in would still be embedded, empty, and its runs are set in that one style.
+ */
+function addFont(doc: jsPDF, font: ReportFontFile, codePoints: Iterable<number>, styles: readonly string[]): void {
+  doc.addFileToVFS(font.fileName, bytesToBase64(font.subset(codePoints)));
+  for (const style of styles) doc.addFont(font.fileName, font.family, style);
+}
+
+/** The style a run of this family is set in, where the text asks for `style`. */
+export function runStyle(family: string, style: string): string {
+  return family === fallbackFontFamily ? 'normal' : style;
+}
+
+/** Always embedded: the ASCII letters, digits and signs the reports print besides the data. */
+const alwaysPrinted = codePointsOf(String.fromCharCode(...Array.from({ length: 95 }, (_, i) => 0x20 + i)));
+
+/**
+ * Embeds the report font, cut to the characters of `text` (every character the document can
+ * print), and the fallback font when the report font lacks one of them; selects the report font.
+ */
+export async function registerReportFonts(doc: jsPDF, text: string, fonts: ReportFontSet = reportFonts): Promise<void> {
+  // Line breaks lay out lines; they are never drawn.
+  const wanted = new Set([...alwaysPrinted, ...codePointsOf(printableText(text)).filter((cp) => cp >= 0x20)]);
+  const primary = await fonts.primary();
+  const inPrimary = [...wanted].filter((cp) => primary.codePoints.has(cp));
+  addFont(doc, primary, inPrimary, ['normal', 'bold']);
+
+  let fallbackFont: EmbeddedFont | undefined;
+  if (inPrimary.length < wanted.size) {
+    const fallback = await fonts.fallback();
+    // Whole words move to the fallback font, so it carries every character of the text it has.
+    const inFallback = [...wanted, replacementCharacter.codePointAt(0)!].filter((cp) => fallback.codePoints.has(cp));
+    addFont(doc, fallback, inFallback, ['normal']);
+    fallbackFont = embedded(fallbackFontFamily, new Set(inFallback));
+  }
+  typefaces.set(doc, new ReportTypeface(embedded(reportFontFamily, new Set(inPrimary)), fallbackFont));
+  doc.setFont(reportFontFamily, 'normal');
+}
