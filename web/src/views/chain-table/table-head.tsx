@@ -5,9 +5,12 @@ import { useTranslate } from '../../frame/use-translate';
 import type { ChainTableColumnTitles } from './column-titles';
 import { stackedGrids, type ChainTableLayout } from './table-layout';
 
-// Titles never wrap; one wider than its column is cut short and shows whole under the pointer.
-const headerLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium whitespace-nowrap text-muted-foreground';
+// On one line titles never wrap: one wider than its column is cut short and shows whole under the
+// pointer. Over two-line rows the number columns are narrow, and their titles wrap instead.
+const titleLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-muted-foreground';
+const headerLook = `${titleLook} whitespace-nowrap`;
 const headerCell = `${headerLook} overflow-hidden text-ellipsis`;
+const stackedHeaderLook = `${titleLook} leading-tight`;
 // Opaque, with its bottom line drawn inside it: the rows pass under it and collapsed table
 // borders would scroll away with them.
 const headLook = 'sticky top-0 z-20 bg-background';
@@ -44,7 +47,7 @@ export function ChainTableHead({ layout, titles }: { layout: ChainTableLayout['k
   const remove = <HiddenTitle text={t('chain.tableDelete')} rowSpan={layout === 'stacked' ? 2 : undefined} />;
   if (layout === 'stacked') {
     const grid = (className: string, cells: ReactNode) => (
-      <th className={headerLook}>
+      <th className={stackedHeaderLook}>
         <div className={className}>{cells}</div>
       </th>
     );
