@@ -216,6 +216,11 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"preview.nominalDim", "Nominal"},
     DictionaryEntry{"preview.dimTolerance", "Tolerance"},
     DictionaryEntry{"preview.variance", "Variance"},
+    DictionaryEntry{"chain.numberInvalid", "Enter a number, e.g. 8.5"},
+    DictionaryEntry{"preview.rowLeftOut", "1 row is left out of the sums (no readable nominal)"},
+    DictionaryEntry{"preview.rowsLeftOut",
+                    "{count} rows are left out of the sums (no readable nominal)"},
+    DictionaryEntry{"menu.checkingForUpdates", "Checking for Updates…"},
 };
 
 constexpr std::array kChinese = {
@@ -414,6 +419,10 @@ constexpr std::array kChinese = {
     DictionaryEntry{"preview.nominalDim", "名义尺寸"},
     DictionaryEntry{"preview.dimTolerance", "尺寸公差"},
     DictionaryEntry{"preview.variance", "方差"},
+    DictionaryEntry{"chain.numberInvalid", "请输入数字，例如 8.5"},
+    DictionaryEntry{"preview.rowLeftOut", "1 行未计入计算（无有效的名义尺寸）"},
+    DictionaryEntry{"preview.rowsLeftOut", "{count} 行未计入计算（无有效的名义尺寸）"},
+    DictionaryEntry{"menu.checkingForUpdates", "正在检查更新…"},
 };
 
 }  // namespace

@@ -104,6 +104,34 @@ describe('the workbench layout', () => {
     await context.close();
   });
 
+  it('gives a growing window to the workspace, not the widths its minimums forced, and keeps a drag', async () => {
+    const { page, context } = await openWorkbench(browser, {}, { viewport: { width: 800, height: 600 } });
+    const shares = async () => {
+      const widths = await settled(page);
+      const total = widths.reduce((sum, width) => sum + width, 0);
+      return widths.map((width) => Math.round((width / total) * 100));
+    };
+    // 800 px forces both side panels to their minimums.
+    expect(await settled(page)).toEqual([200, 330, 220]);
+    await page.setViewportSize({ width: 1400, height: 900 });
+    expect(await shares()).toEqual([22, 58, 20]);
+    await page.setViewportSize({ width: 800, height: 600 });
+    await page.setViewportSize({ width: 1400, height: 900 });
+    expect(await shares()).toEqual([22, 58, 20]);
+
+    // The user's own width stays while the window changes, the workspace taking the difference.
+    await dragSeparator(page, 0, 48 + 400);
+    const dragged = (await settled(page))[0]!;
+    expect(dragged).toBeGreaterThan(390);
+    for (const size of [{ width: 1100, height: 800 }, { width: 1400, height: 900 }]) {
+      await page.setViewportSize(size);
+      expect((await settled(page))[0]).toBe(dragged);
+    }
+    await choose(page, 'View', 'Reset Layout');
+    expect(await shares()).toEqual([22, 58, 20]);
+    await context.close();
+  });
+
   it('resets to 22/58/20 from help and after drags, and keeps the layout over a reload', async () => {
     const { page, context } = await openWorkbench(browser);
     const defaults = await settled(page);

@@ -3,7 +3,8 @@ import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
-import { launchBrowser } from './browser';
+import { currentRelease, launchBrowser } from './browser';
+import { productConfig } from '../src/platform/product-config';
 import { choose, menuItem, menuTrigger, openWorkbench } from './workbench';
 
 const shots = resolve(process.cwd(), 'test-results/help');
@@ -45,6 +46,27 @@ describe('update check and About', () => {
     const { page, context, alerts } = await openWorkbench(browser);
     await choose(page, 'Help', 'Check for Updates');
     await expect.poll(() => alerts).toEqual(['You are up to date (0.1.0).']);
+    await context.close();
+  });
+
+  it('says that it is checking while the release manifest is slow to come', async () => {
+    const { page, context, alerts } = await openWorkbench(browser);
+    let answer!: () => void;
+    const answered = new Promise<void>((resolve) => (answer = resolve));
+    await context.route(productConfig.releaseManifestUrl, async (route) => {
+      await answered;
+      await route.fulfill({ json: currentRelease, headers: { 'Access-Control-Allow-Origin': '*' } });
+    });
+    await choose(page, 'Help', 'Check for Updates');
+    const status = page.locator('[data-slot="menubar-status"]');
+    await expect.poll(() => status.textContent()).toBe('Checking for Updates…');
+    // The menu's entry says so too, and cannot start a second check.
+    await menuTrigger(page, 'Help').click();
+    expect(await menuItem(page, 'Checking for Updates…').getAttribute('aria-disabled')).toBe('true');
+    await page.keyboard.press('Escape');
+    answer();
+    await expect.poll(() => alerts).toEqual(['You are up to date (0.1.0).']);
+    await expect.poll(() => status.textContent()).toBe('');
     await context.close();
   });
 

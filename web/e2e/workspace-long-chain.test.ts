@@ -46,6 +46,14 @@ describe('a long chain', () => {
     expect(atTop.length).toBeLessThan(60);
     await scrollTableTo(page, 1);
     await expect.poll(async () => (await mountedIndexes(page)).at(-1)).toBe(rowCount - 1);
+    // The column titles stay at the top of the pane while the rows scroll under them.
+    const head = (await page.locator('[data-slot="chain-table"] thead').boundingBox())!;
+    expect(Math.abs(head.y - (await viewport(page).boundingBox())!.y)).toBeLessThanOrEqual(1);
+    const firstShown = await page.evaluate((headBottom) => {
+      const bodies = [...document.querySelectorAll<HTMLElement>('tbody[data-row-id]')];
+      return bodies.find((b) => b.getBoundingClientRect().bottom > headBottom + 1)?.dataset.index;
+    }, head.y + head.height);
+    expect(Number(firstShown)).toBeGreaterThan(100);
     // A keystroke in the last row reaches the store and every figure.
     const tolerance = body(page, rowCount - 1).getByLabel('Dimension tolerance ±', { exact: true });
     await tolerance.click();

@@ -1,6 +1,6 @@
 import { mkdirSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Locator } from 'playwright-core';
+import type { Browser } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { openWorkbench } from './workbench';
 
@@ -49,40 +49,29 @@ describe('the workspace with the seed chain', () => {
 });
 
 describe('the workspace in the desktop window at its 800 × 600 default size', () => {
-  it('keeps the fields readable and scrolls the table sideways to the delete buttons', async () => {
-    const { page, context, errors } = await openWorkbench(browser, {}, { viewport: { width: 800, height: 600 } });
-    const table = page.locator('[data-slot="chain-table"]');
-    const viewport = page.locator('[data-slot="workspace"] [data-slot="scroll-area-viewport"]').first();
-    const width = async (locator: Locator) => (await locator.boundingBox())!.width;
-
-    for (const field of [page.getByLabel('Part', { exact: true }), page.getByLabel('Description', { exact: true })])
-      for (const input of await field.all()) expect(await width(input)).toBeGreaterThanOrEqual(80);
-    // Every number shows whole: no field's text is wider than the field.
-    const cutNumbers = await table.locator('input[inputmode="decimal"]').evaluateAll((inputs) =>
-      (inputs as HTMLInputElement[]).filter((input) => input.scrollWidth > input.clientWidth).map((input) => input.value),
-    );
-    expect(cutNumbers).toEqual([]);
-
-    const deleteButtons = page.getByRole('button', { name: 'Delete row' });
-    const pane = (await viewport.boundingBox())!;
-    const firstDelete = deleteButtons.first();
-    expect((await firstDelete.boundingBox())!.x).toBeGreaterThan(pane.x + pane.width);
-
-    await page.mouse.move(pane.x + pane.width / 2, pane.y + pane.height / 2);
-    // Turns of the wheel go on past the table's end, as a user's do.
-    for (let turn = 0; turn < 10; turn++) {
-      await page.mouse.wheel(150, 0);
-      await page.waitForTimeout(50);
+  it('lays each row on two lines inside the pane, in both languages and both themes', async () => {
+    for (const { locale, theme } of looks) {
+      const state = { state: { locale }, version: 0 };
+      const { page, context, errors } = await openWorkbench(
+        browser,
+        { theme, 'quorvel-app': JSON.stringify(state) },
+        { viewport: { width: 800, height: 600 } },
+      );
+      const table = page.locator('[data-slot="chain-table"]');
+      await page.locator('[data-chain-diagram] svg').waitFor();
+      expect(await table.getAttribute('data-layout')).toBe('stacked');
+      await page.screenshot({ path: `${shots}workspace-800-${locale}-${theme}.png` });
+      const pane = (await page.locator('#workspace').boundingBox())!;
+      const right = await table.locator('tbody button, tbody input').evaluateAll((elements) =>
+        Math.max(...elements.map((element) => element.getBoundingClientRect().right)),
+      );
+      expect(right).toBeLessThanOrEqual(pane.x + pane.width);
+      // A deleted row leaves the others in place; the buttons are reachable without scrolling.
+      const deleteButtons = table.getByRole('button', { name: locale === 'en-US' ? 'Delete row' : '删除行' });
+      await deleteButtons.first().click();
+      await expect.poll(() => deleteButtons.count()).toBe(2);
+      expect(errors).toEqual([]);
+      await context.close();
     }
-    await expect.poll(async () => {
-      const box = (await firstDelete.boundingBox())!;
-      return box.x + box.width <= pane.x + pane.width;
-    }).toBe(true);
-    // The table scrolled inside its pane; nothing around it moved.
-    expect((await viewport.boundingBox())!.x).toBe(pane.x);
-    await firstDelete.click();
-    await expect.poll(() => deleteButtons.count()).toBe(2);
-    expect(errors).toEqual([]);
-    await context.close();
   });
 });

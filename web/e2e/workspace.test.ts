@@ -146,6 +146,8 @@ describe('editing a chain in the workspace', () => {
       await page.mouse.move(start.x + start.width / 2, target.y + target.height / 2 + 10, { steps: 20 });
       await page.mouse.up();
       await expect.poll(parts).toEqual(['1B', '2D', '3A']);
+      // The press gave the handle the focus; the drop leaves it on that handle at the row's new place.
+      expect(await handle(2).evaluate((element) => element === document.activeElement)).toBe(true);
       await expectFiguresOfStore(page);
 
       // The keyboard: Space picks the row up, the arrows move it, Space drops it, Escape cancels.

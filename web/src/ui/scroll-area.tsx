@@ -4,14 +4,17 @@ import { joinClassNames } from './join-class-names';
 
 /**
  * A scrolling pane with thin scrollbars. `horizontal` adds the sideways bar: without it the
- * viewport clips whatever is wider than itself instead of scrolling to it.
+ * viewport clips whatever is wider than itself instead of scrolling to it. The content is as
+ * wide as it needs to be, at least the viewport; with `fitWidth` it is as wide as the viewport,
+ * so that it can lay itself out for that width (and still scrolls where its own minimum is wider).
  */
 export function ScrollArea({
   className,
   children,
   horizontal = false,
+  fitWidth = false,
   ...props
-}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean }) {
+}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean; fitWidth?: boolean }) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
       {/* Positioned, so that absolutely placed content (screen-reader labels) scrolls and clips
@@ -21,6 +24,8 @@ export function ScrollArea({
         className={joinClassNames(
           'relative size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
           'focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-1',
+          // The primitive wraps the content in a box laid out as a table, which grows with it.
+          fitWidth && '[&>div]:!block',
         )}
       >
         {children}

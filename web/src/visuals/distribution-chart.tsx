@@ -1,7 +1,9 @@
 // The distribution comparison chart of the results panel, drawn by the core with the theme's
 // colour tokens; a placeholder while the analysis has no usable mean and spread.
+import { useMemo } from 'react';
 import { core, type AnalysisResult, type CapabilityMarkers, type NumberOrNA, type LocaleId } from '../core';
 import { joinClassNames } from '../ui';
+import { ChartLabels, chartTexts } from './chart-labels';
 import './visuals.css';
 
 export interface DistributionChartProps {
@@ -14,6 +16,7 @@ export interface DistributionChartProps {
 
 export function DistributionChart({ analysis, lowerLimit, upperLimit, locale, className }: DistributionChartProps) {
   const markup = core.distributionChartMarkup(analysis, lowerLimit, upperLimit, locale);
+  const texts = useMemo(() => (markup === undefined ? [] : chartTexts(markup)), [markup]);
   if (markup === undefined) {
     return (
       <div className={joinClassNames('quorvel-visual-empty quorvel-chart-empty', className)}>
@@ -21,8 +24,14 @@ export function DistributionChart({ analysis, lowerLimit, upperLimit, locale, cl
       </div>
     );
   }
-  // The markup holds no user text; the core writes it escaped all the same.
-  return <div className={joinClassNames('quorvel-chart', className)} dangerouslySetInnerHTML={{ __html: markup }} />;
+  // The markup holds no user text; the core writes it escaped all the same. Its texts are shown
+  // by the labels beside it, at a size that does not shrink with the drawing.
+  return (
+    <div className="quorvel-chart-frame">
+      <div className={joinClassNames('quorvel-chart', className)} dangerouslySetInnerHTML={{ __html: markup }} />
+      <ChartLabels texts={texts} />
+    </div>
+  );
 }
 
 export interface CapabilityMarkerLinesProps {

@@ -7,8 +7,18 @@ import {
   isExplorerCollapsedSize,
   isPreviewCollapsedSize,
   mainPanelDefaults,
+  panelIds,
   previewMinSize,
+  previewRailPx,
 } from './layout-constants';
+import {
+  defaultPreferences,
+  preferencesAfterDrag,
+  preferredLayout,
+  type PanelLayout,
+  type PanelLimits,
+  type PanelPreferences,
+} from './preferred-layout';
 
 export interface CollapsiblePanel {
   collapse(): void;
@@ -44,54 +54,61 @@ export interface LayoutSyncMemory {
   appliedNonce: number;
   /** The last open width of each collapsible panel, in percent of the group. */
   openSize: Partial<Record<ResizedPanel, number>>;
+  /** The side panels' wanted widths: the defaults until a reset or the user's own drag. */
+  preferences: PanelPreferences;
+  /** The layout the group last reported, to tell which panels a drag changed. */
+  lastLayout: PanelLayout;
 }
 
 export function createLayoutSyncMemory(): LayoutSyncMemory {
-  return { syncing: false, appliedNonce: 0, openSize: {} };
+  return { syncing: false, appliedNonce: 0, openSize: {}, preferences: defaultPreferences(), lastLayout: {} };
 }
 
 const minSizes: Record<ResizedPanel, string> = { explorer: explorerMinSize, preview: previewMinSize };
 
 /**
- * Collapses or expands a panel unless it already agrees. The group cannot restore a size it never
- * saw open (the preview collapses to another size in help than outside it), so an expand that
- * leaves the panel collapsed resizes it to `reopenSize`: the last open size, or the minimum.
- * Throws when the panel is not registered yet.
+ * Collapses or expands a panel unless it already agrees; true when it acted. The group cannot
+ * restore a size it never saw open (the preview collapses to another size in help than outside
+ * it), so an expand that leaves the panel collapsed resizes it to `reopenSize`: the last open
+ * size, or the minimum. Throws when the panel is not registered yet.
  */
-export function setPanelShown(panel: CollapsiblePanel | null, shown: boolean, reopenSize: () => string): void {
+export function setPanelShown(panel: CollapsiblePanel | null, shown: boolean, reopenSize: () => string): boolean {
   if (!panel) throw new Error('panel not registered');
+  if (shown === !panel.isCollapsed()) return false;
   if (!shown) {
-    if (!panel.isCollapsed()) panel.collapse();
-    return;
+    panel.collapse();
+    return true;
   }
-  if (!panel.isCollapsed()) return;
   panel.expand();
   if (panel.isCollapsed()) panel.resize(reopenSize());
+  return true;
 }
 
-function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean, memory: LayoutSyncMemory): void {
-  setPanelShown(panels[which], shown, () => {
+function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean, memory: LayoutSyncMemory): boolean {
+  return setPanelShown(panels[which], shown, () => {
     const remembered = memory.openSize[which];
     return remembered === undefined ? minSizes[which] : `${remembered}%`;
   });
 }
 
 /**
- * Brings the panels in line with the flags. The sync flag stays set until the pending microtasks
- * have run, since the group reports the resulting sizes within that time.
+ * Brings the panels in line with the flags; true when it applied the defaults or opened or closed
+ * a panel. The sync flag stays set until the pending microtasks have run, since the group reports
+ * the resulting sizes within that time.
  */
 export function syncLayout(
   flags: LayoutFlags,
   panels: WorkbenchPanels,
   memory: LayoutSyncMemory,
   afterMicrotasks: (task: () => void) => void = queueMicrotask,
-): void {
+): boolean {
   memory.syncing = true;
+  let changed = false;
   if (flags.activeView === 'help') {
-    runIgnoringErrors(() => showPanel(panels, 'explorer', false, memory));
-    runIgnoringErrors(() => showPanel(panels, 'preview', false, memory));
+    runIgnoringErrors(() => void showPanel(panels, 'explorer', false, memory));
+    runIgnoringErrors(() => void showPanel(panels, 'preview', false, memory));
     memory.syncing = false;
-    return;
+    return false;
   }
   // One unit: a failure (say, a panel not registered yet) skips the rest until the next sync.
   runIgnoringErrors(() => {
@@ -99,13 +116,16 @@ export function syncLayout(
       if (!panels.group) throw new Error('panel group not registered');
       panels.group.setLayout({ ...mainPanelDefaults });
       memory.appliedNonce = flags.layoutResetNonce;
+      memory.preferences = defaultPreferences();
+      changed = true;
     }
-    showPanel(panels, 'explorer', flags.sidebarVisible, memory);
-    showPanel(panels, 'preview', flags.previewOpen, memory);
+    changed = showPanel(panels, 'explorer', flags.sidebarVisible, memory) || changed;
+    changed = showPanel(panels, 'preview', flags.previewOpen, memory) || changed;
   });
   afterMicrotasks(() => {
     memory.syncing = false;
   });
+  return changed;
 }
 
 export interface LayoutFlagStore {
@@ -140,4 +160,65 @@ export function onPanelResized(
   } else if (shown !== state.previewOpen) {
     state.setPreviewOpen(shown);
   }
+}
+
+const pixelsOf = (size: string) => Number.parseFloat(size);
+
+/** The panels' limits in the units the preferred layout works with. */
+export function workbenchPanelLimits(activeView: ActiveView): PanelLimits {
+  return {
+    minPixels: { explorer: pixelsOf(explorerMinSize), preview: pixelsOf(previewMinSize) },
+    collapsedPixels: { explorer: 0, preview: activeView === 'help' ? 0 : previewRailPx },
+    maxShare: { explorer: 90, preview: 45 },
+    workspaceMinShare: 10,
+  };
+}
+
+/**
+ * Lays the panels out as the preferences ask at the group's present width: after the window
+ * changed size, and after the flags opened or closed a panel. Help keeps its collapsed panels.
+ * Like the sync, it sets the sync flag until the pending microtasks have run.
+ */
+export function fitLayout(
+  flags: LayoutFlags,
+  group: PanelGroup | null,
+  groupWidth: number,
+  memory: LayoutSyncMemory,
+  afterMicrotasks: (task: () => void) => void = queueMicrotask,
+): void {
+  if (flags.activeView === 'help' || !group || groupWidth <= 0) return;
+  memory.syncing = true;
+  runIgnoringErrors(() => {
+    group.setLayout(
+      preferredLayout(
+        memory.preferences,
+        { explorer: flags.sidebarVisible, preview: flags.previewOpen },
+        groupWidth,
+        workbenchPanelLimits(flags.activeView),
+      ),
+    );
+  });
+  afterMicrotasks(() => {
+    memory.syncing = false;
+  });
+}
+
+/**
+ * A layout the group settled on. Only a drag or key press on a separator changes what the panels
+ * should be; a layout the minimum widths forced on a narrow window is shown but never kept.
+ */
+export function onLayoutSettled(
+  layout: PanelLayout,
+  byUser: boolean,
+  groupWidth: number,
+  memory: LayoutSyncMemory,
+): void {
+  if (byUser && groupWidth > 0) {
+    const open = {
+      explorer: !isExplorerCollapsedSize(((layout[panelIds.explorer] ?? 0) / 100) * groupWidth),
+      preview: !isPreviewCollapsedSize(((layout[panelIds.preview] ?? 0) / 100) * groupWidth),
+    };
+    memory.preferences = preferencesAfterDrag(memory.preferences, memory.lastLayout, layout, open, groupWidth);
+  }
+  memory.lastLayout = layout;
 }

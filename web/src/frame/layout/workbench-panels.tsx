@@ -1,10 +1,12 @@
-import { lazy, Suspense, useLayoutEffect, useRef } from 'react';
+import { lazy, Suspense, useLayoutEffect, useRef, type RefObject } from 'react';
 import {
   Group,
   Panel,
   Separator,
   usePanelRef,
   useGroupRef,
+  type Layout,
+  type LayoutChangedMeta,
   type PanelSize,
 } from 'react-resizable-panels';
 import { useAppStore } from '../../model/store';
@@ -13,7 +15,7 @@ import { ExplorerSidebar } from '../../views/explorer/explorer-sidebar';
 import { ResultsSummaryPanel } from '../../views/results/results-summary-panel';
 import { WorkspaceView } from '../../views/workspace/workspace-view';
 import { explorerMinSize, panelIds, previewMinSize, previewRailPx } from './layout-constants';
-import { createLayoutSyncMemory, onPanelResized, syncLayout } from './layout-sync';
+import { createLayoutSyncMemory, fitLayout, onLayoutSettled, onPanelResized, syncLayout, type LayoutFlags } from './layout-sync';
 
 // The renderer, the typesetter and the pages weigh as much as the rest of the page together;
 // they load the first time help is shown, not at start-up.
@@ -23,6 +25,37 @@ const separatorLook = joinClassNames(
   'w-px shrink-0 bg-border outline-none transition-colors',
   'data-[separator=hover]:bg-primary/40 data-[separator=focus]:bg-primary/40 data-[separator=active]:bg-primary',
 );
+
+/** The width the panels share: the group's less its separators. */
+function panelsWidth(group: HTMLElement | null): number {
+  if (!group) return 0;
+  let width = 0;
+  for (const child of group.children) if (child.hasAttribute('data-panel')) width += child.getBoundingClientRect().width;
+  return width;
+}
+
+/**
+ * Lays the panels out afresh once the group has its first width, and whenever the window gives
+ * it another: the panels' own defaults are shares that the group clamps without telling which
+ * panel the clamp should come from.
+ */
+function useFitOnResize(group: RefObject<HTMLDivElement | null>, fit: () => void): void {
+  const fitNow = useRef(fit);
+  fitNow.current = fit;
+  useLayoutEffect(() => {
+    const element = group.current;
+    if (!element || typeof ResizeObserver === 'undefined') return;
+    let width = -1;
+    const observer = new ResizeObserver(() => {
+      const next = element.getBoundingClientRect().width;
+      if (Math.abs(next - width) < 0.5) return;
+      width = next;
+      fitNow.current();
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [group]);
+}
 
 /** The explorer, the workspace (or the help centre) and the results panel, side by side. */
 export function WorkbenchPanels() {
@@ -35,22 +68,33 @@ export function WorkbenchPanels() {
   const groupRef = useGroupRef();
   const explorerRef = usePanelRef();
   const previewRef = usePanelRef();
+  const groupElement = useRef<HTMLDivElement | null>(null);
   const memory = useRef(createLayoutSyncMemory());
+  const fit = (flags: LayoutFlags) => fitLayout(flags, groupRef.current, panelsWidth(groupElement.current), memory.current);
 
   // Before the browser paints, so the panels never contradict the flags on screen.
   useLayoutEffect(() => {
-    syncLayout(
-      { activeView, sidebarVisible, previewOpen, layoutResetNonce },
-      { group: groupRef.current, explorer: explorerRef.current, preview: previewRef.current },
-      memory.current,
-    );
+    const flags = { activeView, sidebarVisible, previewOpen, layoutResetNonce };
+    const panels = { group: groupRef.current, explorer: explorerRef.current, preview: previewRef.current };
+    // Only after a change of the sync's own: while the user drags a panel open, the flag follows
+    // the drag and the panels are left where the pointer puts them.
+    if (syncLayout(flags, panels, memory.current)) fit(flags);
   }, [activeView, sidebarVisible, previewOpen, layoutResetNonce, groupRef, explorerRef, previewRef]);
+  useFitOnResize(groupElement, () => fit(useAppStore.getState()));
+  const settled = (layout: Layout, meta: LayoutChangedMeta) =>
+    onLayoutSettled(layout, meta.isUserInteraction, panelsWidth(groupElement.current), memory.current);
 
   const resized = (panel: 'explorer' | 'preview') => (size: PanelSize) =>
     onPanelResized(panel, size, useAppStore, memory.current);
 
   return (
-    <Group groupRef={groupRef} orientation="horizontal" className="min-w-0 flex-1">
+    <Group
+      groupRef={groupRef}
+      elementRef={groupElement}
+      orientation="horizontal"
+      className="min-w-0 flex-1"
+      onLayoutChanged={settled}
+    >
       <Panel
         id={panelIds.explorer}
         panelRef={explorerRef}

@@ -5,7 +5,7 @@ import type { FileCommands } from './file-commands';
 import { menubarCommands } from './menubar-commands';
 import { shortcutListener } from './use-command-shortcuts';
 
-function setUp({ printing = false } = {}) {
+function setUp({ printing = false, checkingForUpdates = false } = {}) {
   const file = {
     open: vi.fn(async () => {}),
     save: vi.fn(async () => {}),
@@ -18,6 +18,7 @@ function setUp({ printing = false } = {}) {
     printProjectReport: vi.fn(async () => {}),
     printing,
     checkForUpdates: vi.fn(async () => {}),
+    checkingForUpdates,
     openNewProjectDialog: vi.fn(),
     openSummaryDialog: vi.fn(),
     openAboutDialog: vi.fn(),
@@ -97,12 +98,14 @@ describe('the shortcuts of the menus', () => {
   });
 });
 
-describe('Print Project Report', () => {
+describe('commands that say they are busy', () => {
   it.each([
-    { printing: false, labelKey: 'menu.printProject', enabled: true },
-    { printing: true, labelKey: 'menu.printProjectBusy', enabled: false },
-  ])('while printing $printing reads $labelKey', ({ printing, labelKey, enabled }) => {
-    const entry = setUp({ printing }).commands.find((candidate) => candidate.id === 'printProject');
+    { id: 'printProject', busy: { printing: false }, labelKey: 'menu.printProject', enabled: true },
+    { id: 'printProject', busy: { printing: true }, labelKey: 'menu.printProjectBusy', enabled: false },
+    { id: 'checkForUpdates', busy: { checkingForUpdates: false }, labelKey: 'menu.checkForUpdates', enabled: true },
+    { id: 'checkForUpdates', busy: { checkingForUpdates: true }, labelKey: 'menu.checkingForUpdates', enabled: false },
+  ])('$id while $busy reads $labelKey', ({ id, busy, labelKey, enabled }) => {
+    const entry = setUp(busy).commands.find((candidate) => candidate.id === id);
     expect(entry).toMatchObject({ labelKey, enabled });
   });
 });

@@ -12,13 +12,15 @@ export interface MenubarCommandDeps {
   /** While a report is being printed its entry is disabled and says so. */
   printing: boolean;
   checkForUpdates(): Promise<void>;
+  /** While an update check runs its entry is disabled and says so. */
+  checkingForUpdates: boolean;
   openNewProjectDialog(): void;
   openSummaryDialog(): void;
   openAboutDialog(): void;
 }
 
 export function menubarCommands(deps: MenubarCommandDeps): Menu[] {
-  const { file, printing } = deps;
+  const { file, printing, checkingForUpdates } = deps;
   const actions = () => deps.store.getState();
   return [
     {
@@ -62,7 +64,12 @@ export function menubarCommands(deps: MenubarCommandDeps): Menu[] {
       entries: [
         command('userGuide', 'menu.userGuide', () => actions().setActiveHelpTopic('user-guide')),
         separator,
-        command('checkForUpdates', 'menu.checkForUpdates', deps.checkForUpdates),
+        command(
+          'checkForUpdates',
+          checkingForUpdates ? 'menu.checkingForUpdates' : 'menu.checkForUpdates',
+          deps.checkForUpdates,
+          { enabled: !checkingForUpdates },
+        ),
         separator,
         command('about', 'menu.about', deps.openAboutDialog),
       ],

@@ -2,6 +2,7 @@
 import { core } from '../../core';
 import type { AppState } from '../../model/store';
 import { formatExportTime, projectReportDataOf } from '../../reports/report-data';
+import { oneAtATime } from './one-at-a-time';
 
 export interface PrintCommandDeps {
   /** The report itself, from one snapshot of the store; a command without one does nothing. */
@@ -13,24 +14,19 @@ export interface PrintCommandDeps {
 
 /** A print command that ignores calls while a print is running. */
 export function createPrintCommand(deps: PrintCommandDeps): () => Promise<void> {
-  let running = false;
-  return async () => {
-    const print = deps.print;
-    if (!print || running) return;
-    running = true;
-    deps.onBusyChange(true);
+  const printOnce = oneAtATime(async () => {
     const snapshot = deps.store.getState();
     try {
-      await print(snapshot);
+      await deps.print!(snapshot);
     } catch (error) {
       console.error(core.translate(snapshot.locale, 'topMenu.exportFailed'), error);
       deps.alert(
         error instanceof Error ? error.message : core.getReportStrings(snapshot.locale).exportProjectPdfFailed,
       );
-    } finally {
-      running = false;
-      deps.onBusyChange(false);
     }
+  }, deps.onBusyChange);
+  return async () => {
+    if (deps.print) await printOnce();
   };
 }
 

@@ -1,3 +1,4 @@
+import { LoaderCircleIcon } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useAppStore } from '../../model/store';
 import { openProjectFileOutcome } from '../../model/project-file';
@@ -10,11 +11,12 @@ import { NewProjectDialog } from '../../views/project-dialogs/new-project-dialog
 import { ProjectSettingsDialog } from '../../views/project-dialogs/project-settings-dialog';
 import { ProjectSummaryDialog } from '../../views/project-summary/project-summary-dialog';
 import { LayoutToolbar } from '../toolbar/layout-toolbar';
-import { translateNow } from '../use-translate';
+import { translateNow, useTranslate } from '../use-translate';
 import { DiscardChangesDialog, useDiscardChangesQuestion } from './discard-changes-dialog';
 import { createFileCommands } from './file-commands';
 import { menubarCommands } from './menubar-commands';
 import { MenubarMenus } from './menubar-menus';
+import { oneAtATime } from './one-at-a-time';
 import { createPrintCommand, printProjectReportFrom } from './print-command';
 import { useCommandShortcuts } from './use-command-shortcuts';
 
@@ -32,6 +34,8 @@ export function TopMenuBar() {
     result: undefined,
   });
   const [printing, setPrinting] = useState(false);
+  const [checkingForUpdates, setCheckingForUpdates] = useState(false);
+  const t = useTranslate();
   const discardQuestion = useDiscardChangesQuestion();
 
   const flows = useMemo(() => {
@@ -48,10 +52,11 @@ export function TopMenuBar() {
       alert: alertUser,
       onBusyChange: setPrinting,
     });
-    const checkForUpdates = async () => {
+    // A check can wait on a slow network for as long as its deadline: the strip says it is running.
+    const checkForUpdates = oneAtATime(async () => {
       const result = await checkForUpdatesFromMenu();
       if (result !== undefined) setUpdate({ open: true, result });
-    };
+    }, setCheckingForUpdates);
     return { file, printProjectReport, checkForUpdates };
   }, [discardQuestion.ask]);
 
@@ -61,11 +66,12 @@ export function TopMenuBar() {
         ...flows,
         store: useAppStore,
         printing,
+        checkingForUpdates,
         openNewProjectDialog: () => setNewProjectOpen(true),
         openSummaryDialog: () => setSummaryOpen(true),
         openAboutDialog: () => setAboutOpen(true),
       }),
-    [flows, printing],
+    [flows, printing, checkingForUpdates],
   );
   useCommandShortcuts(menus);
   const { setProjectSettingsOpen } = useAppStore.getState();
@@ -78,6 +84,14 @@ export function TopMenuBar() {
       <Menubar className="h-8 border-none bg-transparent p-0 shadow-none">
         <MenubarMenus menus={menus} />
       </Menubar>
+      <span role="status" data-slot="menubar-status" className="ml-3 flex min-w-0 flex-1 items-center gap-1.5 text-xs text-muted-foreground">
+        {checkingForUpdates && (
+          <>
+            <LoaderCircleIcon aria-hidden="true" className="size-3.5 shrink-0 animate-spin" />
+            <span className="truncate">{t('menu.checkingForUpdates')}</span>
+          </>
+        )}
+      </span>
       <LayoutToolbar />
 
       <DiscardChangesDialog {...discardQuestion.dialogProps} />

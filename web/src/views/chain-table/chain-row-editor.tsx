@@ -7,9 +7,12 @@ import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
-import { LinearCells } from './linear-row';
-import { LeadingCells, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
-import { ShaftHoleFirstCells, ShaftHoleSecondLine } from './shaft-hole-row';
+import { LinearCells, useLinearFields } from './linear-row';
+import { handleControl, rowControlAttribute } from './row-focus';
+import { LeadingCells, NumberField, RemoveRowButton, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
+import { ShaftHoleFirstCells, ShaftHoleSecondLine, usePairFields } from './shaft-hole-row';
+import { linearLines, pairLines, StackedLines } from './stacked-row';
+import { useTableLayoutKind } from './table-layout';
 import { typeChangePatch } from './type-change';
 
 export interface ChainRowEditorProps {
@@ -56,6 +59,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
         {...attributes}
         {...listeners}
         aria-label={t('chain.dragReorder')}
+        {...{ [rowControlAttribute]: handleControl }}
         className={joinClassNames(
           'h-7 w-full cursor-grab p-0 text-muted-foreground hover:bg-muted/60 hover:text-foreground active:cursor-grabbing',
           isDragging && 'cursor-grabbing',
@@ -68,7 +72,20 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
   const typeToggle = (
     <DimensionTypeToggle value={row.itemType} onChange={(type) => onUpdate(row.id, typeChangePatch(row, type))} />
   );
-  const remove = () => onRemove(row.id);
+  const no = (
+    <NumberField
+      value={row.no}
+      draftKey={`${row.id}:no`}
+      {...{ [rowControlAttribute]: 'first' }}
+      allowNegative={false}
+      aria-label={t('chain.tableNo')}
+      onChange={(no) => onUpdate(row.id, { no })}
+    />
+  );
+  const remove = <RemoveRowButton onRemove={() => onRemove(row.id)} />;
+  const stacked = useTableLayoutKind() === 'stacked';
+  const linearFields = useLinearFields(row, onUpdate);
+  const pairFields = usePairFields(row, onUpdate);
 
   return (
     <tbody
@@ -87,16 +104,22 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
       )}
     >
       <RowFormProvider value={formId}>
-        {/* The leading cells stay mounted across a type change, so the focus stays on the toggle. */}
-        <tr>
-          <LeadingCells row={row} onUpdate={onUpdate} handle={handle} typeToggle={typeToggle} rowSpan={pair ? 2 : undefined} />
-          {pair ? (
-            <ShaftHoleFirstCells row={row} onUpdate={onUpdate} onRemove={remove} />
-          ) : (
-            <LinearCells row={row} onUpdate={onUpdate} onRemove={remove} />
-          )}
-        </tr>
-        {pair && <ShaftHoleSecondLine row={row} onUpdate={onUpdate} />}
+        {stacked ? (
+          <StackedLines
+            handle={handle}
+            remove={remove}
+            lines={pair ? pairLines({ no, typeToggle }, pairFields) : linearLines({ no, typeToggle }, linearFields)}
+          />
+        ) : (
+          <>
+            {/* The leading cells stay mounted across a type change, so the focus stays on the toggle. */}
+            <tr>
+              <LeadingCells handle={handle} no={no} typeToggle={typeToggle} rowSpan={pair ? 2 : undefined} />
+              {pair ? <ShaftHoleFirstCells fields={pairFields} remove={remove} /> : <LinearCells fields={linearFields} remove={remove} />}
+            </tr>
+            {pair && <ShaftHoleSecondLine fields={pairFields} />}
+          </>
+        )}
       </RowFormProvider>
     </tbody>
   );

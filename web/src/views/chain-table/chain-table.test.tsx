@@ -7,6 +7,13 @@ import { typeText } from '../../test/typing';
 import { TooltipProvider } from '../../ui';
 import { ChainTable } from './chain-table';
 
+// Focus moved onto a button opens its tooltip, which watches its own size.
+globalThis.ResizeObserver ??= class {
+  observe() {}
+  unobserve() {}
+  disconnect() {}
+} as unknown as typeof ResizeObserver;
+
 const initial = useAppStore.getState();
 beforeEach(() => act(() => useAppStore.setState(initial, true)));
 

@@ -11,14 +11,24 @@ import {
   type DragStartEvent,
 } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
-import { useMemo, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import { useShallow } from 'zustand/react/shallow';
 import type { ChainRow } from '../../core';
 import { useAppStore } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
+import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
+import { flushSync } from 'react-dom';
 import { useRowWindow } from './row-window';
-import { useTranslate } from '../../frame/use-translate';
+import { ChainTableHead } from './table-head';
+import {
+  chainTableLayout,
+  initialTableLayout,
+  stackedMinWidth,
+  stackedSideColumns,
+  TableLayoutProvider,
+  type ChainTableLayout,
+} from './table-layout';
 
 /** The moves a drop asks for: none without a target, onto itself or for rows no longer there. */
 export function dropMove(rows: readonly ChainRow[], activeId: unknown, overId: unknown): [number, number] | undefined {
@@ -46,29 +56,53 @@ function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined 
 function StoredRow({ id, index, measure }: { id: string; index: number; measure(element: Element | null): void }) {
   const row = useAppStore((s) => rowWithId(s.chainRows, id));
   const updateChainRow = useAppStore((s) => s.updateChainRow);
-  const removeChainRow = useAppStore((s) => s.removeChainRow);
   // A row removed by the update being rendered: its body goes with the table's next render.
   if (!row) return null;
-  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeChainRow} />;
+  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeRow} />;
+}
+
+/** Deletes a row; the focus goes on to the neighbouring row rather than to the page. */
+function removeRow(rowId: string): void {
+  const { chainRows, removeChainRow } = useAppStore.getState();
+  const next = focusAfterRemoving(chainRows, rowId);
+  removeChainRow(rowId);
+  requestRowFocus(next);
 }
 
 // The height of rows left unmounted, as a body of its own so that the table keeps its shape.
-function RowGap({ height }: { height: number }) {
+function RowGap({ height, columns }: { height: number; columns: number }) {
   return (
     <tbody aria-hidden="true">
       <tr>
-        <td colSpan={columnWidths.length} className="p-0" style={{ height }} />
+        <td colSpan={columns} className="p-0" style={{ height }} />
       </tr>
     </tbody>
   );
 }
 
-// Widths of the ten columns: handle, No., type, part, description, direction, nominal,
-// tolerance, Cp, delete.
-const columnWidths = ['28px', '44px', '56px', '16%', '27%', '28px', '11%', '16%', '56px', '32px'];
-// Below this width the fixed columns would squeeze part, description and nominal to a few pixels;
-// the pane scrolls sideways instead. It leaves about 86 px for a part code and 58 px for a nominal.
-const tableMinWidth = 'min-w-[40rem]';
+/** Widths of the columns in pixels; the two-line rows' middle column takes the rest. */
+function columnWidths(layout: ChainTableLayout): (number | undefined)[] {
+  if (layout.kind === 'stacked') return [stackedSideColumns.handle, undefined, stackedSideColumns.remove];
+  const c = layout.columns;
+  return [c.handle, c.no, c.type, c.part, c.description, c.direction, c.nominal, c.tolerance, c.cp, c.remove];
+}
+
+/** The layout for the width of `box`, measured before each paint that follows a change of it. */
+function useTableLayout(box: RefObject<HTMLElement | null>): ChainTableLayout {
+  const [width, setWidth] = useState(0);
+  useLayoutEffect(() => {
+    const element = box.current;
+    // Without layout (a test's document) the table keeps the wide window's form.
+    if (!element || typeof ResizeObserver === 'undefined') return;
+    const measure = () => setWidth(Math.floor(element.getBoundingClientRect().width));
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [box]);
+  // Before it is measured (and where nothing is laid out), the table of a wide window.
+  return useMemo(() => (width > 0 ? chainTableLayout(width) : initialTableLayout), [width]);
+}
 
 // Constant options keep the sensors, and with them every row's drag context, the same objects
 // from one render to the next.
@@ -80,25 +114,40 @@ export function ChainTable() {
   const ids = useAppStore(useShallow((s) => s.chainRows.map((row) => row.id)));
   const locale = useAppStore((s) => s.locale);
   const reorderChainRows = useAppStore((s) => s.reorderChainRows);
-  const t = useTranslate();
   const titles = useMemo(() => chainTableColumnTitles(locale), [locale]);
+  const box = useRef<HTMLDivElement>(null);
+  const layout = useTableLayout(box);
+  const widths = columnWidths(layout);
 
   const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
   const tableRef = useRef<HTMLTableElement>(null);
   const [draggedId, setDraggedId] = useState<string | undefined>(undefined);
   const rowWindow = useRowWindow(ids, tableRef, draggedId);
 
+  // A focus request is settled after each render, and a new one asks for a render of its own.
+  const [, setFocusRequests] = useState(0);
+  useEffect(() => onRowFocusRequest(() => setFocusRequests((count) => count + 1)), []);
+  useLayoutEffect(() => settleRowFocus(tableRef.current, ids, rowWindow.scrollToIndex));
+
   const onDragStart = ({ active }: DragStartEvent) => setDraggedId(String(active.id));
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     setDraggedId(undefined);
     // The rows as they are now, not as they were rendered.
     const move = dropMove(useAppStore.getState().chainRows, active.id, over?.id);
-    if (move) reorderChainRows(...move);
+    if (!move) return;
+    // Still on the handle now; moving the row's body in the document takes the focus away, and
+    // the next key would go to the page. The move is rendered at once and the focus put back
+    // before anything else runs.
+    const focused = document.activeElement;
+    const handle =
+      focused?.getAttribute(rowControlAttribute) === handleControl &&
+      focused.closest<HTMLElement>('tbody[data-row-id]')?.dataset.rowId === String(active.id)
+        ? (focused as HTMLElement)
+        : undefined;
+    flushSync(() => reorderChainRows(...move));
+    if (handle?.isConnected && document.activeElement !== handle) handle.focus();
   };
 
-  // Titles never wrap; one wider than its column is cut short.
-  const headerLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium whitespace-nowrap text-muted-foreground';
-  const headerCell = `${headerLook} overflow-hidden text-ellipsis`;
   return (
     <DndContext
       sensors={sensors}
@@ -107,52 +156,35 @@ export function ChainTable() {
       onDragEnd={onDragEnd}
       onDragCancel={() => setDraggedId(undefined)}
     >
-      <table
-        ref={tableRef}
-        data-slot="chain-table"
-        className={`w-full ${tableMinWidth} table-fixed border-collapse text-xs`}
-        onFocus={rowWindow.onFocus}
-        onBlur={rowWindow.onBlur}
-      >
-        <colgroup>
-          {columnWidths.map((width, i) => (
-            <col key={i} style={{ width }} />
-          ))}
-        </colgroup>
-        <thead>
-          <tr className="border-b border-border bg-muted/50">
-            <th className={headerCell}>
-              <span className="sr-only">{t('chain.tableDrag')}</span>
-            </th>
-            <th className={headerCell}>{titles.no}</th>
-            <th className={headerCell}>{titles.type}</th>
-            <th className={headerCell}>{titles.part}</th>
-            <th className={headerCell}>{titles.description}</th>
-            <th className={headerLook}>
-              {/* Centred over the 28 px toggles; a wider title (English "Direction") reaches left
-                  into the description's header, whose title leaves its right end free. */}
-              <div className="flex justify-end">
-                <span className="min-w-full shrink-0 text-center">{titles.direction}</span>
-              </div>
-            </th>
-            <th className={headerCell}>{titles.nominal}</th>
-            <th className={headerCell}>{titles.toleranceDetail}</th>
-            <th className={headerCell}>{titles.cp}</th>
-            <th className={headerCell}>
-              <span className="sr-only">{t('chain.tableDelete')}</span>
-            </th>
-          </tr>
-        </thead>
-        <SortableContext items={ids} strategy={verticalListSortingStrategy}>
-          {rowWindow.slots.map((slot) =>
-            slot.kind === 'gap' ? (
-              <RowGap key={slot.key} height={slot.height} />
-            ) : (
-              <StoredRow key={slot.id} id={slot.id} index={slot.index} measure={rowWindow.measureRow} />
-            ),
-          )}
-        </SortableContext>
-      </table>
+      {/* Narrower than the two-line rows can go, the pane scrolls sideways. */}
+      <div ref={box} className="w-full" style={{ minWidth: stackedMinWidth }}>
+        <table
+          ref={tableRef}
+          data-slot="chain-table"
+          data-layout={layout.kind}
+          className="w-full table-fixed border-collapse text-xs"
+          onFocus={rowWindow.onFocus}
+          onBlur={rowWindow.onBlur}
+        >
+          <colgroup>
+            {widths.map((width, i) => (
+              <col key={i} style={width === undefined ? undefined : { width }} />
+            ))}
+          </colgroup>
+          <ChainTableHead layout={layout.kind} titles={titles} />
+          <TableLayoutProvider value={layout.kind}>
+            <SortableContext items={ids} strategy={verticalListSortingStrategy}>
+              {rowWindow.slots.map((slot) =>
+                slot.kind === 'gap' ? (
+                  <RowGap key={slot.key} height={slot.height} columns={widths.length} />
+                ) : (
+                  <StoredRow key={slot.id} id={slot.id} index={slot.index} measure={rowWindow.measureRow} />
+                ),
+              )}
+            </SortableContext>
+          </TableLayoutProvider>
+        </table>
+      </div>
     </DndContext>
   );
 }

@@ -1,54 +1,73 @@
-// The cells of a linear dimension after the leading ones: its whole line.
+// The fields of a linear dimension after the leading ones, on the row's one line or, in a
+// narrow table, on its second line below part and description.
+import type { ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { DirectionToggle } from './direction-toggle';
-import { Cell, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
 
-export interface LinearCellsProps {
-  row: ChainRow;
-  onUpdate: RowUpdate;
-  onRemove(): void;
+export interface LinearFields {
+  part: ReactNode;
+  description: ReactNode;
+  direction: ReactNode;
+  nominal: ReactNode;
+  tolerance: ReactNode;
+  cp: ReactNode;
 }
 
-export function LinearCells({ row, onUpdate, onRemove }: LinearCellsProps) {
+export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearFields {
   const t = useTranslate();
   const update = (patch: Partial<ChainRow>) => onUpdate(row.id, patch);
+  return {
+    part: <TextField value={row.partCode} aria-label={t('chain.tablePart')} onText={(partCode) => update({ partCode })} />,
+    description: (
+      <TextField
+        value={row.description}
+        aria-label={t('chain.tableDescription')}
+        className="px-1.5"
+        onText={(description) => update({ description })}
+      />
+    ),
+    direction: <DirectionToggle value={row.direction} onChange={(direction) => update({ direction })} />,
+    nominal: (
+      <NumberField
+        value={row.nominalDim}
+        draftKey={`${row.id}:nominalDim`}
+        aria-label={t('chain.nominalDimension')}
+        onChange={(nominalDim) => update({ nominalDim })}
+      />
+    ),
+    tolerance: (
+      <ToleranceField
+        value={row.dimTolerance}
+        draftKey={`${row.id}:dimTolerance`}
+        aria-label={t('chain.dimensionTolerance')}
+        onChange={(dimTolerance) => update({ dimTolerance })}
+      />
+    ),
+    cp: (
+      <NumberField
+        value={row.cp}
+        draftKey={`${row.id}:cp`}
+        allowNegative={false}
+        aria-label="Cp"
+        onChange={(cp) => update({ cp })}
+      />
+    ),
+  };
+}
+
+/** The one-line row's cells from Part to Cp, with the delete button after them. */
+export function LinearCells({ fields, remove }: { fields: LinearFields; remove: ReactNode }) {
   return (
     <>
-      <Cell>
-        <TextField value={row.partCode} aria-label={t('chain.tablePart')} onText={(partCode) => update({ partCode })} />
-      </Cell>
-      <Cell>
-        <TextField
-          value={row.description}
-          aria-label={t('chain.tableDescription')}
-          className="px-1.5"
-          onText={(description) => update({ description })}
-        />
-      </Cell>
-      <td className="p-0 text-center align-middle">
-        <DirectionToggle value={row.direction} onChange={(direction) => update({ direction })} />
-      </td>
-      <Cell>
-        <NumberField
-          value={row.nominalDim}
-          aria-label={t('chain.nominalDimension')}
-          onChange={(nominalDim) => update({ nominalDim })}
-        />
-      </Cell>
-      <Cell>
-        <ToleranceField
-          value={row.dimTolerance}
-          aria-label={t('chain.dimensionTolerance')}
-          onChange={(dimTolerance) => update({ dimTolerance })}
-        />
-      </Cell>
-      <Cell>
-        <NumberField value={row.cp} allowNegative={false} aria-label="Cp" onChange={(cp) => update({ cp })} />
-      </Cell>
-      <td className="p-0 text-center align-middle">
-        <RemoveRowButton onRemove={onRemove} />
-      </td>
+      <Cell>{fields.part}</Cell>
+      <Cell>{fields.description}</Cell>
+      <td className="p-0 text-center align-middle">{fields.direction}</td>
+      <Cell>{fields.nominal}</Cell>
+      <Cell>{fields.tolerance}</Cell>
+      <Cell>{fields.cp}</Cell>
+      <td className="p-0 text-center align-middle">{remove}</td>
     </>
   );
 }

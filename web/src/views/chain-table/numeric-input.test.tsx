@@ -2,10 +2,11 @@ import { act, useState } from 'react';
 import { describe, expect, it } from 'vitest';
 import { render } from '../../test/render';
 import { leave, typeKeys, typeText } from '../../test/typing';
+import { TooltipProvider } from '../../ui';
 import { NumericInput } from './numeric-input';
 
 /** A field over a held value, as a store would hold it; `emitted` lists every onChange. */
-function mount(initial: number | null, allowNegative = true) {
+function mount(initial: number | null, allowNegative = true, draftKey?: string) {
   const emitted: (number | null)[] = [];
   let setOutside: (value: number | null) => void = () => {};
   function Holder() {
@@ -14,6 +15,7 @@ function mount(initial: number | null, allowNegative = true) {
     return (
       <NumericInput
         aria-label="field"
+        draftKey={draftKey}
         value={value}
         allowNegative={allowNegative}
         onChange={(next) => {
@@ -23,9 +25,13 @@ function mount(initial: number | null, allowNegative = true) {
       />
     );
   }
-  const view = render(<Holder />);
+  const view = render(
+    <TooltipProvider>
+      <Holder />
+    </TooltipProvider>,
+  );
   const field = view.container.querySelector('input')!;
-  return { field, emitted, setOutside: (value: number | null) => act(() => setOutside(value)) };
+  return { field, emitted, view, setOutside: (value: number | null) => act(() => setOutside(value)) };
 }
 
 describe('NumericInput', () => {
@@ -39,14 +45,14 @@ describe('NumericInput', () => {
   });
 
   it.each([
-    { name: 'a lone minus in a nominal stores nothing and stays until leaving', text: '-', negatives: true, shown: '-', stored: null, left: '' },
+    { name: 'a lone minus in a nominal stores nothing and stays, marked', text: '-', negatives: true, shown: '-', stored: null, left: '-' },
     { name: 'a lone minus in a field without negatives is dropped', text: '-', negatives: false, shown: '', stored: null, left: '' },
     { name: 'a negative limit is stored', text: '-0.5', negatives: true, shown: '-0.5', stored: -0.5, left: '-0.5' },
     { name: 'the exponent sign of a tolerance stays', text: '1e-3', negatives: false, shown: '1e-3', stored: 0.001, left: '0.001' },
     { name: 'only the leading minus of a tolerance goes', text: '-1e-3', negatives: false, shown: '1e-3', stored: 0.001, left: '0.001' },
     { name: 'a base-16 literal is read', text: '0x10', negatives: false, shown: '0x10', stored: 16, left: '16' },
-    { name: 'a decimal comma is unreadable', text: '1,5', negatives: true, shown: '1,5', stored: null, left: '' },
-    { name: 'unreadable text stays until leaving', text: 'abc', negatives: true, shown: 'abc', stored: null, left: '' },
+    { name: 'a decimal comma is unreadable and stays, marked', text: '1,5', negatives: true, shown: '1,5', stored: null, left: '1,5' },
+    { name: 'unreadable text stays, marked', text: 'abc', negatives: true, shown: 'abc', stored: null, left: 'abc' },
   ])('$name', ({ text, negatives, shown, stored, left }) => {
     const { field, emitted } = mount(7, negatives);
     typeText(field, text);
@@ -54,6 +60,33 @@ describe('NumericInput', () => {
     expect(emitted.at(-1)).toBe(stored);
     leave(field);
     expect(field.value).toBe(left);
+    // Marked exactly when what stays reads as no number.
+    expect(field.getAttribute('aria-invalid')).toBe(stored === null && left !== '' ? 'true' : null);
+  });
+
+  it('marks unreadable text once the field is left, until it reads as a number', () => {
+    const { field, view } = mount(8);
+    typeText(field, '8,');
+    expect(field.getAttribute('aria-invalid')).toBeNull();
+    leave(field);
+    expect(field.getAttribute('aria-invalid')).toBe('true');
+    const message = view.container.querySelector(`[id="${field.getAttribute('aria-describedby')}"]`);
+    expect(message?.textContent).toBe('Enter a number, e.g. 8.5');
+    typeText(field, '8.5');
+    expect(field.getAttribute('aria-invalid')).toBeNull();
+    expect(field.getAttribute('aria-describedby')).toBeNull();
+  });
+
+  it('shows an unreadable text again when its field is mounted again while the value is null', () => {
+    const first = mount(8, true, 'row-1:nominalDim');
+    typeText(first.field, 'abc');
+    leave(first.field);
+    first.view.unmount();
+    const again = mount(null, true, 'row-1:nominalDim');
+    expect(again.field.value).toBe('abc');
+    expect(again.field.getAttribute('aria-invalid')).toBe('true');
+    // Another value meanwhile (a project opened) wins over the kept text.
+    expect(mount(3, true, 'row-1:nominalDim').field.value).toBe('3');
   });
 
   it('puts the caret back where it was when a minus is dropped', () => {

@@ -1,12 +1,13 @@
 // Cells shared by the linear and the shaft-and-hole row: every input 28 px high and as wide as
 // its cell, in 12 px text.
 import { Trash2Icon } from 'lucide-react';
-import { createContext, useContext, type ComponentProps, type FormEvent, type ReactNode } from 'react';
+import { createContext, useContext, useRef, useState, type ComponentProps, type FormEvent, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
-import { Button, Input, joinClassNames } from '../../ui';
+import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { Hint } from '../hint';
 import { NumericInput } from './numeric-input';
+import { rowControlAttribute } from './row-focus';
 
 export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
 
@@ -32,21 +33,37 @@ export function Cell({ className, ...props }: ComponentProps<'td'>) {
   return <td className={joinClassNames('py-0.5 pr-1 align-middle', className)} {...props} />;
 }
 
+/**
+ * A free-text field. It is the first to give way in a narrow table, so a text cut short by the
+ * field's width shows whole in a tooltip under the pointer and on keyboard focus.
+ */
 export function TextField({
   value,
   onText,
   className,
   ...props
 }: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { value: string; onText(text: string): void }) {
+  // A hand-made file may hold another kind of value where a text belongs.
+  const text = typeof value === 'string' ? value : String(value ?? '');
+  const field = useRef<HTMLInputElement>(null);
+  const [hinted, setHinted] = useState(false);
+  const isCut = () => field.current !== null && field.current.scrollWidth > field.current.clientWidth;
   return (
-    <Input
-      form={useContext(RowFormContext)}
-      {...props}
-      // A hand-made file may hold another kind of value where a text belongs.
-      value={typeof value === 'string' ? value : String(value ?? '')}
-      onChange={(event) => onText(event.target.value)}
-      className={joinClassNames(fieldLook, className)}
-    />
+    <Tooltip open={hinted && text !== ''} onOpenChange={(open) => setHinted(open && isCut())}>
+      <TooltipTrigger asChild>
+        <Input
+          ref={field}
+          form={useContext(RowFormContext)}
+          {...props}
+          value={text}
+          onChange={(event) => onText(event.target.value)}
+          className={joinClassNames(fieldLook, className)}
+        />
+      </TooltipTrigger>
+      <TooltipContent side="bottom" data-full-text="" className="break-words">
+        {text}
+      </TooltipContent>
+    </Tooltip>
   );
 }
 
@@ -68,7 +85,14 @@ export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
   const t = useTranslate();
   return (
     <Hint text={t('chain.removeItem')}>
-      <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.removeRow')} onClick={onRemove}>
+      <Button
+        type="button"
+        variant="ghost"
+        size="icon-xs"
+        aria-label={t('chain.removeRow')}
+        {...{ [rowControlAttribute]: 'remove' }}
+        onClick={onRemove}
+      >
         <Trash2Icon className="size-3.5" />
       </Button>
     </Hint>
@@ -77,32 +101,22 @@ export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
 
 /** The cells every row starts with: the drag handle, the number and the type. */
 export function LeadingCells({
-  row,
-  onUpdate,
   handle,
+  no,
   typeToggle,
   rowSpan,
 }: {
-  row: ChainRow;
-  onUpdate: RowUpdate;
   handle: ReactNode;
+  no: ReactNode;
   typeToggle: ReactNode;
   rowSpan: number | undefined;
 }) {
-  const t = useTranslate();
   return (
     <>
       <td rowSpan={rowSpan} className="p-0.5 align-middle">
         {handle}
       </td>
-      <Cell rowSpan={rowSpan}>
-        <NumberField
-          value={row.no}
-          allowNegative={false}
-          aria-label={t('chain.tableNo')}
-          onChange={(no) => onUpdate(row.id, { no })}
-        />
-      </Cell>
+      <Cell rowSpan={rowSpan}>{no}</Cell>
       <Cell rowSpan={rowSpan}>{typeToggle}</Cell>
     </>
   );

@@ -81,17 +81,19 @@ export function useRowWindow(ids: readonly string[], tableRef: RefObject<HTMLTab
   const onBlur = (event: FocusEvent) => {
     if (!tableRef.current?.contains(event.relatedTarget as Node | null)) setFocusedId(undefined);
   };
-  return { slots, measureRow: virtualizer.measureElement, onFocus, onBlur };
+  const scrollToIndex = useCallback((index: number) => virtualizer.scrollToIndex(index), [virtualizer]);
+  return { slots, measureRow: virtualizer.measureElement, onFocus, onBlur, scrollToIndex };
 }
 
 function rowIdOf(target: EventTarget | null): string | undefined {
   return target instanceof Element ? (target.closest<HTMLElement>('tbody[data-row-id]')?.dataset.rowId ?? undefined) : undefined;
 }
 
-// Where the first row starts inside the viewport's scrolled content.
+// Where the first row starts inside the viewport's scrolled content: below the head, whose own
+// box stays at the top of the pane while the rows scroll, so it is measured from the table.
 function bodyOffset(table: HTMLTableElement): number {
   const viewport = table.closest('[data-slot="scroll-area-viewport"]');
   if (!viewport) return 0;
-  const head = table.tHead?.getBoundingClientRect().bottom ?? table.getBoundingClientRect().top;
-  return head - viewport.getBoundingClientRect().top + viewport.scrollTop;
+  const rowsTop = table.getBoundingClientRect().top + (table.tHead?.offsetHeight ?? 0);
+  return rowsTop - viewport.getBoundingClientRect().top + viewport.scrollTop;
 }

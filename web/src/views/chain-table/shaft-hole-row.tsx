@@ -1,15 +1,16 @@
-// A shaft-and-hole pair on two lines, one per member, in the row's member order. The leading
-// cells (handle, number, type) span both lines and belong to the row editor.
+// A shaft-and-hole pair, one line per member in the row's member order (two lines per member in
+// a narrow table). The leading cells (handle, number, type) belong to the row editor.
 import { ArrowUpDownIcon } from 'lucide-react';
+import type { ReactNode } from 'react';
 import type { ChainRow, LocaleId } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
-import { Cell, NumberField, RemoveRowButton, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
 import { RowAlignMenu } from './shaft-hole-align-menu';
 
-type Member = 'hole' | 'shaft';
+export type Member = 'hole' | 'shaft';
 
 /** The fields of one member and the texts that name them. */
 const memberFields = {
@@ -36,7 +37,17 @@ export function memberOrder(row: ChainRow): [Member, Member] {
   return row.shaftHoleOrder === 'shaft-first' ? ['shaft', 'hole'] : ['hole', 'shaft'];
 }
 
-function MemberTag({ member, missingNominal, locale }: { member: Member; missingNominal: boolean; locale: LocaleId }) {
+function MemberTag({
+  member,
+  missingNominal,
+  locale,
+  className,
+}: {
+  member: Member;
+  missingNominal: boolean;
+  locale: LocaleId;
+  className?: string;
+}) {
   const t = useTranslate();
   const text = t(memberFields[member].tag);
   return (
@@ -47,6 +58,7 @@ function MemberTag({ member, missingNominal, locale }: { member: Member; missing
           'shrink-0 text-[10px] font-medium',
           locale === 'en-US' ? 'w-9 text-left' : 'w-3 text-center',
           missingNominal ? 'text-destructive' : 'text-muted-foreground',
+          className,
         )}
       >
         {text}
@@ -55,117 +67,140 @@ function MemberTag({ member, missingNominal, locale }: { member: Member; missing
   );
 }
 
-/** Description, nominal, tolerance and Cp of one member: the cells of its line. */
-function MemberDescription({ row, member, onUpdate }: { row: ChainRow; member: Member; onUpdate: RowUpdate }) {
-  const t = useTranslate();
-  const [field, label] = memberFields[member].description;
-  return (
-    <Cell>
-      <TextField
-        value={row[field]}
-        aria-label={t(label)}
-        className="px-1.5"
-        onText={(text) => onUpdate(row.id, { [field]: text })}
-      />
-    </Cell>
-  );
+/** One member's controls: its tag and its five fields. */
+export interface MemberControls {
+  member: Member;
+  tag(className?: string): ReactNode;
+  part: ReactNode;
+  description: ReactNode;
+  nominal: ReactNode;
+  tolerance: ReactNode;
+  cp: ReactNode;
 }
 
-function MemberValues({ row, member, onUpdate }: { row: ChainRow; member: Member; onUpdate: RowUpdate }) {
-  const t = useTranslate();
-  const { nominal, tolerance, cp } = memberFields[member];
-  return (
-    <>
-      <Cell>
-        <NumberField
-          value={row[nominal[0]]}
-          aria-label={t(nominal[1])}
-          onChange={(value) => onUpdate(row.id, { [nominal[0]]: value })}
-        />
-      </Cell>
-      <Cell>
-        <ToleranceField
-          value={row[tolerance[0]]}
-          aria-label={t(tolerance[1])}
-          onChange={(value) => onUpdate(row.id, { [tolerance[0]]: value })}
-        />
-      </Cell>
-      <Cell>
-        <NumberField
-          value={row[cp[0]]}
-          allowNegative={false}
-          aria-label={t(cp[1])}
-          onChange={(value) => onUpdate(row.id, { [cp[0]]: value })}
-        />
-      </Cell>
-    </>
-  );
+export interface PairFields {
+  /** The members top to bottom. */
+  members: [MemberControls, MemberControls];
+  swap: ReactNode;
+  align: ReactNode;
 }
 
-function PartCell({ row, order, onUpdate }: { row: ChainRow; order: [Member, Member]; onUpdate: RowUpdate }) {
+export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
   const t = useTranslate();
   const locale = useAppStore((s) => s.locale);
-  const swap = () =>
-    onUpdate(row.id, { shaftHoleOrder: row.shaftHoleOrder === 'shaft-first' ? 'hole-first' : 'shaft-first' });
+  const set = (field: string, value: unknown) => onUpdate(row.id, { [field]: value });
+  const controlsOf = (member: Member): MemberControls => {
+    const { part, description, nominal, tolerance, cp } = memberFields[member];
+    return {
+      member,
+      tag: (className) => (
+        <MemberTag member={member} locale={locale} missingNominal={row[nominal[0]] == null} className={className} />
+      ),
+      part: <TextField value={row[part[0]]} aria-label={t(part[1])} onText={(text) => set(part[0], text)} />,
+      description: (
+        <TextField
+          value={row[description[0]]}
+          aria-label={t(description[1])}
+          className="px-1.5"
+          onText={(text) => set(description[0], text)}
+        />
+      ),
+      nominal: (
+        <NumberField
+          value={row[nominal[0]]}
+          draftKey={`${row.id}:${nominal[0]}`}
+          aria-label={t(nominal[1])}
+          onChange={(value) => set(nominal[0], value)}
+        />
+      ),
+      tolerance: (
+        <ToleranceField
+          value={row[tolerance[0]]}
+          draftKey={`${row.id}:${tolerance[0]}`}
+          aria-label={t(tolerance[1])}
+          onChange={(value) => set(tolerance[0], value)}
+        />
+      ),
+      cp: (
+        <NumberField
+          value={row[cp[0]]}
+          draftKey={`${row.id}:${cp[0]}`}
+          allowNegative={false}
+          aria-label={t(cp[1])}
+          onChange={(value) => set(cp[0], value)}
+        />
+      ),
+    };
+  };
+  const [first, second] = memberOrder(row);
+  const swap = () => set('shaftHoleOrder', row.shaftHoleOrder === 'shaft-first' ? 'hole-first' : 'shaft-first');
+  return {
+    members: [controlsOf(first), controlsOf(second)],
+    swap: (
+      <Hint text={t('chain.swapHoleShaftOrderTitle')}>
+        <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.swapHoleShaftOrder')} onClick={swap}>
+          <ArrowUpDownIcon className="size-3.5" />
+        </Button>
+      </Hint>
+    ),
+    align: <RowAlignMenu row={row} onUpdate={onUpdate} />,
+  };
+}
+
+/** The part cell of the one-line form: the swap button beside both members' tags and part codes. */
+function PartCell({ fields }: { fields: PairFields }) {
   return (
     <Cell rowSpan={2}>
       <div className="flex items-center gap-0.5">
-        <Hint text={t('chain.swapHoleShaftOrderTitle')}>
-          <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.swapHoleShaftOrder')} onClick={swap}>
-            <ArrowUpDownIcon className="size-3.5" />
-          </Button>
-        </Hint>
+        {fields.swap}
         <div className="flex min-w-0 flex-1 flex-col gap-1">
-          {order.map((member) => {
-            const [field, label] = memberFields[member].part;
-            return (
-              <div key={member} className="flex min-w-0 items-center gap-1">
-                <MemberTag member={member} locale={locale} missingNominal={row[memberFields[member].nominal[0]] == null} />
-                <TextField
-                  value={row[field]}
-                  aria-label={t(label)}
-                  onText={(text) => onUpdate(row.id, { [field]: text })}
-                />
-              </div>
-            );
-          })}
+          {fields.members.map((member) => (
+            <div key={member.member} className="flex min-w-0 items-center gap-1">
+              {member.tag()}
+              {member.part}
+            </div>
+          ))}
         </div>
       </div>
     </Cell>
   );
 }
 
-export interface ShaftHoleCellsProps {
-  row: ChainRow;
-  onUpdate: RowUpdate;
-  onRemove(): void;
+function MemberValueCells({ member }: { member: MemberControls }) {
+  return (
+    <>
+      <Cell>{member.nominal}</Cell>
+      <Cell>{member.tolerance}</Cell>
+      <Cell>{member.cp}</Cell>
+    </>
+  );
 }
 
 /** The first line's cells after the leading ones: part cell, first member, alignment, delete. */
-export function ShaftHoleFirstCells({ row, onUpdate, onRemove }: ShaftHoleCellsProps) {
-  const order = memberOrder(row);
+export function ShaftHoleFirstCells({ fields, remove }: { fields: PairFields; remove: ReactNode }) {
+  const [first] = fields.members;
   return (
     <>
-      <PartCell row={row} order={order} onUpdate={onUpdate} />
-      <MemberDescription row={row} member={order[0]} onUpdate={onUpdate} />
+      <PartCell fields={fields} />
+      <Cell>{first.description}</Cell>
       <td rowSpan={2} className="p-0 text-center align-middle">
-        <RowAlignMenu row={row} onUpdate={onUpdate} />
+        {fields.align}
       </td>
-      <MemberValues row={row} member={order[0]} onUpdate={onUpdate} />
+      <MemberValueCells member={first} />
       <td rowSpan={2} className="p-0 text-center align-middle">
-        <RemoveRowButton onRemove={onRemove} />
+        {remove}
       </td>
     </>
   );
 }
 
 /** The second member's line. */
-export function ShaftHoleSecondLine({ row, onUpdate }: Omit<ShaftHoleCellsProps, 'onRemove'>) {
-  const second = memberOrder(row)[1];
+export function ShaftHoleSecondLine({ fields }: { fields: PairFields }) {
+  const second = fields.members[1];
   return (
     <tr>
-      <MemberDescription row={row} member={second} onUpdate={onUpdate} />
-      <MemberValues row={row} member={second} onUpdate={onUpdate} />
+      <Cell>{second.description}</Cell>
+      <MemberValueCells member={second} />
     </tr>
   );
 }

@@ -21,9 +21,10 @@ interface ChainItemProps {
 const ChainItem = memo(function ChainItem({ row, stdDeviation, variance, locale }: ChainItemProps) {
   return (
     // Laid out and painted only near the panel's visible part: a long chain lists a thousand.
+    // Long part codes and numbers wrap anywhere rather than run past the panel.
     <li
       data-slot="chain-item"
-      className="rounded-sm border border-border/60 bg-background/50 px-2 py-1.5 [contain-intrinsic-size:auto_4rem] [content-visibility:auto]"
+      className="min-w-0 rounded-sm border border-border/60 bg-background/50 px-2 py-1.5 [contain-intrinsic-size:auto_4rem] [content-visibility:auto] [overflow-wrap:anywhere]"
     >
       <div data-part="title" className="font-medium">
         {previewRowTitle(row, locale)}

@@ -1,6 +1,6 @@
 // The right pane: the active chain's analysis as the store holds it, or a narrow rail while
 // the panel is closed. It formats and lays out; it computes nothing.
-import { ChevronLeftIcon, ChevronRightIcon } from 'lucide-react';
+import { ChevronLeftIcon, ChevronRightIcon, TriangleAlertIcon } from 'lucide-react';
 import { Fragment, type ReactNode } from 'react';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea, Separator } from '../../ui';
@@ -8,6 +8,7 @@ import { DistributionChart } from '../../visuals/distribution-chart';
 import { useTranslate } from '../../frame/use-translate';
 import { ChainItemList } from './chain-item-list';
 import { OutcomeBadge } from './outcome-badge';
+import { rowsLeftOutOfSums } from './rows-left-out';
 import { CapabilityFigures, SummaryFigures } from './summary-figures';
 
 export function ResultsSummaryPanel() {
@@ -34,6 +35,20 @@ function ClosedRail() {
   );
 }
 
+/** Says how many rows the figures below leave out, so that a plausible result is not taken whole. */
+function LeftOutNotice({ count }: { count: number }) {
+  const t = useTranslate();
+  if (count === 0) return null;
+  return (
+    <p data-slot="rows-left-out" role="status" className="mt-2 flex items-start gap-1.5 text-destructive">
+      <TriangleAlertIcon aria-hidden="true" className="mt-px size-3.5 shrink-0" />
+      <span className="min-w-0 [overflow-wrap:anywhere]">
+        {count === 1 ? t('preview.rowLeftOut') : t('preview.rowsLeftOut', { count })}
+      </span>
+    </p>
+  );
+}
+
 function OpenPanel() {
   const t = useTranslate();
   const togglePreview = useAppStore((s) => s.togglePreview);
@@ -43,7 +58,16 @@ function OpenPanel() {
   const locale = useAppStore((s) => s.locale);
 
   const sections: { id: string; heading: string; content: ReactNode }[] = [
-    { id: 'outcome', heading: t('preview.analysisResult'), content: <OutcomeBadge outcome={analysis.analysisOutcome} /> },
+    {
+      id: 'outcome',
+      heading: t('preview.analysisResult'),
+      content: (
+        <>
+          <OutcomeBadge outcome={analysis.analysisOutcome} />
+          <LeftOutNotice count={rowsLeftOutOfSums(chainRows)} />
+        </>
+      ),
+    },
     {
       id: 'summary',
       heading: t('preview.summary'),
@@ -81,7 +105,7 @@ function OpenPanel() {
           <ChevronRightIcon className="size-4" />
         </Button>
       </div>
-      <ScrollArea className="min-h-0 flex-1">
+      <ScrollArea className="min-h-0 flex-1" fitWidth>
         <div className="flex flex-col gap-4 p-3 text-xs">
           {sections.map(({ id, heading, content }, index) => (
             <Fragment key={id}>

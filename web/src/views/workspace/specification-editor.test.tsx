@@ -34,7 +34,7 @@ function mount() {
 const spec = () => useAppStore.getState().specification;
 
 describe('the specification editor', () => {
-  it('stores "NA" for an empty or unreadable limit and keeps the typed text until leaving', () => {
+  it('stores "NA" for an empty or unreadable limit and keeps unreadable text, marked, after leaving', () => {
     const { field } = mount();
     const lower = field('Lower Spec Limit');
     typeText(lower, '');
@@ -44,7 +44,8 @@ describe('the specification editor', () => {
     expect(spec().lowerLimit).toBe('NA');
     expect(lower.value).toBe('abc');
     leave(lower);
-    expect(lower.value).toBe('');
+    expect(lower.value).toBe('abc');
+    expect(lower.getAttribute('aria-invalid')).toBe('true');
     typeText(field('Upper Spec Limit'), '-0.5');
     expect(spec().upperLimit).toBe(-0.5);
   });

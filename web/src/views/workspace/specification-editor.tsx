@@ -9,6 +9,8 @@ import { gasketStep } from './gasket-step';
 export interface SpecificationEditorProps {
   spec: Specification;
   setSpecification(patch: Partial<Specification>): void;
+  /** Names the chain, so that its fields' unreadable texts are its own. */
+  chainId?: string;
 }
 
 type GasketField = 'gasketNominalGap' | 'gasketTolerance' | 'gasketMinCompressionPct' | 'gasketMaxCompressionPct';
@@ -26,7 +28,8 @@ export const headerInputLook = 'h-7 text-xs';
 export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
   return (
     <div className="flex min-w-0 flex-col gap-1">
-      <Label htmlFor={id} className="text-xs">
+      {/* A long label wraps within its column rather than run into the next one. */}
+      <Label htmlFor={id} className="block min-w-0 text-xs leading-tight break-words">
         {label}
       </Label>
       {children}
@@ -39,22 +42,23 @@ function limitValue(limit: NumberOrNA): number | null {
   return typeof limit === 'number' ? limit : null;
 }
 
-export function SpecificationEditor({ spec, setSpecification }: SpecificationEditorProps) {
+export function SpecificationEditor({ spec, setSpecification, chainId }: SpecificationEditorProps) {
   const t = useTranslate();
   const idBase = useId();
   const gasketMode = spec.objectiveType === 'gasket-compression';
   const field = (name: string) => `${idBase}-${name}`;
 
   return (
-    <div data-slot="specification-editor" className="flex flex-col gap-2">
+    <div data-slot="specification-editor" className="@container flex min-w-0 flex-col gap-2">
       {gasketMode ? (
         // Fields at the foot of their line: when a label wraps in a narrow pane, the inputs of
-        // the line still line up.
-        <div className="grid grid-cols-2 items-end gap-3 sm:grid-cols-4">
+        // the line still line up. Four to a line only where the labels have room.
+        <div className="grid grid-cols-2 items-end gap-3 @lg:grid-cols-4">
           {gasketFields.map(([name, labelKey]) => (
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput
                 id={field(name)}
+                draftKey={chainId && `${chainId}:${name}`}
                 className={headerInputLook}
                 allowNegative={false}
                 value={spec[name] ?? null}
@@ -69,6 +73,7 @@ export function SpecificationEditor({ spec, setSpecification }: SpecificationEdi
             <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
               <NumericInput
                 id={field(name)}
+                draftKey={chainId && `${chainId}:${name}`}
                 className={headerInputLook}
                 placeholder="NA"
                 value={limitValue(spec[name])}

@@ -69,8 +69,8 @@ export function WorkspaceSplit() {
         defaultSize={`${workspaceSplitDefaults[workspacePanelIds.chainInput]}%`}
         minSize={chainInputMinSize}
       >
-        {/* Sideways too: in a narrow window the table keeps its minimum width and scrolls. */}
-        <ScrollArea className="h-full" horizontal>
+        {/* Sideways too, for a pane narrower than even the two-line rows. */}
+        <ScrollArea className="h-full" horizontal fitWidth>
           <div className="w-full px-4 py-2">
             <ChainTable />
           </div>

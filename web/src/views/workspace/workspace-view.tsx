@@ -7,12 +7,13 @@ import { useTranslate } from '../../frame/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button } from '../../ui';
 import { NumericInput } from '../chain-table/numeric-input';
+import { addRowButtonAttribute, requestRowFocus } from '../chain-table/row-focus';
 import { ChainHeaderDialog } from '../header-dialog/chain-header-dialog';
 import { ExportPdfButton } from './export-pdf-button';
 import { headerInputLook, LabelledField, SpecificationEditor } from './specification-editor';
 import { WorkspaceSplit } from './workspace-split';
 
-export function TargetCpkField() {
+export function TargetCpkField({ chainId }: { chainId?: string }) {
   const t = useTranslate();
   const id = useId();
   const targetCpk = useAppStore((s) => s.specification.targetCpk);
@@ -21,6 +22,7 @@ export function TargetCpkField() {
     <LabelledField id={id} label={t('workspace.targetCpk')}>
       <NumericInput
         id={id}
+        draftKey={chainId && `${chainId}:targetCpk`}
         className={headerInputLook}
         allowNegative={false}
         placeholder="1.5"
@@ -33,10 +35,12 @@ export function TargetCpkField() {
 
 function HeaderStrip() {
   const t = useTranslate();
+  const chainId = useAppStore((s) => s.activeChainId);
   const specification = useAppStore((s) => s.specification);
   const setSpecification = useAppStore((s) => s.setSpecification);
   return (
-    <div className="border-b border-border px-4 py-3">
+    // The fields follow the pane's width, not the window's: the side panels take their share.
+    <div className="@container border-b border-border px-4 py-3">
       <div className="flex items-center justify-between gap-2">
         <h2 className="text-sm font-semibold">{t('workspace.chainInput')}</h2>
         <div className="flex items-center gap-2">
@@ -44,22 +48,32 @@ function HeaderStrip() {
           <ChainHeaderDialog />
         </div>
       </div>
-      <div className="mt-3 grid grid-cols-1 gap-4 lg:grid-cols-2">
-        <SpecificationEditor spec={specification} setSpecification={setSpecification} />
-        <div className="grid grid-cols-2 gap-3 sm:grid-cols-3">
-          <TargetCpkField />
+      {/* In a narrow pane the target Cpk stands beside the limits, so the rows keep the height. */}
+      {/* Mounted afresh for each chain, so that no chain's typed text shows in another's fields. */}
+      <div key={chainId} className="mt-3 grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] gap-3 @2xl:grid-cols-2 @2xl:gap-4">
+        <SpecificationEditor spec={specification} setSpecification={setSpecification} chainId={chainId} />
+        <div className="grid grid-cols-1 content-start gap-3 @2xl:grid-cols-3">
+          <TargetCpkField chainId={chainId} />
         </div>
       </div>
     </div>
   );
 }
 
+/** Appends a row; the focus goes to its first field, ready for typing. */
+function addRow(): void {
+  const { addChainRow } = useAppStore.getState();
+  addChainRow();
+  const rows = useAppStore.getState().chainRows;
+  const added = rows[rows.length - 1];
+  if (added) requestRowFocus({ rowId: added.id, control: 'first' });
+}
+
 function Toolbar() {
   const t = useTranslate();
-  const addChainRow = useAppStore((s) => s.addChainRow);
   return (
     <div className="flex justify-end border-b border-border px-4 py-2">
-      <Button size="sm" onClick={addChainRow}>
+      <Button size="sm" onClick={addRow} {...{ [addRowButtonAttribute]: '' }}>
         <PlusIcon className="size-3.5" />
         {t('workspace.addRow')}
       </Button>

@@ -1,0 +1,214 @@
+// What a user sees of the workspace and the results at the window sizes people use: every column
+// of a row inside its pane, numbers that never vanish or run out of their panel, chart labels
+// that can be read, and the focus where the next keystroke belongs.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Browser, Locator, Page } from 'playwright-core';
+import { launchBrowser } from './browser';
+import { openWorkbench, type Workbench } from './workbench';
+import { storedActiveChain } from './workspace-figures';
+
+let browser: Browser;
+beforeAll(async () => {
+  browser = await launchBrowser();
+});
+afterAll(async () => {
+  await browser?.close();
+});
+
+interface Box {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+const rows = (page: Page) => page.locator('tbody[data-row-id]');
+const control = (scope: Page | Locator, label: string) => scope.getByLabel(label, { exact: true });
+const tableViewport = (page: Page) =>
+  page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+const results = (page: Page) => page.locator('[data-slot="results-summary"]');
+const overlaps = (a: Box, b: Box) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+async function withWorkbench(
+  viewport: { width: number; height: number },
+  test: (bench: Workbench) => Promise<void>,
+): Promise<void> {
+  const bench = await openWorkbench(browser, {}, { viewport });
+  bench.page.setDefaultTimeout(10_000);
+  try {
+    await test(bench);
+    expect(bench.errors).toEqual([]);
+  } finally {
+    await bench.context.close();
+  }
+}
+
+/** Types like a person, then leaves the field with Tab. */
+async function typeAndLeave(field: Locator, text: string): Promise<void> {
+  await field.fill('');
+  await field.pressSequentially(text);
+  await field.press('Tab');
+}
+
+describe('the chain table in its pane', () => {
+  it.each([
+    { width: 800, height: 600, layout: 'stacked' },
+    { width: 1024, height: 768, layout: 'stacked' },
+    { width: 1400, height: 900, layout: 'line' },
+  ])('at $width × $height shows every control of every row inside the pane', ({ width, height, layout }) =>
+    withWorkbench({ width, height }, async ({ page }) => {
+      const table = page.locator('[data-slot="chain-table"]');
+      await rows(page).first().waitFor();
+      expect(await table.getAttribute('data-layout')).toBe(layout);
+      const pane = (await tableViewport(page).boundingBox())!;
+      const outside = await table.locator('tbody input, tbody button').evaluateAll(
+        (elements, box) =>
+          elements
+            .map((element) => ({ label: element.getAttribute('aria-label'), rect: element.getBoundingClientRect() }))
+            .filter(({ rect }) => rect.left < box.x - 0.5 || rect.right > box.x + box.width + 0.5)
+            .map(({ label }) => label),
+        pane,
+      );
+      expect(outside).toEqual([]);
+      // Nothing to scroll sideways to, and no number cut short by its field.
+      expect(await tableViewport(page).evaluate((element) => element.scrollWidth - element.clientWidth)).toBeLessThanOrEqual(0);
+      const cutNumbers = await table.locator('input[inputmode="decimal"]').evaluateAll((inputs) =>
+        (inputs as HTMLInputElement[]).filter((input) => input.scrollWidth > input.clientWidth).map((input) => input.value),
+      );
+      expect(cutNumbers).toEqual([]);
+      // Wide enough for longer values than the seed's too.
+      const nominal = control(rows(page).first(), 'Nominal dimension');
+      await nominal.fill('-123.4567');
+      expect(await nominal.evaluate((input) => input.scrollWidth <= input.clientWidth)).toBe(true);
+    }),
+  );
+
+  it('shows a description cut by its field whole under the pointer', () =>
+    withWorkbench({ width: 800, height: 600 }, async ({ page }) => {
+      const description = control(rows(page).first(), 'Description');
+      const text = await description.inputValue();
+      expect(await description.evaluate((input) => input.scrollWidth > input.clientWidth)).toBe(true);
+      await description.hover();
+      await expect.poll(() => page.locator('[data-slot="tooltip-content"][data-full-text]').first().textContent()).toBe(text);
+    }),
+  );
+});
+
+describe('a number that does not read as one', () => {
+  it('stays as typed, marked, and the results say the row is left out of the sums', () =>
+    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+      const nominal = control(rows(page).first(), 'Nominal dimension');
+      const worstCase = results(page).locator('[data-slot="summary-value-row"]', { hasText: 'Worst-Case' }).locator('[data-part="value"]');
+      const notice = results(page).locator('[data-slot="rows-left-out"]');
+      expect(await notice.count()).toBe(0);
+
+      await typeAndLeave(nominal, '8,5');
+      expect(await nominal.inputValue()).toBe('8,5');
+      expect(await nominal.getAttribute('aria-invalid')).toBe('true');
+      expect((await storedActiveChain(page)).chainRows[0]!.nominalDim).toBeNull();
+      // The field's border is drawn in the theme's error colour.
+      const colours = await nominal.evaluate((input) => {
+        const probe = document.createElement('div');
+        probe.style.color = 'var(--destructive)';
+        document.body.append(probe);
+        const destructive = getComputedStyle(probe).color;
+        probe.remove();
+        return { border: getComputedStyle(input).borderTopColor, destructive };
+      });
+      expect(colours.border).toBe(colours.destructive);
+      await expect.poll(() => worstCase.textContent()).toBe('±0.1000');
+      expect(await notice.textContent()).toBe('1 row is left out of the sums (no readable nominal)');
+
+      // The short message shows while the field has the focus.
+      await nominal.focus();
+      const message = page.locator('[data-slot="tooltip-content"]', { hasText: 'Enter a number, e.g. 8.5' });
+      await message.waitFor();
+      await typeAndLeave(nominal, '8.5');
+      expect(await nominal.getAttribute('aria-invalid')).toBeNull();
+      await expect.poll(() => notice.count()).toBe(0);
+      await expect.poll(() => worstCase.textContent()).toBe('±0.3000');
+    }),
+  );
+});
+
+describe('the results panel', () => {
+  it('keeps a very long value inside the panel', () =>
+    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+      await typeAndLeave(control(rows(page).first(), 'Nominal dimension'), '123456789012345678901234');
+      const panel = (await results(page).boundingBox())!;
+      const past = await results(page)
+        .locator('[data-part="value"], [data-slot="chain-item"] div, [data-chart-label]')
+        .evaluateAll(
+          (elements, right) => elements.filter((element) => element.getBoundingClientRect().right > right + 0.5).map((element) => element.textContent),
+          panel.x + panel.width,
+        );
+      expect(past).toEqual([]);
+    }),
+  );
+
+  it.each([
+    { name: 'the seed chain', limits: undefined },
+    // Far outside the limits: "Cpk -18.10" and "Target Cpk 1.50" would stand on each other.
+    { name: 'a chain far outside its limits', limits: ['5', '6'] },
+  ])('draws the chart labels at 10 px or more, none over another, for $name', ({ limits }) =>
+    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+      if (limits) {
+        await typeAndLeave(control(page, 'Lower Spec Limit'), limits[0]!);
+        await typeAndLeave(control(page, 'Upper Spec Limit'), limits[1]!);
+      }
+      const labels = results(page).locator('[data-chart-label]');
+      await expect.poll(() => labels.count()).toBe(5);
+      const shown = await labels.evaluateAll((elements) =>
+        elements.map((element) => {
+          const { x, y, width, height } = element.getBoundingClientRect();
+          return { text: element.textContent, size: Number.parseFloat(getComputedStyle(element).fontSize), box: { x, y, width, height } };
+        }),
+      );
+      for (const label of shown) expect(label.size, label.text ?? '').toBeGreaterThanOrEqual(10);
+      const collisions = shown.flatMap((a, i) => shown.slice(i + 1).filter((b) => overlaps(a.box, b.box)).map((b) => `${a.text} / ${b.text}`));
+      expect(collisions).toEqual([]);
+    }),
+  );
+});
+
+describe('the header fields', () => {
+  it('keeps the gasket labels apart at 1024 px', () =>
+    withWorkbench({ width: 1024, height: 768 }, async ({ page }) => {
+      await page.getByLabel('Use gasket compression ratio to define spec limits').check();
+      const labels = page.locator('[data-slot="specification-editor"] label[data-slot="label"]');
+      const boxes = await labels.evaluateAll((elements) =>
+        elements.map((element) => {
+          const { x, y, width, height } = element.getBoundingClientRect();
+          return { x, y, width, height };
+        }),
+      );
+      expect(boxes).toHaveLength(4);
+      const collisions = boxes.flatMap((a, i) => boxes.slice(i + 1).filter((b) => overlaps(a, b)));
+      expect(collisions).toEqual([]);
+    }),
+  );
+});
+
+describe('the focus after a row command', () => {
+  it('goes to the neighbouring row after Delete and to the new row after Add Dimension Row', () =>
+    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+      const focusedIn = () =>
+        page.evaluate(() => {
+          const element = document.activeElement;
+          return { row: element?.closest<HTMLElement>('tbody[data-row-id]')?.dataset.index, label: element?.getAttribute('aria-label') };
+        });
+      await control(rows(page).nth(1), 'Delete row').click();
+      await expect.poll(focusedIn).toEqual({ row: '1', label: 'Delete row' });
+      // The last row has no row after it: the one before takes the focus.
+      await page.keyboard.press('Enter');
+      await expect.poll(focusedIn).toEqual({ row: '0', label: 'Delete row' });
+      await page.keyboard.press('Enter');
+      await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe('Add Dimension Row');
+
+      await page.getByRole('button', { name: 'Add Dimension Row' }).click();
+      await expect.poll(focusedIn).toEqual({ row: '0', label: 'No.' });
+      await page.keyboard.press('Tab');
+      expect((await focusedIn()).row).toBe('0');
+    }),
+  );
+});
