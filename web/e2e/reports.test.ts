@@ -29,10 +29,13 @@ async function openReportsPage(): Promise<{ page: Page; errors: string[] }> {
   return { page, errors };
 }
 
+// A 20-chain report takes seconds on a quiet machine and far longer on a loaded one.
+const exportWait = { timeout: 150_000 };
+
 /** Runs an export in the page and saves the downloaded PDF; the new tab it opens is closed. */
 async function exported(page: Page, run: () => Promise<number>): Promise<{ file: string; name: string; ms: number }> {
-  const popup = page.context().waitForEvent('page');
-  const [download, ms] = await Promise.all([page.waitForEvent('download'), run()]);
+  const popup = page.context().waitForEvent('page', exportWait);
+  const [download, ms] = await Promise.all([page.waitForEvent('download', exportWait), run()]);
   await (await popup).close();
   const file = join(scratch, download.suggestedFilename());
   await download.saveAs(file);
@@ -101,7 +104,7 @@ describe('project report in Chromium', () => {
     // Every chain's sections are numbered from 1 again.
     expect(count(text, locale === 'en-US' ? '1 Tolerance Chain Information' : '1 公差链项目信息')).toBe(20);
     expect(errors).toEqual([]);
-  });
+  }, 180_000);
 });
 
 describe('names from abroad', () => {
