@@ -38,6 +38,8 @@ it('warns while the project does not fit in web storage, and stops once it fits 
   const warning = page.locator('[data-slot="storage-warning"]');
   await choose(page, 'File', 'New Tolerance Chain');
   expect(await warning.count()).toBe(0);
+  // Written now rather than once edits pause, so the full storage keeps this copy.
+  expect((await storedState(page))?.project).toMatchObject({ chains: [{}, {}] });
 
   await fillStorage(page, 1000);
   await choose(page, 'File', 'New Tolerance Chain');
