@@ -1,4 +1,5 @@
 // Helpers for browser tests of the built page's workbench.
+import { expect } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { productConfig } from '../src/platform/product-config';
 import { pageUrl, watchErrors } from './browser';
@@ -57,6 +58,23 @@ export async function openWorkbench(
 
 export async function waitForWorkbench(page: Page): Promise<void> {
   await page.locator('[data-slot="app-layout"]').waitFor({ timeout: 20_000 });
+}
+
+/** Runs `test` in a fresh workbench and expects no page error; the context is closed either way. */
+export async function withWorkbench(
+  browser: Browser,
+  test: (bench: Workbench) => Promise<void>,
+  setting: WorkbenchSetting = {},
+): Promise<void> {
+  const bench = await openWorkbench(browser, {}, setting);
+  // A step that cannot happen fails with its locator rather than at the test's time limit.
+  bench.page.setDefaultTimeout(10_000);
+  try {
+    await test(bench);
+    expect(bench.errors).toEqual([]);
+  } finally {
+    await bench.context.close();
+  }
 }
 
 /** Widths in pixels of the explorer, workspace and preview panels. */

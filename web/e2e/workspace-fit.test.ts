@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { openWorkbench, type Workbench } from './workbench';
+import { withWorkbench, type Workbench } from './workbench';
 import { storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -29,19 +29,8 @@ const tableViewport = (page: Page) =>
 const results = (page: Page) => page.locator('[data-slot="results-summary"]');
 const overlaps = (a: Box, b: Box) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
-async function withWorkbench(
-  viewport: { width: number; height: number },
-  test: (bench: Workbench) => Promise<void>,
-): Promise<void> {
-  const bench = await openWorkbench(browser, {}, { viewport });
-  bench.page.setDefaultTimeout(10_000);
-  try {
-    await test(bench);
-    expect(bench.errors).toEqual([]);
-  } finally {
-    await bench.context.close();
-  }
-}
+const withWorkbenchAt = (viewport: { width: number; height: number }, test: (bench: Workbench) => Promise<void>) =>
+  withWorkbench(browser, test, { viewport });
 
 /** Types like a person, then leaves the field with Tab. */
 async function typeAndLeave(field: Locator, text: string): Promise<void> {
@@ -56,7 +45,7 @@ describe('the chain table in its pane', () => {
     { width: 1024, height: 768, layout: 'stacked' },
     { width: 1400, height: 900, layout: 'line' },
   ])('at $width × $height shows every control of every row inside the pane', ({ width, height, layout }) =>
-    withWorkbench({ width, height }, async ({ page }) => {
+    withWorkbenchAt({ width, height }, async ({ page }) => {
       const table = page.locator('[data-slot="chain-table"]');
       await rows(page).first().waitFor();
       expect(await table.getAttribute('data-layout')).toBe(layout);
@@ -84,7 +73,7 @@ describe('the chain table in its pane', () => {
   );
 
   it('shows a description cut by its field whole under the pointer', () =>
-    withWorkbench({ width: 800, height: 600 }, async ({ page }) => {
+    withWorkbenchAt({ width: 800, height: 600 }, async ({ page }) => {
       const description = control(rows(page).first(), 'Description');
       const text = await description.inputValue();
       expect(await description.evaluate((input) => input.scrollWidth > input.clientWidth)).toBe(true);
@@ -96,7 +85,7 @@ describe('the chain table in its pane', () => {
 
 describe('a number that does not read as one', () => {
   it('stays as typed, marked, and the results say the row is left out of the sums', () =>
-    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+    withWorkbenchAt({ width: 1400, height: 900 }, async ({ page }) => {
       const nominal = control(rows(page).first(), 'Nominal dimension');
       const worstCase = results(page).locator('[data-slot="summary-value-row"]', { hasText: 'Worst-Case' }).locator('[data-part="value"]');
       const notice = results(page).locator('[data-slot="rows-left-out"]');
@@ -106,16 +95,16 @@ describe('a number that does not read as one', () => {
       expect(await nominal.inputValue()).toBe('8,5');
       expect(await nominal.getAttribute('aria-invalid')).toBe('true');
       expect((await storedActiveChain(page)).chainRows[0]!.nominalDim).toBeNull();
-      // The field's border is drawn in the theme's error colour.
-      const colours = await nominal.evaluate((input) => {
+      // The field's border is drawn in the theme's error colour, once its colour transition ends.
+      const destructive = await page.evaluate(() => {
         const probe = document.createElement('div');
         probe.style.color = 'var(--destructive)';
         document.body.append(probe);
-        const destructive = getComputedStyle(probe).color;
+        const colour = getComputedStyle(probe).color;
         probe.remove();
-        return { border: getComputedStyle(input).borderTopColor, destructive };
+        return colour;
       });
-      expect(colours.border).toBe(colours.destructive);
+      await expect.poll(() => nominal.evaluate((input) => getComputedStyle(input).borderTopColor)).toBe(destructive);
       await expect.poll(() => worstCase.textContent()).toBe('±0.1000');
       expect(await notice.textContent()).toBe('1 row is left out of the sums (no readable nominal)');
 
@@ -133,7 +122,7 @@ describe('a number that does not read as one', () => {
 
 describe('the results panel', () => {
   it('keeps a very long value inside the panel', () =>
-    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+    withWorkbenchAt({ width: 1400, height: 900 }, async ({ page }) => {
       await typeAndLeave(control(rows(page).first(), 'Nominal dimension'), '123456789012345678901234');
       const panel = (await results(page).boundingBox())!;
       const past = await results(page)
@@ -151,7 +140,7 @@ describe('the results panel', () => {
     // Far outside the limits: "Cpk -18.10" and "Target Cpk 1.50" would stand on each other.
     { name: 'a chain far outside its limits', limits: ['5', '6'] },
   ])('draws the chart labels at 10 px or more, none over another, for $name', ({ limits }) =>
-    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+    withWorkbenchAt({ width: 1400, height: 900 }, async ({ page }) => {
       if (limits) {
         await typeAndLeave(control(page, 'Lower Spec Limit'), limits[0]!);
         await typeAndLeave(control(page, 'Upper Spec Limit'), limits[1]!);
@@ -173,7 +162,7 @@ describe('the results panel', () => {
 
 describe('the header fields', () => {
   it('keeps the gasket labels apart at 1024 px', () =>
-    withWorkbench({ width: 1024, height: 768 }, async ({ page }) => {
+    withWorkbenchAt({ width: 1024, height: 768 }, async ({ page }) => {
       await page.getByLabel('Use gasket compression ratio to define spec limits').check();
       const labels = page.locator('[data-slot="specification-editor"] label[data-slot="label"]');
       const boxes = await labels.evaluateAll((elements) =>
@@ -191,7 +180,7 @@ describe('the header fields', () => {
 
 describe('the focus after a row command', () => {
   it('goes to the neighbouring row after Delete and to the new row after Add Dimension Row', () =>
-    withWorkbench({ width: 1400, height: 900 }, async ({ page }) => {
+    withWorkbenchAt({ width: 1400, height: 900 }, async ({ page }) => {
       const focusedIn = () =>
         page.evaluate(() => {
           const element = document.activeElement;

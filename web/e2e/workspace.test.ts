@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { openWorkbench, storedState, type Workbench } from './workbench';
+import { storedState, withWorkbench, type Workbench } from './workbench';
 import { diagramFigures, expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -45,21 +45,11 @@ async function storedRows(page: Page) {
   return (await storedActiveChain(page)).chainRows;
 }
 
-async function withWorkbench(test: (bench: Workbench) => Promise<void>): Promise<void> {
-  const bench = await openWorkbench(browser);
-  // A step that cannot happen fails with its locator rather than at the test's time limit.
-  bench.page.setDefaultTimeout(10_000);
-  try {
-    await test(bench);
-    expect(bench.errors).toEqual([]);
-  } finally {
-    await bench.context.close();
-  }
-}
+const withSeedWorkbench = (test: (bench: Workbench) => Promise<void>) => withWorkbench(browser, test);
 
 describe('editing a chain in the workspace', () => {
   it('builds the seed chain from an empty chain by typing', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const seed = await diagramFigures(page);
       for (let i = 0; i < 3; i += 1) await control(row(page, 0), 'Delete row').click();
       await expect.poll(() => rows(page).count()).toBe(0);
@@ -103,7 +93,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('switches a row to a pair, changes its alignment and swaps its members', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const b = row(page, 1);
       await control(b, 'Hole/Shaft tolerance').click();
       expect(await control(b, 'Nominal dimension').count()).toBe(0);
@@ -127,7 +117,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('reorders rows by dragging the handle with the mouse and with the keyboard', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const parts = async () => (await storedRows(page)).map((r) => `${r.no}${r.partCode}`);
       const handle = (index: number) => control(row(page, index), 'Drag to reorder');
 
@@ -177,7 +167,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('deletes a row, leaving the other numbers as they were', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       await control(row(page, 1), 'Delete row').click();
       expect((await storedRows(page)).map((r) => [r.no, r.partCode])).toEqual([[1, 'A'], [3, 'D']]);
       await expectFiguresOfStore(page);
@@ -186,7 +176,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('derives the limits from the gasket data, and keeps them on the way back', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const limits = async () => {
         const { lowerLimit, upperLimit } = (await storedActiveChain(page)).specification;
         return [lowerLimit, upperLimit];
@@ -211,7 +201,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('edits the header in its dialog: Cancel drops the draft, Save writes it, a date is picked and deselected', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const header = async () => (await storedActiveChain(page)).header;
       const dialog = page.locator('[data-slot="dialog-content"]');
       await page.getByTestId('workspace').getByRole('button', { name: 'Chain Info' }).click();
@@ -249,7 +239,7 @@ describe('editing a chain in the workspace', () => {
     }));
 
   it('collapses the diagram pane by dragging, and Reset Layout brings back 45 % and 55 %', () =>
-    withWorkbench(async ({ page }) => {
+    withSeedWorkbench(async ({ page }) => {
       const bottomToggle = page.locator('[data-slot="layout-toolbar"]').getByRole('button', { name: 'Toggle Bottom Panel' });
       const heights = () =>
         page.evaluate(() => ['chain-input', 'diagram'].map((id) => Math.round(document.getElementById(id)!.getBoundingClientRect().height)));
