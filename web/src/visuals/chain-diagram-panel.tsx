@@ -1,6 +1,6 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
-import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
+import { memo, startTransition, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { flushSync } from 'react-dom';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
@@ -86,6 +86,10 @@ function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
 
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
   const [zoom, setZoom] = useState(1);
+  // At a start the page is drawn first and the drawing in the render after it: the page's first
+  // layout stays small, and a long chain's drawing is styled and laid out once, on its own.
+  const [started, setStarted] = useState(false);
+  useEffect(() => startTransition(() => setStarted(true)), []);
   // Unknown until the pane is first measured: the drawing waits for it, so that a start draws
   // a large chain once, already fitted, rather than once unfitted and again fitted.
   const [pane, setPane] = useState<PaneSize | undefined>(undefined);
@@ -141,7 +145,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
 
   const svgProps = useMemo(
     () =>
-      layout && fit !== undefined
+      layout && fit !== undefined && started
         ? {
             chainRows: diagramRows,
             specification,
@@ -150,7 +154,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
             height: layout.height * fit * zoom,
           }
         : undefined,
-    [layout, fit, zoom, diagramRows, specification, locale],
+    [layout, fit, started, zoom, diagramRows, specification, locale],
   );
   // The rows, limits and sum: drawn again only when something besides the tolerances changes.
   const drawing = useMemo(
@@ -172,7 +176,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const title = (
     <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
   );
-  if (isEmpty || (fit !== undefined && shown === undefined)) {
+  if (isEmpty || (svgProps !== undefined && shown === undefined)) {
     return (
       <div className={joinClassNames('quorvel-diagram-panel', className)}>
         <div className="quorvel-diagram-header">{title}</div>
