@@ -37,17 +37,11 @@ export function ThemeController({
   // The key handler reads the theme of the moment, also between a press and the next render.
   const current = useRef(theme);
 
-  // Nothing on the page has been painted before the first class is set, so there is no
-  // transition to hold back; holding them back anyway would have the browser style the whole
-  // first page an extra time, which a large project makes slow.
-  const applied = useRef(false);
-
   // Before the first paint, so a dark start never flashes light.
   useLayoutEffect(() => {
     current.current = theme;
-    const apply = () => applyThemeClass(resolveTheme(theme), disableTransitionOnChange && applied.current);
+    const apply = () => applyThemeClass(resolveTheme(theme), disableTransitionOnChange);
     apply();
-    applied.current = true;
     if (theme !== 'system') return;
     const scheme = window.matchMedia(darkSchemeQuery);
     scheme.addEventListener('change', apply);
