@@ -106,8 +106,9 @@ describe('a number that does not read as one', () => {
       expect(await nominal.inputValue()).toBe('8,5');
       expect(await nominal.getAttribute('aria-invalid')).toBe('true');
       expect((await storedActiveChain(page)).chainRows[0]!.nominalDim).toBeNull();
-      // The field's border is drawn in the theme's error colour.
-      const colours = await nominal.evaluate((input) => {
+      // The field's border is drawn in the theme's error colour, once its colour transition ends.
+      const colours = await nominal.evaluate(async (input) => {
+        await Promise.all(input.getAnimations().map((animation) => animation.finished));
         const probe = document.createElement('div');
         probe.style.color = 'var(--destructive)';
         document.body.append(probe);
