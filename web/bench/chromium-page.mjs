@@ -1,5 +1,6 @@
 // The built page served by Vite's preview server and a headless Chromium to open it in, for the
-// scripted page measurements. Needs `make build`.
+// scripted page measurements. Needs `make build`. BENCH_DIST=dist names the built page to serve
+// (another build, to compare in one pass).
 import { chromium } from 'playwright-core';
 import { fileURLToPath } from 'node:url';
 import { preview } from 'vite';
@@ -8,7 +9,12 @@ const webDir = fileURLToPath(new URL('..', import.meta.url));
 
 /** Runs `body(browser, url)` with the page served and Chromium started; both are closed after. */
 export async function withBuiltPage(body) {
-  const server = await preview({ root: webDir, logLevel: 'silent', preview: { host: '127.0.0.1', port: 0 } });
+  const server = await preview({
+    root: webDir,
+    logLevel: 'silent',
+    preview: { host: '127.0.0.1', port: 0 },
+    build: { outDir: process.env.BENCH_DIST ?? 'dist' },
+  });
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],

@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { core, type ChainRow, type Specification } from '../core';
 import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './chain-diagram-panel';
@@ -85,6 +85,15 @@ describe('the chain diagram panel', () => {
     for (let i = 0; i < 10; i += 1) click('Zoom in');
     expect(percent()).toBe('200%');
     expect(shownSize()).toEqual([2080, 576]);
+  });
+
+  it('draws a start once, already fitted to the pane', () => {
+    // A long chain's drawing is slow to write and to show: never twice, unfitted and fitted.
+    const render = vi.spyOn(core, 'renderChainDiagramSvg');
+    show(rows);
+    expect(shownSize()).toEqual([1040, 288]);
+    expect(render).toHaveBeenCalledTimes(1);
+    render.mockRestore();
   });
 
   it('disables each control at its limit', () => {

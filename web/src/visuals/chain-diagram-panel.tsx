@@ -1,6 +1,6 @@
 // The chain diagram in the workspace's lower pane: title, zoom controls, and the core's drawing
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
-import { memo, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
+import { memo, startTransition, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { flushSync } from 'react-dom';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
@@ -86,7 +86,13 @@ function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
 
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
   const [zoom, setZoom] = useState(1);
-  const [pane, setPane] = useState<PaneSize>({ width: 0, height: 0 });
+  // At a start the page is drawn first and the drawing in the render after it: the page's first
+  // layout stays small, and a long chain's drawing is styled and laid out once, on its own.
+  const [started, setStarted] = useState(false);
+  useEffect(() => startTransition(() => setStarted(true)), []);
+  // Unknown until the pane is first measured: the drawing waits for it, so that a start draws
+  // a large chain once, already fitted, rather than once unfitted and again fitted.
+  const [pane, setPane] = useState<PaneSize | undefined>(undefined);
   const paneRef = useRef<HTMLDivElement>(null);
   const scrollRef = useRef<HTMLDivElement>(null);
   const { nominalGap, worstCaseTolerance, rssTolerance } = analysis;
@@ -104,7 +110,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     return model.isEmpty ? undefined : core.layoutChainDiagram(model);
   }, [diagramRows, specification, nominalGap]);
   // Changes only when the measurement or the layout changes.
-  const fit = useMemo(() => fitFactor(pane, layout), [pane, layout]);
+  const fit = useMemo(() => pane && fitFactor(pane, layout), [pane, layout]);
   const isEmpty = layout === undefined;
 
   // Measure the pane while a diagram is shown; small changes are ignored. The observer reports
@@ -115,7 +121,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     if (isEmpty || !element) return;
     const measure = () => {
       const measured = { width: element.clientWidth, height: element.clientHeight };
-      setPane((stored) => (isNewMeasurement(stored, measured) ? measured : stored));
+      setPane((stored) => (!stored || isNewMeasurement(stored, measured) ? measured : stored));
     };
     measure();
     const observer = new ResizeObserver(() => flushSync(measure));
@@ -139,14 +145,16 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
 
   const svgProps = useMemo(
     () =>
-      layout && {
-        chainRows: diagramRows,
-        specification,
-        locale,
-        width: layout.width * fit * zoom,
-        height: layout.height * fit * zoom,
-      },
-    [layout, fit, zoom, diagramRows, specification, locale],
+      layout && fit !== undefined && started
+        ? {
+            chainRows: diagramRows,
+            specification,
+            locale,
+            width: layout.width * fit * zoom,
+            height: layout.height * fit * zoom,
+          }
+        : undefined,
+    [layout, fit, started, zoom, diagramRows, specification, locale],
   );
   // The rows, limits and sum: drawn again only when something besides the tolerances changes.
   const drawing = useMemo(
@@ -168,7 +176,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const title = (
     <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
   );
-  if (isEmpty || shown === undefined) {
+  if (isEmpty || (svgProps !== undefined && shown === undefined)) {
     return (
       <div className={joinClassNames('quorvel-diagram-panel', className)}>
         <div className="quorvel-diagram-header">{title}</div>
@@ -186,7 +194,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
-          <DrawingMarkup {...shown} />
+          {shown && <DrawingMarkup {...shown} />}
         </div>
       </div>
     </div>

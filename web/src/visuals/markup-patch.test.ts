@@ -8,6 +8,8 @@ const base = svg('<line x1="0"></line><text x="1">Gap 1.5</text><g><rect y="2"><
 const edits: [string, string, string][] = [
   ['a text', base, base.replace('±0.1', '±0.25')],
   ['an attribute', base, base.replace('y="2"', 'y="20"')],
+  ['an attribute removed', base, base.replace(' x1="0"', '')],
+  ['the root resized alone', base, base.replace('height="10"', 'height="20" width="5"')],
   ['an element added in the middle', base, base.replace('<g><rect', '<circle r="1"></circle><g><rect')],
   ['an element removed', base, base.replace('<line x1="0"></line>', '')],
   ['a tag changed', base, base.replace('<rect y="2"></rect>', '<circle y="2"></circle>')],
@@ -45,6 +47,12 @@ describe('patching a drawing in place', () => {
     const { container, first } = shownAfter(base, base.replace('±0.1', '±0.25'));
     expect(container.querySelector('text')).toBe(first);
     expect(container.querySelectorAll('text')[1]!.namespaceURI).toBe('http://www.w3.org/2000/svg');
+  });
+
+  it('sets a start tag that alone changed in place, keeping the element and what it holds', () => {
+    const { container, first } = shownAfter(base, base.replace('height="10"', 'width="5"'));
+    expect(container.querySelector('text')).toBe(first);
+    expect(container.querySelector('svg')!.getAttributeNames()).toEqual(['xmlns', 'width']);
   });
 
   it('replaces everything when the shown content is not what it drew', () => {

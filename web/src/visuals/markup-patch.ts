@@ -152,6 +152,16 @@ function patchChanged(container: Node, old: string, oldTop: MarkupNode[], next: 
       nextNodes = nextOne!.children!;
       continue;
     }
+    // One element on both sides whose start tag holds every difference (a drawing fitted or
+    // zoomed: its width and height): its attributes are set in place, its content kept.
+    const startTagOnly =
+      oldChanged.length === 1 &&
+      nextChanged.length === 1 &&
+      oldOne!.children !== undefined &&
+      nextOne!.children !== undefined &&
+      oldOne!.openEnd >= oldChangeEnd &&
+      nextOne!.openEnd >= nextChangeEnd;
+    if (startTagOnly && setStartTag(parent.childNodes[lead]!, parent, next.slice(nextOne!.start, nextOne!.openEnd))) return true;
     const after = parent.childNodes[oldNodes.length - trail] ?? null;
     for (let i = 0; i < oldChanged.length; i += 1) parent.removeChild(parent.childNodes[lead]!);
     if (nextChanged.length > 0) {
@@ -160,4 +170,21 @@ function patchChanged(container: Node, old: string, oldTop: MarkupNode[], next: 
     }
     return true;
   }
+}
+
+/** Gives `element` the attributes of the start tag `tag`; false where the tag names another kind. */
+function setStartTag(element: Node, parent: Node, tag: string): boolean {
+  const selfClosing = tag.endsWith('/>');
+  const name = /^<([^\s/>]+)/.exec(tag)?.[1];
+  const [parsed] = parsedNodes(parent, selfClosing ? tag : `${tag}</${name}>`);
+  if (!(element instanceof Element) || !(parsed instanceof Element) || parsed.tagName !== element.tagName) return false;
+  for (const attribute of [...element.attributes]) {
+    if (!parsed.hasAttributeNS(attribute.namespaceURI, attribute.localName)) element.removeAttributeNode(attribute);
+  }
+  for (const attribute of parsed.attributes) {
+    if (element.getAttributeNS(attribute.namespaceURI, attribute.localName) !== attribute.value) {
+      element.setAttributeNS(attribute.namespaceURI, attribute.name, attribute.value);
+    }
+  }
+  return true;
 }
