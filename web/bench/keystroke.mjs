@@ -10,6 +10,10 @@
 //   BENCH_ENGINES=chromium,webkitgtk
 //   BENCH_ROWS=10,200,1000
 //   BENCH_DIST=dist        the built page to serve (another build, to compare in one pass)
+//
+// Each engine first measures its floor: the same keys in a bare page holding only the field.
+// The frame after a key waits for the display's next refresh, so even that page's p95 is most of
+// a 16.7 ms frame; the application's figures read best against it.
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
@@ -47,6 +51,11 @@ function storedChain(core, count) {
   return JSON.stringify({ state, version: 0 });
 }
 
+// The floor's page: the field alone, in the place the probe looks for it.
+const bareField =
+  '<table><tbody data-index="0" data-row-id="bare"><tr><td>' +
+  '<input aria-label="Dimension tolerance ±" value="0.05"></td></tr></tbody></table>';
+
 /** What a round needs of a browser: evaluate a page function, click, press one key. */
 const call = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
 
@@ -56,9 +65,12 @@ function chromiumEngine(browser) {
     keys: { backspace: 'Backspace', end: 'End' },
     async open(url, envelope) {
       const context = await browser.newContext({ viewport });
-      await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
       const page = await context.newPage();
-      await page.goto(url);
+      if (envelope === undefined) await page.setContent(bareField);
+      else {
+        await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
+        await page.goto(url);
+      }
       return {
         evaluate: (fn, ...args) => page.evaluate(call(fn, args)),
         click: (target) => page.locator(target).click(),
@@ -74,9 +86,14 @@ function webkitEngine(session) {
     name: 'WebKitGTK',
     keys: { backspace: '\uE003', end: '\uE010' },
     async open(url, envelope) {
-      await session.goto(`${url}#blank`);
-      await session.evaluate((text) => localStorage.setItem('quorvel-app', text), envelope);
-      await session.goto(url);
+      if (envelope === undefined) {
+        await session.goto('about:blank');
+        await session.evaluate((html) => (document.body.innerHTML = html), bareField);
+      } else {
+        await session.goto(`${url}#blank`);
+        await session.evaluate((text) => localStorage.setItem('quorvel-app', text), envelope);
+        await session.goto(url);
+      }
       return {
         evaluate: (fn, ...args) => session.evaluate(fn, ...args),
         click: (target) => session.click(target),
@@ -101,9 +118,10 @@ async function round(engine, url, envelope) {
       await page.evaluate(armKeystroke, selector);
       await page.press(key);
       const { time, stale } = await page.evaluate(keystrokeOutcome);
-      if (stale.length > 0) throw new Error(`keystroke ${i}: ${stale.join(', ')} not updated in its frame`);
+      if (envelope !== undefined && stale.length > 0) throw new Error(`keystroke ${i}: ${stale.join(', ')} not updated in its frame`);
       times.push(time);
     }
+    if (envelope === undefined) return times;
     // The stored copy catches up once typing stops.
     let state = await page.evaluate(fieldAndStored, selector);
     for (let waited = 0; Number(state.field) !== state.stored && waited < 3000; waited += 100) {
@@ -118,8 +136,8 @@ async function round(engine, url, envelope) {
 }
 
 async function runEngine(engine, url, core) {
-  for (const count of rowCounts) {
-    const envelope = storedChain(core, count);
+  for (const count of [undefined, ...rowCounts]) {
+    const envelope = count === undefined ? undefined : storedChain(core, count);
     const all = [];
     const firsts = [];
     for (let r = 0; r < rounds; r += 1) {
@@ -127,9 +145,10 @@ async function runEngine(engine, url, core) {
       firsts.push(times[0]);
       all.push(...times);
     }
-    const label = `${engine.name}, ${count} rows (${rounds} × ${keystrokes} keys)`;
+    const what = count === undefined ? 'bare field (floor)' : `${count} rows`;
+    const label = `${engine.name}, ${what} (${rounds} × ${keystrokes} keys)`;
     console.log(
-      `${label.padEnd(40)} p50 ${quantile(all, 0.5).toFixed(1)} ms, p95 ${quantile(all, 0.95).toFixed(1)} ms,` +
+      `${label.padEnd(46)} p50 ${quantile(all, 0.5).toFixed(1)} ms, p95 ${quantile(all, 0.95).toFixed(1)} ms,` +
         ` first key ${firsts.map((t) => t.toFixed(0)).join('/')} ms`,
     );
   }
