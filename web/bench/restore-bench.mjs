@@ -4,23 +4,10 @@
 // Needs `make build`. BENCH_RESTORE_ROWS="2000 10000" and BENCH_RESTORE_KEYS=20 change the sizes.
 import { withBuiltPage } from './chromium-page.mjs';
 import { loadCore } from './harness.mjs';
+import { seedStoredState, storedChain } from './stored-chain.mjs';
 
 const rowCounts = (process.env.BENCH_RESTORE_ROWS ?? '2000 10000').split(' ').map(Number);
 const keystrokes = Number(process.env.BENCH_RESTORE_KEYS ?? 20);
-
-/** The web-storage envelope of a project whose one chain has `count` rows, every tenth a pair. */
-function storedChain(core, count) {
-  const project = core.createUntitledProject(false, 'en-US');
-  const rows = Array.from({ length: count }, (_, i) =>
-    core.normalizeChainRow(
-      i % 10 === 9
-        ? { no: i + 1, itemType: 'shaft-hole', partCode: `H${i}`, holeNominal: 6, holeTolerance: 0.02, shaftNominal: 5.9, shaftTolerance: 0.01 }
-        : { no: i + 1, partCode: `P${i}`, description: `Row ${i + 1}`, nominalDim: 2 + (i % 7), dimTolerance: 0.05, direction: i % 3 ? 1 : -1 },
-    ),
-  );
-  const chain = { ...project.chains[0], chainRows: rows };
-  return JSON.stringify({ state: { project: { ...project, chains: [chain] }, activeChainId: chain.id }, version: 0 });
-}
 
 /** Milliseconds from the key event of the next key typed into `selector` to the frame after it. */
 async function timedKey(page, selector, key) {
@@ -45,12 +32,7 @@ async function timedKey(page, selector, key) {
 
 async function measure(browser, url, core, count) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 760 } });
-  // Only before the first load: the page's own writes stay for what follows.
-  await context.addInitScript((text) => {
-    if (sessionStorage.getItem('seeded')) return;
-    sessionStorage.setItem('seeded', '1');
-    localStorage.setItem('quorvel-app', text);
-  }, storedChain(core, count));
+  await seedStoredState(context, storedChain(core, count));
   const page = await context.newPage();
   await page.goto(url);
   await page.locator('tbody[data-row-id]').first().waitFor({ timeout: 300_000 });

@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
+import { pageUrl } from './browser';
 import { openWorkbench, waitForWorkbench } from './workbench';
 
 let browser: Browser;
@@ -50,7 +51,55 @@ const tokens: Record<string, [light: string, dark: string]> = {
   '--radius': ['.625rem', '.625rem'],
 };
 
+// What the page shows from its first frame on: the root class and the background then, every
+// later change of the root class, and every transition that started, until the workbench is up.
+async function watchStart(theme: string | null, colorScheme: 'dark' | 'light') {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 760 }, colorScheme });
+  await context.addInitScript((theme) => {
+    if (theme !== null) localStorage.setItem('theme', theme);
+    const seen = { firstFrame: '', background: '', classChanges: [] as string[], transitions: [] as string[] };
+    Object.assign(window, { startSeen: seen });
+    requestAnimationFrame(() => {
+      seen.firstFrame = document.documentElement.className;
+      seen.background = getComputedStyle(document.body).backgroundColor;
+      new MutationObserver(() => seen.classChanges.push(document.documentElement.className)).observe(
+        document.documentElement,
+        { attributeFilter: ['class'] },
+      );
+    });
+    document.addEventListener('transitionrun', (event) => seen.transitions.push(event.propertyName), true);
+  }, theme);
+  const page = await context.newPage();
+  await page.goto(pageUrl());
+  await waitForWorkbench(page);
+  const seen = () => afterTwoFrames(page).then(() => page.evaluate(() => (window as unknown as { startSeen: unknown }).startSeen));
+  return { page, context, seen };
+}
+
+// Two frames on, when a hold on transitions has ended.
+const afterTwoFrames = (page: Page) =>
+  page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
+const backgrounds = { light: 'oklch(1 0 0)', dark: 'oklch(0.145 0 0)' };
+
 describe('the theme', () => {
+  it.each([
+    { stored: 'dark', scheme: 'light', shown: 'dark' },
+    { stored: 'system', scheme: 'dark', shown: 'dark' },
+    { stored: null, scheme: 'dark', shown: 'dark' },
+    { stored: 'light', scheme: 'dark', shown: 'light' },
+    { stored: null, scheme: 'light', shown: 'light' },
+  ] as const)('starts $shown from the first frame with $stored stored and a $scheme system', async ({ stored, scheme, shown }) => {
+    const { page, context, seen } = await watchStart(stored, scheme);
+    // The class is there before anything is drawn, stays, and no colour fades in.
+    expect(await seen()).toEqual({ firstFrame: shown, background: backgrounds[shown], classChanges: [], transitions: [] });
+    // A later switch changes every colour at once too.
+    const other = shown === 'dark' ? 'light' : 'dark';
+    await page.keyboard.press('d');
+    expect(await seen()).toEqual({ firstFrame: shown, background: backgrounds[shown], classChanges: [other], transitions: [] });
+    await context.close();
+  });
+
   it('ships the colour tokens of both themes as the table writes them', async () => {
     const { page, context } = await openWorkbench(browser);
     const read = () =>

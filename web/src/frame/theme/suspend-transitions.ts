@@ -15,10 +15,16 @@ export function suspendTransitions(): () => void {
   };
 }
 
-/** Puts the resolved theme's class on the root element, replacing the other one. */
+/**
+ * Puts the resolved theme's class on the root element, replacing the other one. When the class
+ * is in place already (as the page's head script leaves it at start) nothing changes, so there
+ * is nothing to hold back: a hold would restyle the whole page twice for nothing.
+ */
 export function applyThemeClass(resolved: 'dark' | 'light', withoutTransitions: boolean): void {
-  const restore = withoutTransitions ? suspendTransitions() : undefined;
   const root = document.documentElement;
+  const other = resolved === 'dark' ? 'light' : 'dark';
+  if (root.classList.contains(resolved) && !root.classList.contains(other)) return;
+  const restore = withoutTransitions ? suspendTransitions() : undefined;
   root.classList.remove('light', 'dark');
   root.classList.add(resolved);
   restore?.();

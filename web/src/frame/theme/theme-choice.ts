@@ -7,6 +7,10 @@ export type ResolvedTheme = 'dark' | 'light';
 
 export const darkSchemeQuery = '(prefers-color-scheme: dark)';
 
+/** Where the choice is kept, and the choice while nothing valid is kept there. */
+export const themeStorageKey = 'theme';
+export const fallbackTheme: ThemeName = 'system';
+
 export function isThemeName(value: unknown): value is ThemeName {
   return typeof value === 'string' && (themeNames as readonly string[]).includes(value);
 }

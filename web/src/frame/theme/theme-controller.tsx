@@ -1,10 +1,12 @@
 import { useEffect, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import {
   darkSchemeQuery,
+  fallbackTheme,
   isThemeName,
   isThemeToggleKey,
   readStoredTheme,
   resolveTheme,
+  themeStorageKey,
   toggledTheme,
   writeStoredTheme,
   type ThemeName,
@@ -27,8 +29,8 @@ const localStorageOf = () => window.localStorage;
  * system's colour scheme while the theme is "system", and changes made in other windows.
  */
 export function ThemeController({
-  defaultTheme = 'system',
-  storageKey = 'theme',
+  defaultTheme = fallbackTheme,
+  storageKey = themeStorageKey,
   disableTransitionOnChange = true,
   storage = localStorageOf,
   children,
@@ -37,7 +39,8 @@ export function ThemeController({
   // The key handler reads the theme of the moment, also between a press and the next render.
   const current = useRef(theme);
 
-  // Before the first paint, so a dark start never flashes light.
+  // Before the first paint, so a dark start never flashes light. At start the page's head
+  // script has set the class already, so this first application changes nothing.
   useLayoutEffect(() => {
     current.current = theme;
     const apply = () => applyThemeClass(resolveTheme(theme), disableTransitionOnChange);

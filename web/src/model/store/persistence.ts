@@ -3,7 +3,7 @@
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 import type { LocaleId } from '../../core';
 import { withoutDeepValues } from './without-deep-values';
-import { activeChainState } from './working-copy';
+import { activeChainState, normalizedChainCopy } from './working-copy';
 import type {
   ActiveView,
   AppState,
@@ -145,7 +145,7 @@ export function restoreState(
     const active = project.chains.find((c) => c.id === saved.activeChainId) ?? project.chains[0]!;
     return {
       ...initial,
-      ...activeChainState(project, active, deps),
+      ...activeChainState(project, active, deps, {}, normalizedChainCopy(active)),
       locale,
       projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
       // The unsaved mark outlives the run, so replacing the project still asks first.

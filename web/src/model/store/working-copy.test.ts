@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { core, type ChainWorkingCopy } from '../../core';
 import type { Project } from './types';
-import { commitWorkingCopy } from './working-copy';
+import { commitWorkingCopy, normalizedChainCopy } from './working-copy';
 
 // The store commits its working copy in TypeScript (every other chain keeps its identity, and
 // nothing crosses into the module on a keystroke); the core's commitWorkingCopy is the rule.
@@ -53,5 +53,35 @@ describe('the store commit against the core commit', () => {
     expect(ours.chains[0]).toBe(project.chains[0]);
     expect(ours.chains[2]).toBe(project.chains[2]);
     expect(ours.chains[1]!.chainRows).toBe(edited.chainRows);
+  });
+});
+
+describe('the working copy of a chain the core has just normalised', () => {
+  // Stored chains of every shape a restore meets: the parts must be what chainWorkingCopy gives.
+  const stored: [string, unknown][] = [
+    ['the seed chain of a fresh project', core.createUntitledProject(true, 'zh-CN', NOW).chains[0]],
+    ['an edited chain', { ...seeded, ...edited }],
+    ['rows without ids, numbers or Cp of the parts', {
+      id: 'c', chainRows: [{ itemType: 'shaft-hole', holeNominal: 6, cp: 1.5 }, { partCode: 'P', nominalDim: 2 }, {}],
+    }],
+    ['an older file\'s pair with one fit tolerance', {
+      chainRows: [{ id: 'a', itemType: 'shaft-hole', holeShaftTolerance: -0.04 }, { id: 'b', fitTolerance: 0.1 }],
+    }],
+    ['repeated row ids, unknown codes and members', {
+      chainRows: [
+        { id: 'r', itemType: 'spring', shaftHoleAlign: 'up', extra: [1, 2] },
+        { id: 'r', itemType: 'shaft-hole', shaftHoleAlign: 'up', shaftHoleOrder: 'shaft-first' },
+      ],
+    }],
+    ['fields of the wrong type and limits not numbers', {
+      header: { notes: null, requirementDescription: ' Seal ', referencedDocuments: 'DWG-1' },
+      specification: { lowerLimit: 'N/A', upperLimit: '3', targetCp: true },
+      chainRows: [{ id: 7, no: 'x', nominalDim: '4', dimTolerance: null, direction: 'up', description: 3 }],
+    }],
+  ];
+
+  it.each(stored)('%s', (_name, chain) => {
+    const [normalized] = core.normalizeChains([chain], NOW);
+    expect(normalizedChainCopy(normalized!)).toEqual(core.chainWorkingCopy(normalized!));
   });
 });

@@ -47,14 +47,26 @@ export function editWorkingCopy(
   };
 }
 
-/** The state change that makes `chain` (a chain of `project`) the active one. */
+/**
+ * The working copy of a chain that the core has just normalised (a restored or opened project):
+ * its parts as they are. Normalising a row twice changes nothing, and this way a long chain
+ * does not cross into the module and back once more at start.
+ */
+export function normalizedChainCopy(chain: ToleranceChain): ChainWorkingCopy {
+  return { header: chain.header, specification: chain.specification, chainRows: chain.chainRows };
+}
+
+/**
+ * The state change that makes `chain` (a chain of `project`) the active one; `copy` is its
+ * working copy, to pass when it is known without the core.
+ */
 export function activeChainState(
   project: Project,
   chain: ToleranceChain,
   deps: StoreDeps,
   extra: Partial<AppData> = {},
+  copy: ChainWorkingCopy = deps.core.chainWorkingCopy(chain),
 ): Partial<AppData> {
-  const copy = deps.core.chainWorkingCopy(chain);
   return {
     project,
     activeChainId: chain.id,
