@@ -1,12 +1,13 @@
 // A keystroke in the first row's Tolerance, from the key event to the painted frame in which the
-// results panel, the chart and the diagram show the new value: p50 and p95 over the keys of every
-// round, for chains of 10, 200 and 1,000 rows at 1400 × 900, in headless Chromium and in
-// WebKitGTK (MiniBrowser driven by WebKitWebDriver under Xvfb, compositing off as on the desktop
-// without a GPU). A key whose frame leaves a view stale fails the run, and so does a stored copy
-// that does not catch up with the field once typing stops. Needs `make build`.
+// results panel, the chart and the diagram show the new value, typed once the workbench is shown:
+// p50 and p95 over the keys of every round, for chains of 10, 200 and 1,000 rows at 1400 × 900,
+// in headless Chromium and in WebKitGTK (MiniBrowser driven by WebKitWebDriver under Xvfb,
+// compositing off as on the desktop without a GPU). A key whose frame leaves a view stale fails
+// the run, and so does a stored copy that does not catch up with the field once typing stops.
+// Needs `make build`.
 //
 //   BENCH_KEYSTROKES=100   keys a round (digits and Backspace in turn)
-//   BENCH_ROUNDS=3         rounds per chain, each on a freshly loaded page
+//   BENCH_ROUNDS=3         rounds per chain, each on a freshly loaded page (in WebKitGTK a fresh browser)
 //   BENCH_ENGINES=chromium,webkitgtk
 //   BENCH_ROWS=10,200,1000
 //   BENCH_DIST=dist        the built page to serve (another build, to compare in one pass)
@@ -56,6 +57,14 @@ const bareField =
   '<table><tbody data-index="0" data-row-id="bare"><tr><td>' +
   '<input aria-label="Dimension tolerance ±" value="0.05"></td></tr></tbody></table>';
 
+/** Whether the field, the results badge, the chart and the diagram are there and painted. */
+function workbenchShown(field) {
+  const drawn = [field, '[data-slot="outcome-badge"]', '[data-section="chart"] svg', '[data-chain-diagram] svg'];
+  if (!drawn.every((selector) => document.querySelector(selector))) return false;
+  // Two frames later the drawing has been painted.
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true))));
+}
+
 /** What a round needs of a browser: evaluate a page function, click, press one key. */
 const call = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
 
@@ -81,24 +90,34 @@ function chromiumEngine(browser) {
   };
 }
 
-function webkitEngine(session) {
+// Every round in a browser of its own: a page loaded after another in the same web process
+// paints its first keystroke's frame up to ~0.8 s late, which the desktop window (one page for
+// the life of its process) never does.
+function webkitEngine(openSession) {
   return {
     name: 'WebKitGTK',
     keys: { backspace: '\uE003', end: '\uE010' },
     async open(url, envelope) {
-      if (envelope === undefined) {
-        await session.goto('about:blank');
-        await session.evaluate((html) => (document.body.innerHTML = html), bareField);
-      } else {
-        await session.goto(`${url}#blank`);
-        await session.evaluate((text) => localStorage.setItem('quorvel-app', text), envelope);
-        await session.goto(url);
+      const session = await openSession();
+      try {
+        if (envelope === undefined) {
+          await session.goto('about:blank');
+          await session.evaluate((html) => (document.body.innerHTML = html), bareField);
+        } else {
+          // Stored on a page of the same origin that runs no script, then the page itself.
+          await session.goto(new URL('favicon.svg', url).href);
+          await session.evaluate((text) => localStorage.setItem('quorvel-app', text), envelope);
+          await session.goto(url);
+        }
+      } catch (error) {
+        await session.close().catch(() => {});
+        throw error;
       }
       return {
         evaluate: (fn, ...args) => session.evaluate(fn, ...args),
         click: (target) => session.click(target),
         press: (key) => session.press(key),
-        close: async () => {},
+        close: () => session.close().catch(() => {}),
       };
     },
   };
@@ -108,7 +127,9 @@ function webkitEngine(session) {
 async function round(engine, url, envelope) {
   const page = await engine.open(url, envelope);
   try {
-    while (!(await page.evaluate((s) => document.querySelector(s) !== null, selector))) await delay(50);
+    // Typed once the workbench is shown, as a user would: results, chart and diagram drawn.
+    const shown = envelope === undefined ? (field) => document.querySelector(field) !== null : workbenchShown;
+    while (!(await page.evaluate(shown, selector))) await delay(50);
     await page.click(selector);
     await page.press(engine.keys.end);
     const times = [];
@@ -176,9 +197,8 @@ async function startWebKitDriver(port) {
 
 async function withWebKit(run) {
   const driver = await startWebKitDriver(4400 + (process.pid % 1000));
-  let session;
-  try {
-    session = await WebDriverSession.open(driver.base, {
+  const openSession = async () => {
+    const session = await WebDriverSession.open(driver.base, {
       'webkitgtk:browserOptions': {
         binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
         args: ['--automation'],
@@ -193,9 +213,11 @@ async function withWebKit(run) {
     });
     const [width, height] = await session.evaluate(() => [window.innerWidth, window.innerHeight]);
     if (width !== viewport.width || height !== viewport.height) console.log(`WebKitGTK viewport ${width} × ${height}`);
-    await run(webkitEngine(session));
+    return session;
+  };
+  try {
+    await run(webkitEngine(openSession));
   } finally {
-    await session?.close().catch(() => {});
     driver.stop();
   }
 }

@@ -113,3 +113,67 @@ describe('a long chain', () => {
     await context.close();
   });
 });
+
+describe('the results panel of a long chain', () => {
+  // Every seventh part code long enough to wrap over several lines: the entries differ in height.
+  const varied = rows.map((row, i) => (i % 7 === 3 ? { ...row, partCode: `P${i}-${'W'.repeat(60)}` } : row));
+  const variedStorage = storedProject('Long', [{ id: 'c1', chainRows: varied }]);
+  const panelViewport = (page: Page) =>
+    page.locator('[data-slot="chain-item-list"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+  const scrollPanelTo = (page: Page, share: number) =>
+    panelViewport(page).evaluate((element, at) => {
+      element.scrollTop = at * (element.scrollHeight - element.clientHeight);
+    }, share);
+  /** The mounted entries in document order, and whether they cover the part of the list that is shown. */
+  const listState = (page: Page) =>
+    page.evaluate(() => {
+      const list = document.querySelector<HTMLElement>('[data-slot="chain-item-list"]')!;
+      const viewport = list.closest('[data-slot="scroll-area-viewport"]')!.getBoundingClientRect();
+      const entries = [...list.querySelectorAll<HTMLElement>('[data-slot="chain-item"]')];
+      const boxes = entries.map((entry) => entry.getBoundingClientRect());
+      const listBox = list.getBoundingClientRect();
+      const shownTop = Math.max(viewport.top, listBox.top);
+      const shownBottom = Math.min(viewport.bottom, listBox.bottom);
+      return {
+        indexes: entries.map((entry) => Number(entry.dataset.index)),
+        places: entries.map((entry) => [entry.getAttribute('aria-posinset'), entry.getAttribute('aria-setsize')].join('/')),
+        titles: entries.map((entry) => entry.querySelector('[data-part="title"]')!.textContent),
+        // Entries 6 px apart, each below the one before.
+        spacings: boxes.slice(1).map((box, i) => Math.round(box.top - boxes[i]!.bottom)),
+        covered: shownBottom <= shownTop || (boxes[0]!.top <= shownTop + 0.5 && boxes.at(-1)!.bottom >= shownBottom - 0.5),
+      };
+    });
+  const expectWindowAt = async (page: Page, share: number) => {
+    await scrollPanelTo(page, share);
+    // Settled once the entries mounted for this place have been measured.
+    await expect.poll(async () => (await listState(page)).covered, { message: `covered at ${share}` }).toBe(true);
+    const state = await listState(page);
+    expect(state.indexes.length).toBeLessThan(60);
+    const first = state.indexes[0]!;
+    expect(state.indexes).toEqual(state.indexes.map((_, i) => first + i));
+    expect(state.places).toEqual(state.indexes.map((index) => `${index + 1}/${rowCount}`));
+    expect(state.titles).toEqual(state.indexes.map((index) => `${varied[index]!.partCode} · Unnamed`));
+    expect(new Set(state.spacings)).toEqual(new Set([6]));
+    return state;
+  };
+
+  it('mounts the entries near the shown part of the panel, in order, and scrolling shows later ones', async () => {
+    const { page, context, errors } = await openWorkbench(browser, variedStorage, { viewport: { width: 1400, height: 900 } });
+    await page.locator('[data-slot="chain-item"]').first().waitFor();
+    expect((await expectWindowAt(page, 0)).indexes[0]).toBe(0);
+    const middle = await expectWindowAt(page, 0.5);
+    expect(middle.indexes[0]).toBeGreaterThan(60);
+    expect(middle.indexes.at(-1)).toBeLessThan(rowCount - 30);
+    expect((await expectWindowAt(page, 1)).indexes.at(-1)).toBe(rowCount - 1);
+    // Back at the top, after every entry has been measured on the way.
+    expect((await expectWindowAt(page, 0)).indexes[0]).toBe(0);
+
+    // An entry that grows while it is shown pushes the next ones down instead of covering them.
+    const partCode = body(page, 1).getByLabel('Part', { exact: true });
+    await partCode.fill(`grown-${'G'.repeat(120)}`);
+    await expect.poll(async () => (await listState(page)).titles[1]).toBe(`grown-${'G'.repeat(120)} · Unnamed`);
+    await expect.poll(async () => new Set((await listState(page)).spacings)).toEqual(new Set([6]));
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
