@@ -53,3 +53,11 @@ export function fieldAndStored(selector) {
   const row = stored?.state.project.chains[0].chainRows.find((r) => r.id === rowId);
   return { field: input.value, stored: row?.dimTolerance ?? null };
 }
+
+/** Whether the field, the results badge, the chart and the diagram are there and painted. */
+export function workbenchShown(field) {
+  const drawn = [field, '[data-slot="outcome-badge"]', '[data-section="chart"] svg', '[data-chain-diagram] svg'];
+  if (!drawn.every((selector) => document.querySelector(selector))) return false;
+  // Two frames later the drawing has been painted.
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true))));
+}

@@ -20,7 +20,7 @@ import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { preview } from 'vite';
 import { loadCore } from './harness.mjs';
-import { armKeystroke, fieldAndStored, keystrokeOutcome } from './keystroke-probe.mjs';
+import { armKeystroke, fieldAndStored, keystrokeOutcome, workbenchShown } from './keystroke-probe.mjs';
 import { WebDriverSession } from './webdriver-client.mjs';
 
 const webDir = fileURLToPath(new URL('..', import.meta.url));
@@ -56,14 +56,6 @@ function storedChain(core, count) {
 const bareField =
   '<table><tbody data-index="0" data-row-id="bare"><tr><td>' +
   '<input aria-label="Dimension tolerance ±" value="0.05"></td></tr></tbody></table>';
-
-/** Whether the field, the results badge, the chart and the diagram are there and painted. */
-function workbenchShown(field) {
-  const drawn = [field, '[data-slot="outcome-badge"]', '[data-section="chart"] svg', '[data-chain-diagram] svg'];
-  if (!drawn.every((selector) => document.querySelector(selector))) return false;
-  // Two frames later the drawing has been painted.
-  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true))));
-}
 
 /** What a round needs of a browser: evaluate a page function, click, press one key. */
 const call = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
