@@ -72,13 +72,14 @@ interface DrawingProps {
 function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
   const drawingRef = useRef<HTMLDivElement>(null);
   const captionRef = useRef<HTMLDivElement>(null);
-  const rows = useMemo(() => (captionAt === undefined ? drawing : withoutCaption(drawing, captionAt)), [drawing, captionAt]);
+  // The same text while only the caption changes, so that patching it is one comparison.
+  const uncaptioned = useMemo(() => (captionAt === undefined ? drawing : withoutCaption(drawing, captionAt)), [drawing, captionAt]);
   useLayoutEffect(() => {
     // The core escapes every text it writes, part codes included.
     if (!drawingRef.current || !captionRef.current) return;
-    patchMarkup(drawingRef.current, rows);
+    patchMarkup(drawingRef.current, uncaptioned);
     patchMarkup(captionRef.current, captionAt === undefined ? '' : captionOverlay(drawing, caption));
-  }, [rows, drawing, captionAt, caption]);
+  }, [uncaptioned, drawing, captionAt, caption]);
   return (
     <div className="quorvel-diagram-center">
       <div ref={drawingRef} className="quorvel-diagram-layer" />
