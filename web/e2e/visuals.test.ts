@@ -26,7 +26,7 @@ async function openVisuals(): Promise<{ page: Page; errors: string[] }> {
 }
 
 const shownSize = (page: Page) =>
-  page.locator('[data-chain-diagram] svg').evaluate((svg) => [Number(svg.getAttribute('width')), Number(svg.getAttribute('height'))]);
+  page.locator('[data-chain-diagram] svg[role="img"]').evaluate((svg) => [Number(svg.getAttribute('width')), Number(svg.getAttribute('height'))]);
 
 describe('the chain visuals in Chromium', () => {
   it('fit the seed chain to the pane and zoom on Control and the wheel only', async () => {

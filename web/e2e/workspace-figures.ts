@@ -29,10 +29,10 @@ export interface ShownFigures {
   results: ResultsFigures;
 }
 
-/** The texts of the diagram on screen that carry figures of the analysis. */
+/** The texts of the diagram on screen that carry figures of the analysis (its caption included). */
 export function diagramFigures(page: Page): Promise<DiagramFigures> {
-  return page.locator('[data-chain-diagram] svg').evaluate((svg) => {
-    const texts = [...svg.querySelectorAll('text')].map((text) => text.textContent ?? '');
+  return page.locator('[data-chain-diagram]').evaluate((diagram) => {
+    const texts = [...diagram.querySelectorAll('svg text')].map((text) => text.textContent ?? '');
     return {
       sum: texts.find((text) => text.startsWith('Σ = '))?.replace(/(Accumulated sum|叠算和)$/, '') ?? '',
       caption: texts.find((text) => text.includes(' · RSS ')) ?? '',
@@ -53,7 +53,7 @@ function resultsFigures(page: Page): Promise<ResultsFigures> {
 
 /** Everything on screen that carries a figure of the analysis; no diagram while its pane is shut. */
 export async function shownFigures(page: Page): Promise<ShownFigures> {
-  const drawn = (await page.locator('[data-chain-diagram] svg').count()) > 0;
+  const drawn = (await page.locator('[data-chain-diagram] svg[role="img"]').count()) > 0;
   return { diagram: drawn ? await diagramFigures(page) : undefined, results: await resultsFigures(page) };
 }
 

@@ -25,7 +25,7 @@ describe('the workspace with the seed chain', () => {
   it.each(looks)('in $locale, $theme: fits its pane, and the calendar starts the week as the language does', async ({ locale, theme, weekdays }) => {
     const state = { state: { locale }, version: 0 };
     const { page, context, errors } = await openWorkbench(browser, { theme, 'quorvel-app': JSON.stringify(state) });
-    await page.locator('[data-chain-diagram] svg').waitFor();
+    await page.locator('[data-chain-diagram] svg[role="img"]').waitFor();
     await page.screenshot({ path: `${shots}workspace-${locale}-${theme}.png` });
 
     // Nothing of the table spills out of its pane sideways.
@@ -58,7 +58,7 @@ describe('the workspace in the desktop window at its 800 × 600 default size', (
         { viewport: { width: 800, height: 600 } },
       );
       const table = page.locator('[data-slot="chain-table"]');
-      await page.locator('[data-chain-diagram] svg').waitFor();
+      await page.locator('[data-chain-diagram] svg[role="img"]').waitFor();
       expect(await table.getAttribute('data-layout')).toBe('stacked');
       await page.screenshot({ path: `${shots}workspace-800-${locale}-${theme}.png` });
       const pane = (await page.locator('#workspace').boundingBox())!;

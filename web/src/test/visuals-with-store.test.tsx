@@ -4,6 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { core } from '../core';
 import { useAppStore } from '../model/store';
 import { TooltipProvider } from '../ui';
+import { shownDiagramMarkup } from './shown-diagram';
 import { ChainDiagramPanel } from '../visuals/chain-diagram-panel';
 import { DistributionChart } from '../visuals/distribution-chart';
 
@@ -35,7 +36,7 @@ describe('the visuals over the store', () => {
     const diagram = () => host.querySelector('[data-chain-diagram] svg')!;
     const chart = () => host.querySelector('.quorvel-chart svg')!;
     const { chainRows, specification, analysis } = useAppStore.getState();
-    expect(diagram().outerHTML).toBe(
+    expect(shownDiagramMarkup(host)).toBe(
       core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width: 520, height: 172 }),
     );
     expect([...diagram().querySelectorAll('text')].map((t) => t.textContent)).toContain('A=8');

@@ -2,6 +2,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { core, type ChainRow, type Specification } from '../core';
+import { shownDiagramMarkup } from '../test/shown-diagram';
 import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './chain-diagram-panel';
 
@@ -142,13 +143,12 @@ describe('the chain diagram panel', () => {
   });
 
   it('shows exactly the core markup after each edit, patching the drawing in place', () => {
-    const center = () => host.querySelector('.quorvel-diagram-center')!;
     const expectCoreMarkup = (chainRows: readonly ChainRow[]) => {
       const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: [...chainRows] });
       const [width, height] = shownSize();
       const expected = document.createElement('div');
       expected.innerHTML = core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width, height }) ?? '';
-      expect(center().innerHTML).toBe(expected.innerHTML);
+      expect(shownDiagramMarkup(host)).toBe(expected.innerHTML);
     };
     // More rows, a changed value and a part code with markup characters, then fewer rows.
     const edits = [
@@ -161,12 +161,14 @@ describe('the chain diagram panel', () => {
       show(edited);
       expectCoreMarkup(edited);
     }
-    // A tolerance changes a figure of the drawing, not its elements.
-    const drawn = host.querySelector('[data-chain-diagram] svg');
+    // A tolerance changes the caption alone: the drawing under it is left as it was.
+    const drawn = host.querySelector('[data-chain-diagram] svg')!;
+    const [drawnMarkup, lastDrawn] = [drawn.outerHTML, drawn.lastChild];
     const edited = [{ ...rows[0]!, dimTolerance: 0.25 }, rows[1]!];
     show(edited);
     expectCoreMarkup(edited);
     expect(host.querySelector('[data-chain-diagram] svg')).toBe(drawn);
+    expect([drawn.outerHTML, drawn.lastChild]).toEqual([drawnMarkup, lastDrawn]);
   });
 
   it('keeps the zoom across edits and follows the locale', () => {

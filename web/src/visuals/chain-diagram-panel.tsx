@@ -4,10 +4,10 @@ import { memo, startTransition, useEffect, useLayoutEffect, useMemo, useRef, use
 import { flushSync } from 'react-dom';
 import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
-import { captionStart, withCaption } from './diagram-caption';
+import { captionOverlay, captionStart, withoutCaption } from './diagram-caption';
 import { sameDiagramRowsOr } from './diagram-rows';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
-import { patchLastElement, patchMarkup } from './markup-patch';
+import { patchMarkup } from './markup-patch';
 import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -66,22 +66,26 @@ interface DrawingProps {
 }
 
 /**
- * The core's drawing, patched in place before the frame paints. While the drawing stays the
- * same, only its caption element is replaced.
+ * The core's drawing, patched in place before the frame paints, with its caption laid over it
+ * as a drawing of its own: a tolerance keystroke changes the small one alone.
  */
 function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
-  const ref = useRef<HTMLDivElement>(null);
-  const shownDrawing = useRef<string | undefined>(undefined);
+  const drawingRef = useRef<HTMLDivElement>(null);
+  const captionRef = useRef<HTMLDivElement>(null);
+  // The same text while only the caption changes, so that patching it is one comparison.
+  const uncaptioned = useMemo(() => (captionAt === undefined ? drawing : withoutCaption(drawing, captionAt)), [drawing, captionAt]);
   useLayoutEffect(() => {
     // The core escapes every text it writes, part codes included.
-    const container = ref.current;
-    if (!container) return;
-    if (captionAt === undefined) patchMarkup(container, drawing);
-    else if (shownDrawing.current === drawing) patchLastElement(container, caption, () => withCaption(drawing, captionAt, caption));
-    else patchMarkup(container, withCaption(drawing, captionAt, caption));
-    shownDrawing.current = captionAt === undefined ? undefined : drawing;
-  }, [drawing, captionAt, caption]);
-  return <div ref={ref} className="quorvel-diagram-center" />;
+    if (!drawingRef.current || !captionRef.current) return;
+    patchMarkup(drawingRef.current, uncaptioned);
+    patchMarkup(captionRef.current, captionAt === undefined ? '' : captionOverlay(drawing, caption));
+  }, [uncaptioned, drawing, captionAt, caption]);
+  return (
+    <div className="quorvel-diagram-center">
+      <div ref={drawingRef} className="quorvel-diagram-layer" />
+      <div ref={captionRef} className="quorvel-diagram-layer" />
+    </div>
+  );
 }
 
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { core, type LocaleId } from '../core';
-import { captionStart, withCaption } from './diagram-caption';
+import { captionOverlay, captionStart, withCaption, withoutCaption } from './diagram-caption';
 
 const specification = { ...core.createChain('1', false, 'en-US').specification, lowerLimit: 0.1, upperLimit: 0.9 };
 
@@ -19,7 +19,19 @@ describe('the caption redrawn alone', () => {
     const earlier = core.renderChainDiagramSvg({ ...props, analysis })!;
     const edited = { nominalGap: analysis.nominalGap, worstCaseTolerance, rssTolerance };
     const caption = core.renderChainDiagramCaption(layout, edited, locale);
-    expect(withCaption(earlier, captionStart(earlier)!, caption)).toBe(core.renderChainDiagramSvg({ ...props, analysis: edited }));
+    const whole = core.renderChainDiagramSvg({ ...props, analysis: edited })!;
+    expect(withCaption(earlier, captionStart(earlier)!, caption)).toBe(whole);
+
+    // Apart, the drawing without it and the caption in a drawing of the same geometry.
+    const parse = (markup: string) => new DOMParser().parseFromString(markup, 'image/svg+xml').documentElement;
+    const [drawing, overlay] = [parse(withoutCaption(earlier, captionStart(earlier)!)), parse(captionOverlay(earlier, caption))];
+    const attributes = (element: Element) => Object.fromEntries([...element.attributes].map((a) => [a.name, a.value]));
+    const { role, 'aria-label': name, ...geometry } = attributes(drawing);
+    expect([role, name]).toEqual(['img', core.translate(locale, 'chain.diagramAriaLabel')]);
+    expect(attributes(overlay)).toEqual({ ...geometry, 'aria-hidden': 'true' });
+    expect(overlay.childNodes).toHaveLength(1);
+    drawing.append(overlay.firstChild!);
+    expect(new XMLSerializer().serializeToString(drawing)).toBe(new XMLSerializer().serializeToString(parse(whole)));
   });
 
   it('finds no caption where the markup does not end with a text element', () => {

@@ -2,6 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow } from '../core';
+import { shownDiagram } from '../test/shown-diagram';
 import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './chain-diagram-panel';
 
@@ -51,7 +52,7 @@ describe('user text in the diagram', () => {
       ),
     );
 
-    const shown = host.querySelector('[data-chain-diagram] svg')!;
+    const shown = shownDiagram(host);
     const drawn = new DOMParser().parseFromString(core.renderChainDiagramMarkup(chainRows, specification, analysis)!, 'image/svg+xml').documentElement;
     expect(tagsOf(shown)).toEqual(tagsOf(drawn));
     expect(new Set(tagsOf(shown))).toEqual(new Set(['svg', 'defs', 'pattern', 'line', 'g', 'rect', 'text', 'polygon', 'tspan', 'circle']));

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { patchLastElement, patchMarkup, scanMarkup } from './markup-patch';
+import { patchMarkup, scanMarkup } from './markup-patch';
 
 const svg = (body: string, height = 10) => `<svg xmlns="http://www.w3.org/2000/svg" height="${height}"><g>${body}</g></svg>`;
 const base = svg('<line x1="0"></line><text x="1">Gap 1.5</text><g><rect y="2"></rect></g><text x="3">±0.1</text>');
@@ -71,22 +71,5 @@ describe('patching a drawing in place', () => {
     expect(scanMarkup('</g>')).toBeUndefined();
     expect(scanMarkup('<g><!-- c --></g>')).toBeUndefined();
     expect(scanMarkup('<g a="1"><t>x</t></g>')).toHaveLength(1);
-  });
-
-  it('replaces only the last element, and a later patch still compares against what is shown', () => {
-    const drawing = (caption: string) => `<svg xmlns="http://www.w3.org/2000/svg"><g><text>Row</text></g>${caption}</svg>`;
-    const [before, caption] = [drawing('<text x="1">RSS 0.1</text>'), '<text x="1">RSS 0.25</text>'];
-    const container = document.createElement('div');
-    patchMarkup(container, before);
-    const kept = container.querySelector('g');
-    patchLastElement(container, caption, () => drawing(caption));
-    expect(container.querySelector('g')).toBe(kept);
-    expect(container.querySelector('svg > text')?.namespaceURI).toBe('http://www.w3.org/2000/svg');
-    const after = drawing(caption).replace('Row', 'Row 2');
-    patchMarkup(container, after);
-    const expected = document.createElement('div');
-    expected.innerHTML = after;
-    expect(container.innerHTML).toBe(expected.innerHTML);
-    expect(container.querySelector('svg > text')).not.toBeNull();
   });
 });

@@ -58,48 +58,23 @@ function parsedNodes(context: Node, markup: string): Node[] {
   return [...parent.childNodes];
 }
 
-// What each container shows. Markup patched by its last element alone is written out, and
-// scanned, only when a later patch compares against it.
+// What each container shows, and the tree scanned from it.
 interface Shown {
-  markup: string | (() => string);
-  nodes: MarkupNode[] | undefined;
+  markup: string;
+  nodes: MarkupNode[];
 }
 const shown = new WeakMap<HTMLElement, Shown>();
-
-function shownMarkup(record: Shown): string {
-  if (typeof record.markup === 'function') record.markup = record.markup();
-  return record.markup;
-}
 
 /** Makes the container's content equal to `markup`, keeping the nodes that stay the same. */
 export function patchMarkup(container: HTMLElement, markup: string): void {
   const before = shown.get(container);
-  const old = before && shownMarkup(before);
-  if (old === markup) return;
+  if (before?.markup === markup) return;
   const nodes = scanMarkup(markup);
-  const oldNodes = old === undefined ? undefined : (before!.nodes ?? scanMarkup(old));
-  if (old === undefined || !oldNodes || !nodes || !patchChanged(container, old, oldNodes, markup, nodes)) {
+  if (!before || !nodes || !patchChanged(container, before.markup, before.nodes, markup, nodes)) {
     container.innerHTML = markup;
   }
   if (nodes) shown.set(container, { markup, nodes });
   else shown.delete(container);
-}
-
-/**
- * Replaces the last element of the container's one top element with `last`, where that is the
- * only difference between the markup shown and the next one, `markup` (asked for only when a
- * later patch needs it). Nothing else is compared or re-parsed.
- */
-export function patchLastElement(container: HTMLElement, last: string, markup: () => string): void {
-  const top = container.firstChild;
-  const element = top?.lastChild;
-  const nodes = top && element instanceof Element && container.childNodes.length === 1 ? parsedNodes(top, last) : [];
-  if (!shown.has(container) || nodes.length !== 1) {
-    patchMarkup(container, markup());
-    return;
-  }
-  top!.replaceChild(nodes[0]!, element!);
-  shown.set(container, { markup, nodes: undefined });
 }
 
 /** Re-parses the smallest run of nodes that holds every difference; false where it cannot. */
