@@ -33,3 +33,4 @@ export function useStorageStatus(): StorageStatus {
 
 export type { StorageStatus };
 export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';
+export { useSameList } from './same-list';

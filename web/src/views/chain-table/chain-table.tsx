@@ -12,9 +12,8 @@ import {
 } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
-import { useShallow } from 'zustand/react/shallow';
 import type { ChainRow } from '../../core';
-import { useAppStore } from '../../model/store';
+import { useAppStore, useSameList } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
 import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
@@ -38,9 +37,12 @@ export function dropMove(rows: readonly ChainRow[], activeId: unknown, overId: u
   return from < 0 || to < 0 ? undefined : [from, to];
 }
 
-// Rows by id, built once per row list: each row's editor finds its own row in constant time.
+// Rows by id, built once per row list: each row's editor finds its own row in constant time. An
+// edit leaves every row in its place, so the row is looked for at its last index first and the
+// index is only built after rows came, went or moved.
 const rowIndexes = new WeakMap<readonly ChainRow[], Map<string, ChainRow>>();
-function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined {
+function rowWithId(rows: readonly ChainRow[], id: string, at: number): ChainRow | undefined {
+  if (rows[at]?.id === id) return rows[at];
   let index = rowIndexes.get(rows);
   if (!index) {
     index = new Map(rows.map((row) => [row.id, row]));
@@ -54,7 +56,7 @@ function rowWithId(rows: readonly ChainRow[], id: string): ChainRow | undefined 
  * its drag contexts re-render only when rows come, go or move.
  */
 function StoredRow({ id, index, measure }: { id: string; index: number; measure(element: Element | null): void }) {
-  const row = useAppStore((s) => rowWithId(s.chainRows, id));
+  const row = useAppStore((s) => rowWithId(s.chainRows, id, index));
   const updateChainRow = useAppStore((s) => s.updateChainRow);
   // A row removed by the update being rendered: its body goes with the table's next render.
   if (!row) return null;
@@ -111,7 +113,7 @@ const keyboardOptions = { coordinateGetter: sortableKeyboardCoordinates };
 
 export function ChainTable() {
   // The ids in order, compared entry by entry: the same list while only values change.
-  const ids = useAppStore(useShallow((s) => s.chainRows.map((row) => row.id)));
+  const ids = useAppStore(useSameList((s) => s.chainRows.map((row) => row.id)));
   const locale = useAppStore((s) => s.locale);
   const reorderChainRows = useAppStore((s) => s.reorderChainRows);
   const titles = useMemo(() => chainTableColumnTitles(locale), [locale]);

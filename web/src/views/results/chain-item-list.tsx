@@ -1,6 +1,6 @@
 import { memo, useRef } from 'react';
-import { useShallow } from 'zustand/react/shallow';
 import type { AnalysisResult, ChainRow, LocaleId } from '../../core';
+import { useSameList } from '../../model/store';
 import { useListWindow } from './list-window';
 import { isListedRow, previewRowDetail, previewRowMetrics, previewRowTitle } from './preview-text';
 
@@ -61,7 +61,7 @@ export function ChainItemList({ chainRows, rowMetrics, locale }: ChainItemListPr
 function WindowedItemList({ listed, rowMetrics, locale }: { listed: readonly ChainRow[] } & Omit<ChainItemListProps, 'chainRows'>) {
   const listRef = useRef<HTMLUListElement>(null);
   // The same ids while only values change, so that the window keeps its measurements.
-  const ids = useShallow((rows: readonly ChainRow[]) => rows.map((row) => row.id))(listed);
+  const ids = useSameList((rows: readonly ChainRow[]) => rows.map((row) => row.id))(listed);
   const { indexes, spaceBefore, spaceAfter, measureEntry } = useListWindow(ids, listRef);
   return (
     <ul
