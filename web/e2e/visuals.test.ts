@@ -31,12 +31,20 @@ const shownSize = (page: Page) =>
 describe('the chain visuals in Chromium', () => {
   it('fit the seed chain to the pane and zoom on Control and the wheel only', async () => {
     const { page, errors } = await openVisuals();
-    const pane = await page.locator('.quorvel-diagram-pane').evaluate((e) => [e.clientWidth, e.clientHeight]);
-    const fit = Math.min(pane[0]! / 520, pane[1]! / 172);
-    expect(await shownSize(page)).toEqual([520 * fit, 172 * fit]);
+    // Fitted to the room inside the scroll box (its border, gutter and the drawing's padding
+    // aside): at 100 % it fills the box one way and neither way scrolls.
+    const scroller = page.locator('[data-chain-diagram="true"]');
+    const room = await scroller.evaluate((box) => {
+      const padding = parseFloat(getComputedStyle(box.firstElementChild!).paddingLeft);
+      return [box.clientWidth - 2 * padding, box.clientHeight - 2 * padding];
+    });
+    const fit = Math.min(room[0]! / 520, room[1]! / 172);
+    const [width, height] = await shownSize(page);
+    expect(width).toBeCloseTo(520 * fit, 6);
+    expect(height).toBeCloseTo(172 * fit, 6);
+    expect(await scroller.evaluate((box) => [box.scrollWidth - box.clientWidth, box.scrollHeight - box.clientHeight])).toEqual([0, 0]);
     await page.screenshot({ path: `${shots}visuals-seed.png` });
 
-    const scroller = page.locator('[data-chain-diagram="true"]');
     await scroller.hover();
     await page.keyboard.down('Control');
     await page.mouse.wheel(0, -120);

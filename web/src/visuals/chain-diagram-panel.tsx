@@ -8,7 +8,7 @@ import { captionOverlay, captionStart, withoutCaption } from './diagram-caption'
 import { sameDiagramRowsOr } from './diagram-rows';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
 import { patchMarkup } from './markup-patch';
-import { fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
+import { drawingRoom, fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
 export interface ChainDiagramPanelProps {
@@ -81,11 +81,22 @@ function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
     patchMarkup(captionRef.current, captionAt === undefined ? '' : captionOverlay(drawing, caption));
   }, [uncaptioned, drawing, captionAt, caption]);
   return (
-    <div className="quorvel-diagram-center">
+    <>
       <div ref={drawingRef} className="quorvel-diagram-layer" />
       <div ref={captionRef} className="quorvel-diagram-layer" />
-    </div>
+    </>
   );
+}
+
+/** What the scroll box takes of the pane around the drawing: border, scroll-bar gutter, padding. */
+function scrollBoxChrome(pane: HTMLElement, scroll: HTMLElement | null, center: HTMLElement | null): PaneSize {
+  if (!scroll || !center) return { width: 0, height: 0 };
+  const padding = getComputedStyle(center);
+  const across = (parseFloat(padding.paddingLeft) || 0) + (parseFloat(padding.paddingRight) || 0);
+  const down = (parseFloat(padding.paddingTop) || 0) + (parseFloat(padding.paddingBottom) || 0);
+  // The gutter is always kept, so the width taken is the same with or without a scroll bar; a
+  // horizontal bar shows only when zoomed in, so only the borders count downwards.
+  return { width: pane.clientWidth - scroll.clientWidth + across, height: 2 * scroll.clientTop + down };
 }
 
 export function ChainDiagramPanel({ chainRows, specification, analysis, locale, className }: ChainDiagramPanelProps) {
@@ -99,6 +110,7 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const [pane, setPane] = useState<PaneSize | undefined>(undefined);
   const paneRef = useRef<HTMLDivElement>(null);
   const scrollRef = useRef<HTMLDivElement>(null);
+  const centerRef = useRef<HTMLDivElement>(null);
   const { nominalGap, worstCaseTolerance, rssTolerance } = analysis;
 
   // The same list while only fields the diagram does not draw change (a tolerance, a Cp).
@@ -117,14 +129,16 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const fit = useMemo(() => pane && fitFactor(pane, layout), [pane, layout]);
   const isEmpty = layout === undefined;
 
-  // Measure the pane while a diagram is shown; small changes are ignored. The observer reports
+  // Measure the pane while a diagram is shown, less the scroll box's own border, gutter and
+  // padding, so that at 100 % the drawing fits without scrolling; small changes are ignored. The observer reports
   // a new size before the browser paints it (the panel group settles its sizes only after the
   // first layout), and the drawing is fitted to it at once, so no frame shows it unfitted.
   useLayoutEffect(() => {
     const element = paneRef.current;
     if (isEmpty || !element) return;
     const measure = () => {
-      const measured = { width: element.clientWidth, height: element.clientHeight };
+      const pane = { width: element.clientWidth, height: element.clientHeight };
+      const measured = drawingRoom(pane, scrollBoxChrome(element, scrollRef.current, centerRef.current));
       setPane((stored) => (!stored || isNewMeasurement(stored, measured) ? measured : stored));
     };
     measure();
@@ -198,7 +212,9 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
-          {shown && <DrawingMarkup {...shown} />}
+          <div ref={centerRef} className="quorvel-diagram-center">
+            {shown && <DrawingMarkup {...shown} />}
+          </div>
         </div>
       </div>
     </div>

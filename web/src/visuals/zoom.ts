@@ -38,6 +38,15 @@ export function isNewMeasurement(stored: PaneSize, measured: PaneSize): boolean 
   );
 }
 
+/**
+ * The room the drawing has at 100 %: the pane less what the scroll box takes inside it (its
+ * border, the gutter kept for its scroll bar and the padding around the drawing). Fitted to the
+ * pane itself, the drawing would overflow the box by that much and always scroll.
+ */
+export function drawingRoom(pane: PaneSize, chrome: PaneSize): PaneSize {
+  return { width: Math.max(0, pane.width - chrome.width), height: Math.max(0, pane.height - chrome.height) };
+}
+
 /** The scale that fits the drawing into the pane; 1 while the pane has no size. */
 export function fitFactor(pane: PaneSize, drawing: PaneSize | undefined): number {
   if (!drawing || pane.width <= 0 || pane.height <= 0) return 1;
