@@ -130,9 +130,10 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
   const isEmpty = layout === undefined;
 
   // Measure the pane while a diagram is shown, less the scroll box's own border, gutter and
-  // padding, so that at 100 % the drawing fits without scrolling; small changes are ignored. The observer reports
-  // a new size before the browser paints it (the panel group settles its sizes only after the
-  // first layout), and the drawing is fitted to it at once, so no frame shows it unfitted.
+  // padding, so that at 100 % the drawing fits without scrolling; small changes are ignored.
+  // The observer reports a new size before the browser paints it (the panel group settles its
+  // sizes only after the first layout), and the drawing is fitted to it at once, so no frame
+  // shows it unfitted.
   useLayoutEffect(() => {
     const element = paneRef.current;
     if (isEmpty || !element) return;
