@@ -14,5 +14,4 @@ describe('same list', () => {
   ])('compares $first with $second in order and by identity', ({ first, second, same }) => {
     expect(sameItems(first, second)).toBe(same);
   });
-
 });
