@@ -21,7 +21,7 @@ export function ChartLabels({ view, width }: { view: DistributionChartView; widt
         <span
           key={i}
           data-chart-label=""
-          className="absolute whitespace-nowrap"
+          className="absolute font-sans whitespace-nowrap"
           style={{
             color: label.fill,
             fontSize: view.labelSize,

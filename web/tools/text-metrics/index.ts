@@ -4,7 +4,8 @@
 // - the chain diagram: "ui-monospace, monospace", in this system DejaVu Sans Mono (normal and
 //   bold), DejaVu Sans for signs it lacks and Noto Sans CJK for Chinese;
 // - the distribution chart of the reports: "sans-serif", DejaVu Sans and Noto Sans CJK;
-// - the chart's labels on screen: the interface font, Geist (weight 400), with the same fallbacks.
+// - the chart's labels on screen: the interface font, Geist (weight 400), or DejaVu Sans while it
+//   loads, and Noto Sans CJK.
 // A character takes the widest advance among the faces of the first family that has it. Every
 // printable ASCII character and the signs the drawings print have a width of their own; other
 // characters (user text) take the widest advance of their Unicode block, and a character no font
@@ -104,7 +105,8 @@ export async function loadStacks(): Promise<Stacks> {
   return {
     monospace: [[file('DejaVuSansMono.ttf'), file('DejaVuSansMono-Bold.ttf')], [...sans, file('DejaVuSans-Bold.ttf')], cjk],
     sansSerif: [sans, cjk],
-    interface: [await geistFaces(), sans, cjk],
+    // Geist and the fallback shown while it loads (or where it fails to), whichever is wider.
+    interface: [[...(await geistFaces()), ...sans], cjk],
   };
 }
 
