@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/analysis.hpp"
 #include "visuals/chart_svg.hpp"
 #include "visuals/diagram_drawing.hpp"
 #include "visuals/text_metrics.hpp"
@@ -117,6 +121,72 @@ TEST(DrawingTexts, StandClearOfEachOtherInsideTheReportChart) {
       if (!svg) continue;  // no spread: no chart
       expectTextsStandClear(*svg, chain.name + " chart, " + locale);
     }
+  }
+}
+
+// A chain of its own for each seed: row counts, directions, pairs, part codes (long ones, Chinese
+// ones), magnitudes from thousandths to the absurd, limits or none.
+testing::ChainCase variedChain(std::uint32_t seed) {
+  std::mt19937 random(seed);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const auto magnitude = [&] {
+    constexpr double kScales[] = {0.001, 0.05, 1, 7, 40, 300, 1e4, 1e9};
+    return kScales[pick(8)] * (0.5 + pick(1000) / 1000.0);
+  };
+  const std::string codes[] = {"",
+                               "",
+                               "",
+                               "P-" + std::to_string(pick(999)),
+                               "HOUSING-FRONT-FLANGE",
+                               "\u8f74\u627f\u5ea7",
+                               "A",
+                               "<&>\"'"};
+  testing::ChainCase chain{"varied " + std::to_string(seed), {}, {}};
+  const int rows = 1 + pick(pick(2) == 0 ? 6 : 40);
+  const double scale = magnitude();
+  for (int i = 1; i <= rows; ++i) {
+    ChainRow row;
+    row.id = std::to_string(i);
+    row.no = i;
+    row.partCode = codes[pick(8)];
+    if (pick(6) == 0) {
+      const double hole = scale * (0.2 + pick(100) / 50.0);
+      row.itemType = "shaft-hole";
+      row.holeNominal = hole;
+      row.shaftNominal = hole * (0.9 + pick(100) / 1000.0);
+      row.shaftHoleAlign = std::array{"left", "right", "center"}[pick(3)];
+      row.shaftHoleOrder = pick(2) ? "hole-first" : "shaft-first";
+      row.holeTolerance = row.shaftTolerance = scale * 0.01;
+    } else {
+      row.nominalDim = scale * (0.05 + pick(1000) / 200.0);
+      row.dimTolerance = scale * pick(50) / 1000.0;
+      row.direction = pick(3) == 0 ? -1 : 1;
+    }
+    chain.rows.push_back(row);
+  }
+  const double gap = analyzeChain({{}, {}, chain.rows}).nominalGap;
+  const auto limit = [&](double at) {
+    return pick(5) == 0 ? NumberOrNA::na() : NumberOrNA(at + scale * (pick(400) - 200) / 100.0);
+  };
+  chain.specification.lowerLimit = limit(gap - scale * pick(3));
+  chain.specification.upperLimit = limit(gap + scale * pick(3));
+  chain.specification.targetCpk = std::array{0.5, 1.0, 1.33, 1.5, 2.0}[pick(5)];
+  return chain;
+}
+
+TEST(DrawingTexts, StandClearInVariedChains) {
+  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    const testing::ChainCase chain = variedChain(seed);
+    const std::string locale = seed % 2 ? "en-US" : "zh-CN";
+    if (const auto svg = chainDiagramSvg(testing::diagramInputOf(chain, locale))) {
+      expectTextsStandClear(*svg, chain.name + " diagram, " + locale);
+    }
+    if (const auto chart = distributionChartElement(testing::chartAnalysisOf(chain),
+                                                    chain.specification.lowerLimit,
+                                                    chain.specification.upperLimit, locale)) {
+      expectTextsStandClear(*chart, chain.name + " chart, " + locale);
+    }
+    if (::testing::Test::HasFailure()) break;  // one chain's failures tell the story
   }
 }
 
