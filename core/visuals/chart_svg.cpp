@@ -15,27 +15,22 @@ struct ChartForm {
   std::string_view curveStroke;
   std::optional<double> curveOpacity;
   std::string_view meanStroke;
-  bool standalone;  // fixed size, its own font and font sizes, labels in the report's words
+  bool standalone;  // fixed size, its own font and font sizes, its texts in it
 };
 
 constexpr ChartForm kReportForm{"#d4d4d4", "#525252", std::nullopt, chartColors.meanStroke, true};
 // On screen the theme's colour tokens, the interface font, sizes from the style.
 constexpr ChartForm kScreenForm{"var(--border)", "var(--foreground)", 0.7, "var(--chart-2)", false};
 
-SvgElement chartText(const ChartForm& form, double x, double y, std::string_view fill,
-                     double fontSize, std::string text) {
-  SvgElement element("text");
-  element.set("x", x).set("y", y).set("text-anchor", "middle").set("fill", fill);
-  if (form.standalone) {
-    element.set("font-size", fontSize).set("font-family", "sans-serif");
-  } else {
-    element.set("style", "font-size:" + std::to_string(static_cast<int>(fontSize)) + "px");
-  }
-  return element.setText(std::move(text));
-}
-
 SvgElement labelText(const ChartForm& form, const ChartLabel& label, double x, double y) {
-  return chartText(form, x, y, label.fill, label.fontSize, label.text);
+  SvgElement element("text");
+  element.set("x", x).set("y", y).set("text-anchor", "middle").set("fill", label.fill);
+  if (form.standalone) {
+    element.set("font-size", label.fontSize).set("font-family", "sans-serif");
+  } else {
+    element.set("style", "font-size:" + std::to_string(static_cast<int>(label.fontSize)) + "px");
+  }
+  return element.setText(label.text);
 }
 
 SvgElement filledPath(const std::string& data, std::string_view fill) {
