@@ -221,6 +221,12 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"preview.rowsLeftOut",
                     "{count} rows are left out of the sums (no readable nominal)"},
     DictionaryEntry{"menu.checkingForUpdates", "Checking for Updates…"},
+    DictionaryEntry{"chain.cpAboveZero", "A Cp must be above 0"},
+    DictionaryEntry{"preview.unreadableFields",
+                    "No verdict while these fields hold text that is not a number:"},
+    DictionaryEntry{"preview.cpNotAboveZero", "σ, Cp and Cpk are NA because a Cp must be above 0:"},
+    DictionaryEntry{"preview.noticeRow", "Row {no} · {field}"},
+    DictionaryEntry{"preview.noticeRowAt", "Row in position {position} · {field}"},
 };
 
 constexpr std::array kChinese = {
@@ -423,6 +429,11 @@ constexpr std::array kChinese = {
     DictionaryEntry{"preview.rowLeftOut", "1 行未计入计算（无有效的名义尺寸）"},
     DictionaryEntry{"preview.rowsLeftOut", "{count} 行未计入计算（无有效的名义尺寸）"},
     DictionaryEntry{"menu.checkingForUpdates", "正在检查更新…"},
+    DictionaryEntry{"chain.cpAboveZero", "Cp 必须大于 0"},
+    DictionaryEntry{"preview.unreadableFields", "以下字段中的文字不是数字，修正前不给出结论："},
+    DictionaryEntry{"preview.cpNotAboveZero", "Cp 必须大于 0，以下字段使 σ、Cp 与 Cpk 为 NA："},
+    DictionaryEntry{"preview.noticeRow", "第 {no} 行 · {field}"},
+    DictionaryEntry{"preview.noticeRowAt", "第 {position} 位的行 · {field}"},
 };
 
 }  // namespace

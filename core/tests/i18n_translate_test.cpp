@@ -79,8 +79,8 @@ TEST(Translate, FillsPlaceholdersOnceAndLeavesTheRest) {
 TEST(Dictionaries, BothHoldTheSameKeysInTheSameOrder) {
   const Dictionary english = englishDictionary();
   const Dictionary chinese = chineseDictionary();
-  ASSERT_EQ(english.size, 192u);
-  ASSERT_EQ(chinese.size, 192u);
+  ASSERT_EQ(english.size, 197u);
+  ASSERT_EQ(chinese.size, 197u);
   std::set<std::string_view> seen;
   for (std::size_t i = 0; i < english.size; ++i) {
     EXPECT_EQ(english.entries[i].first, chinese.entries[i].first) << i;

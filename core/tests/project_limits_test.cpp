@@ -104,9 +104,58 @@ TEST(ProjectLimits, TheReaderRefusesCountsNoProjectReaches) {
   EXPECT_STREQ(tooLong->what(), "the project file is larger than 128 MiB");
 }
 
+// Each limit is a most, not a least: a project or a text at it is read, and one more is refused.
 TEST(ProjectLimits, TheLimitsThemselvesAreRead) {
-  const std::string text = R"({"chains":[)" + repeated("{}", kMaxProjectChains) + "]}";
-  EXPECT_EQ(parseProjectFile(text, kNow, systemRandomSource())["chains"].size(), kMaxProjectChains);
+  const auto read = [](const std::string& text) {
+    return parseProjectFile(text, kNow, systemRandomSource());
+  };
+  const std::string chains = R"({"chains":[)" + repeated("{}", kMaxProjectChains) + "]}";
+  EXPECT_EQ(read(chains)["chains"].size(), kMaxProjectChains);
+
+  const std::string rows =
+      R"({"chains":[{"chainRows":[)" + repeated("{}", kMaxProjectRows) + "]}]}";
+  EXPECT_EQ(read(rows)["chains"][0]["chainRows"].size(), kMaxProjectRows);
+  const std::string rowTooMany =
+      R"({"chains":[{"chainRows":[)" + repeated("{}", kMaxProjectRows + 1) + "]}]}";
+  EXPECT_EQ(limitErrorOf([&] { read(rowTooMany); }).value().count, kMaxProjectRows + 1);
+
+  // The object, its two lists and the one chain are four values; the padding brings the rest.
+  const auto withValues = [](std::size_t values) {
+    return R"({"chains":[{}],"padding":[)" + repeated("0", values - 4) + "]}";
+  };
+  EXPECT_EQ(read(withValues(kMaxProjectFileValues))["chains"].size(), 1u);
+  EXPECT_EQ(limitErrorOf([&] { read(withValues(kMaxProjectFileValues + 1)); }).value().limit,
+            ProjectLimit::kValues);
+
+  std::string bytes = R"({"chains":[{}]})";
+  bytes.resize(kMaxProjectFileBytes, ' ');
+  EXPECT_EQ(read(bytes)["chains"].size(), 1u);
+  bytes.push_back(' ');
+  EXPECT_EQ(limitErrorOf([&] { read(bytes); }).value().limit, ProjectLimit::kBytes);
+}
+
+TEST(ProjectLimits, TheWriterWritesAProjectAtEachLimit) {
+  Json manyChains = seedLikeProject(0);
+  manyChains["chains"] = Json::array();
+  for (std::size_t i = 0; i < kMaxProjectChains; ++i)
+    manyChains["chains"].push_back(Json::object());
+  EXPECT_NO_THROW(serializeProject(manyChains, kNow));
+
+  Json manyRows = seedLikeProject(0);
+  Json& rows = manyRows["chains"][0]["chainRows"];
+  for (std::size_t i = 0; i < kMaxProjectRows; ++i) rows.push_back(Json::object());
+  EXPECT_NO_THROW(serializeProject(manyRows, kNow));
+
+  // A description that brings the text to the most a file may hold, then one byte over it.
+  Json longText = seedLikeProject(1);
+  Json& description = longText["chains"][0]["chainRows"][0]["description"];
+  description = "";
+  const std::size_t base = serializeProject(longText, kNow).size();
+  description = std::string(kMaxProjectFileBytes - base, 'x');
+  EXPECT_EQ(serializeProject(longText, kNow).size(), kMaxProjectFileBytes);
+  description = std::string(kMaxProjectFileBytes - base + 1, 'x');
+  EXPECT_EQ(limitErrorOf([&] { serializeProject(longText, kNow); }).value().count,
+            kMaxProjectFileBytes + 1);
 }
 
 // Whatever the writer writes, the reader reads: a project beyond a limit is refused before any

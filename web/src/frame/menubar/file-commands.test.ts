@@ -129,6 +129,18 @@ describe('projects beyond what a project file holds', () => {
       [`Could not open "rows.json": It holds 1000000 rows; a project file holds at most ${maxRows}.`],
     ]);
   });
+
+  it.each([
+    ['en-US', 'Could not open "big.json": It is larger than 128 MiB, the most a project file may hold.'],
+    ['zh-CN', '无法打开「big.json」：它大于项目文件允许的最大大小 128 MiB。'],
+  ] as const)('says in MiB why a file one byte over the size limit is not opened (%s)', async (locale, alert) => {
+    const error = thrownBy(() => core.parseProjectFile(' '.repeat(core.projectFileLimits.maxBytes + 1)));
+    const { deps } = setUp({ opened: { status: 'failed', stage: 'read', fileName: 'big.json', error } });
+    // In the language asked for: the commands take their translate when they are made.
+    deps.translate = (key, params) => core.translate(locale, key, params);
+    await createFileCommands(deps).open();
+    expect(deps.alert.mock.calls).toEqual([[alert]]);
+  });
 });
 
 describe('replacing the project', () => {

@@ -56,6 +56,7 @@ export function initialData(deps: StoreDeps): AppData {
   >;
   return {
     project,
+    unreadableTexts: [],
     activeChainId: active.activeChainId,
     locale: 'en-US',
     projectFilePath: undefined,

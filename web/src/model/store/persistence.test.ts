@@ -26,7 +26,7 @@ function previousRun() {
 }
 
 describe('writing', () => {
-  it('writes the envelope with the ten persisted fields in order, and nothing at start', () => {
+  it('writes the envelope with the eleven persisted fields in order, and nothing at start', () => {
     const { api } = makeStore();
     expect(localStorage.getItem(key)).toBeNull();
     api.getState().setSidebarVisible(false);
@@ -35,7 +35,7 @@ describe('writing', () => {
     expect(Object.keys(envelope)).toEqual(['state', 'version']);
     expect(envelope.version).toBe(0);
     expect(Object.keys(envelope.state)).toEqual([
-      'project', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
+      'project', 'unreadableTexts', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
       'sidebarVisible', 'bottomPanelOpen', 'activeView', 'activeHelpTopic',
     ]);
     expect(envelope.state).toMatchObject({ projectFilePath: null, sidebarVisible: false, locale: 'en-US' });

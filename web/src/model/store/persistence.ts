@@ -2,6 +2,7 @@
 // a stored state over the initial one.
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 import type { LocaleId } from '../../core';
+import { emptiedAt, restoredTexts, textsOf } from '../unreadable-texts';
 import { withoutDeepValues } from './without-deep-values';
 import { activeChainState, normalizedChainCopy } from './working-copy';
 import type {
@@ -71,10 +72,11 @@ export function envelopeStorage(
   };
 }
 
-/** The ten persisted fields, in the order they are written. */
+/** The eleven persisted fields, in the order they are written. */
 export function persistedFields(s: AppState): PersistedAppState {
   return {
     project: s.project,
+    unreadableTexts: s.unreadableTexts,
     isDirty: s.isDirty,
     activeChainId: s.activeChainId,
     locale: s.locale,
@@ -140,12 +142,16 @@ export function restoreState(
     const saved = stored;
     const locale = storedLocale(saved.locale);
     const fresh = deps.core.createUntitledProject(true, locale, deps.now());
-    const project = restoredProject(saved.project, fresh, deps);
-    if (!project) return initial;
+    const read = restoredProject(saved.project, fresh, deps);
+    if (!read) return initial;
+    // The fields of unreadable texts come back as empty as they were stored.
+    const unreadableTexts = restoredTexts(saved.unreadableTexts, (saved.project as { chains?: unknown } | undefined)?.chains, read.chains);
+    const project = { ...read, chains: read.chains.map((chain) => emptiedAt(chain, textsOf(unreadableTexts, chain.id))) };
     const active = project.chains.find((c) => c.id === saved.activeChainId) ?? project.chains[0]!;
     return {
       ...initial,
       ...activeChainState(project, active, deps, {}, normalizedChainCopy(active)),
+      unreadableTexts,
       locale,
       projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
       // The unsaved mark outlives the run, so replacing the project still asks first.
