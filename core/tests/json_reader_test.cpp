@@ -139,5 +139,44 @@ TEST(ReadJson, KeepsTheFirstPlaceOfARepeatedNameInLargeObjects) {
   EXPECT_EQ(read["k3"], "last");
 }
 
+// A watch that drops every list and object under the name "skip" and writes down what it hears:
+// "<tag>:<key>" for a value placed, "+" and the key for a container opened.
+class RecordingWatch final : public JsonReadWatch {
+ public:
+  int opened(int outer, std::string_view key, bool isList) override {
+    heard += "+" + std::string(key) + (isList ? "[ " : "{ ");
+    return key == "skip" || outer == kDropped ? kDropped : ++tags_;
+  }
+  void placed(int tag, std::string_view key, const Json* replaced) override {
+    heard += std::to_string(tag) + ":" + std::string(key) + (replaced ? "!" : "") + " ";
+  }
+  std::string heard;
+
+ private:
+  int tags_ = 0;
+};
+
+TEST(ReadJson, TellsAWatchOfEveryContainerAndValueAndLeavesDroppedOnesEmpty) {
+  RecordingWatch watch;
+  const Json read = readJson(R"({"a": [1, {"b": 2}], "skip": [{"c": [3]}, 4], "a": 5})",
+                             std::numeric_limits<std::size_t>::max(), &watch);
+  EXPECT_EQ(read, Json::parse(R"({"a": 5, "skip": []})"));
+  EXPECT_EQ(watch.heard, "+{ +a[ 1:a 2: +{ 2: 3:b +skip[ 1:skip 1:a! ");
+
+  // What a dropped container holds still counts as values and must still be JSON.
+  RecordingWatch counting;
+  EXPECT_THROW(readJson(R"({"skip": [1, 2, 3]})", 4, &counting), JsonSizeError);
+  EXPECT_NO_THROW(readJson(R"({"skip": [1, 2, 3]})", 5, &counting));
+  RecordingWatch syntax;
+  try {
+    readJson(R"({"skip": [1, 2,]})", 10, &syntax);
+    ADD_FAILURE() << "read";
+  } catch (const JsonSyntaxError& error) {
+    EXPECT_STREQ(error.what(), "unexpected character ']' at line 1, column 16");
+    EXPECT_EQ(error.line, 1u);
+    EXPECT_EQ(error.column, 16u);
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

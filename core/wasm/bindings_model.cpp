@@ -129,8 +129,8 @@ val parseProjectFileJs(val text, val now) {
 }
 
 val serializeProjectJs(val project, val now) {
-  return val(
-      serializeProject(objectArgument(project, "serializeProject", "project"), nowArgument(now)));
+  return val(serializeProject(objectArgument(project, "serializeProject", "project"),
+                              nowArgument(now), random()));
 }
 
 val defaultProjectFileNameJs(val project, val locale) {

@@ -1,4 +1,5 @@
 // The plain-browser stand-ins for the host's file dialogs: a file chooser and a download.
+import { fs } from '../../platform/host';
 
 const projectFileAccept = '.json,application/json';
 
@@ -7,9 +8,10 @@ export type PickedFile = { name: string; text: string } | { name: string; error:
 
 /**
  * Lets the user pick one file and yields its name and text (empty for an empty file) or its read
- * error, or null when the chooser was cancelled or nothing was chosen.
+ * error, or null when the chooser was cancelled or nothing was chosen. A file of more than
+ * `maxBytes` is not read at all: its error is a FileTooLargeError.
  */
-export function pickFile(): Promise<PickedFile | null> {
+export function pickFile(maxBytes = Infinity): Promise<PickedFile | null> {
   return new Promise((resolve) => {
     const input = document.createElement('input');
     input.type = 'file';
@@ -22,6 +24,7 @@ export function pickFile(): Promise<PickedFile | null> {
     input.addEventListener('change', () => {
       const file = input.files?.[0];
       if (!file) return finish(null);
+      if (file.size > maxBytes) return finish({ name: file.name, error: new fs.FileTooLargeError(maxBytes) });
       file.text().then(
         (text) => finish({ name: file.name, text }),
         (error: unknown) => finish({ name: file.name, error }),

@@ -8,6 +8,8 @@ export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 
 /** The pure project-file functions of the core that the flows build on. */
 export interface ProjectFileCodec<P> {
+  /** The largest file the reader reads, in bytes: a larger one is refused before it is read. */
+  maxFileBytes: number;
   parseProjectFile(text: string): P;
   serializeProject(project: P): string;
   defaultProjectFileName(project: P, locale: string): string;
@@ -42,6 +44,15 @@ export const saveFailedLog = '保存项目失败:';
 /** The project name reaches a dialog or a download only as a file name, never as a path. */
 export function toPlainFileName(name: string): string {
   return name.replace(/[/\\\0]/g, '');
+}
+
+/**
+ * A file refused by its size, told as the core tells a text beyond its limits (`projectLimit`),
+ * so that both say why in the same words; any other error as it is.
+ */
+function asLimitError(error: unknown): unknown {
+  if (!(error instanceof fs.FileTooLargeError)) return error;
+  return Object.assign(new Error(error.message), { projectLimit: { limit: 'bytes', maximum: error.maxBytes } });
 }
 
 function lastPathPart(path: string): string {
@@ -88,10 +99,10 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
    */
   async function openProjectFileOutcome(locale: string): Promise<OpenOutcome<P>> {
     if (!isDesktopShell()) {
-      const picked = await pickFile();
+      const picked = await pickFile(codec.maxFileBytes);
       if (!picked) return { status: 'cancelled' };
       if ('error' in picked) {
-        return { status: 'failed', stage: 'read', fileName: picked.name, error: picked.error };
+        return { status: 'failed', stage: 'read', fileName: picked.name, error: asLimitError(picked.error) };
       }
       // An empty file reads as nothing chosen, without a log line, but still is no project.
       if (picked.text === '') {
@@ -113,7 +124,7 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
       text = await fs.readTextFile(path);
     } catch (error) {
       console.error(openFailedLog, error);
-      return { status: 'failed', stage: 'read', fileName, error };
+      return { status: 'failed', stage: 'read', fileName, error: asLimitError(error) };
     }
     return parseChosen(fileName, text, path);
   }

@@ -1,0 +1,56 @@
+#include "model/project_file_watch.hpp"
+
+#include <optional>
+#include <string>
+
+#include "model/project_limits.hpp"
+
+namespace quorvel {
+namespace {
+
+// Where a list or object stands in a project: the project, its chain list, a chain, a chain's
+// row list, and a record (a header, a specification or a row), whose fields are single values.
+enum Tag : int { kProject, kChainList, kChain, kRowList, kRecord };
+
+[[noreturn]] void refuseMoreThan(ProjectLimit limit, const char* what, std::size_t maximum) {
+  throw ProjectLimitError(
+      limit, std::nullopt, maximum,
+      "the project file holds more than " + std::to_string(maximum) + " " + what);
+}
+
+}  // namespace
+
+int ProjectFileWatch::opened(int outer, std::string_view key, bool isList) {
+  switch (outer) {
+    case kDocument:
+      return isList ? kDropped : kProject;
+    case kProject:
+      return isList && key == "chains" ? kChainList : kDropped;
+    case kChainList:
+      return isList ? kDropped : kChain;
+    case kChain:
+      if (isList) return key == "chainRows" ? kRowList : kDropped;
+      return key == "header" || key == "specification" ? kRecord : kDropped;
+    case kRowList:
+      return isList ? kDropped : kRecord;
+    default:
+      return kDropped;
+  }
+}
+
+void ProjectFileWatch::placed(int tag, std::string_view key, const Json* replaced) {
+  if (tag == kChainList && ++chains_ > kMaxProjectChains)
+    refuseMoreThan(ProjectLimit::kChains, "chains", kMaxProjectChains);
+  if (tag == kRowList && ++rows_ > kMaxProjectRows)
+    refuseMoreThan(ProjectLimit::kRows, "rows", kMaxProjectRows);
+  // A repeated name replaces what was counted under it so far.
+  if (!replaced || !replaced->is_array()) return;
+  if (tag == kProject && key == "chains") {
+    chains_ -= replaced->size();
+    rows_ -= rowsOf(*replaced);
+  } else if (tag == kChain && key == "chainRows") {
+    rows_ -= replaced->size();
+  }
+}
+
+}  // namespace quorvel
