@@ -66,7 +66,8 @@ std::string hexCode(unsigned value, int digits) {
 }
 
 // One open list or object, and the index of an object's keys once it has many. The container
-// of a dropped list or object (JsonReadWatch::kDropped) is null: what it holds is read, not kept.
+// is null where nothing is kept: in a dropped list or object (JsonReadWatch::kDropped), and
+// everywhere in a scan.
 struct Frame {
   Json* container;
   bool isObject;
@@ -76,8 +77,8 @@ struct Frame {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t maxValues, JsonReadWatch* watch)
-      : text_(text), valuesLeft_(maxValues), watch_(watch) {}
+  Reader(std::string_view text, std::size_t maxValues, JsonReadWatch* watch, bool keep)
+      : text_(text), valuesLeft_(maxValues), watch_(watch), keep_(keep) {}
 
   Json read() {
     if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
@@ -159,7 +160,8 @@ class Reader {
     const bool isObject = c == '{';
     const int tag = watchTag(c == '[');
     Json& made = place(isObject ? Json::object() : Json::array());
-    open_.push_back(Frame{tag == JsonReadWatch::kDropped ? nullptr : &made, isObject, tag});
+    const bool kept = keep_ && tag != JsonReadWatch::kDropped;
+    open_.push_back(Frame{kept ? &made : nullptr, isObject, tag});
     ++pos_;
     skipBlanks();
     if (!atEnd() && peek() == (c == '{' ? '}' : ']')) {
@@ -195,9 +197,10 @@ class Reader {
   Json& place(Json value) {
     if (open_.empty()) return document_ = std::move(value);
     Frame& frame = open_.back();
+    if (watch_ && frame.tag != JsonReadWatch::kDropped)
+      watch_->placed(frame.tag, frame.isObject ? std::string_view(key_) : std::string_view());
     if (!frame.container) return dropped_ = std::move(value);
     if (!frame.isObject) {
-      if (watch_) watch_->placed(frame.tag, {}, nullptr);
       frame.container->push_back(std::move(value));
       return frame.container->back();
     }
@@ -213,7 +216,6 @@ class Reader {
       const auto known = frame.keys.find(key_);
       if (known != frame.keys.end()) found = known->second;
     }
-    if (watch_) watch_->placed(frame.tag, key_, found == kNone ? nullptr : &members[found].second);
     // A repeated name keeps its first place and takes the last value, as in JSON.parse.
     if (found != kNone) return members[found].second = std::move(value);
     members.emplace_back(std::move(key_), std::move(value));
@@ -276,6 +278,7 @@ class Reader {
       requireDigit();
       skipDigits();
     }
+    if (!keep_) return nullptr;  // a scan keeps no value
     const std::string token(text_.substr(start, pos_ - start));
     if (whole) {
       if (token == "-0") return -0.0;
@@ -382,12 +385,17 @@ class Reader {
   Json document_;
   std::size_t valuesLeft_;
   JsonReadWatch* watch_;
+  bool keep_;
 };
 
 }  // namespace
 
 Json readJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {
-  return Reader(text, maxValues, watch).read();
+  return Reader(text, maxValues, watch, true).read();
+}
+
+void scanJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {
+  Reader(text, maxValues, watch, false).read();
 }
 
 }  // namespace quorvel

@@ -53,8 +53,8 @@ class JsonReadWatch {
   // inside a list and for the text's value); the result is its tag.
   virtual int opened(int outer, std::string_view key, bool isList) = 0;
   // A value goes into the container tagged `tag`: at the end of a list, or under `key` of an
-  // object, where it replaces `replaced` (the member's earlier value) when the name repeats.
-  virtual void placed(int tag, std::string_view key, const Json* replaced) = 0;
+  // object (where it replaces the member's earlier value when the name repeats, as in JSON.parse).
+  virtual void placed(int tag, std::string_view key) = 0;
 };
 
 // The value of `text`, as JSON.parse reads it:
@@ -72,5 +72,9 @@ class JsonReadWatch {
 Json readJson(std::string_view text,
               std::size_t maxValues = std::numeric_limits<std::size_t>::max(),
               JsonReadWatch* watch = nullptr);
+
+// Reads `text` as readJson does, with the same faults and the same calls of the watch, but keeps
+// nothing: a pass that refuses a text by what it holds before any of it is built.
+void scanJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch);
 
 }  // namespace quorvel

@@ -15,13 +15,16 @@
 namespace quorvel {
 namespace {
 
-// A file's text as JSON; its faults are told as the project file's. The watch refuses too many
-// chains or rows as soon as the reader meets them.
+// A file's text as JSON; its faults are told as the project file's. A first pass that builds
+// nothing refuses a text that is no JSON or holds too much, so that no refused text costs the
+// memory and time of reading it whole.
 Json readFileJson(std::string_view text) {
   checkProjectFileSize(text.size());
-  ProjectFileWatch watch;
   try {
-    return readJson(text, kMaxProjectFileValues, &watch);
+    ProjectFileWatch counting;
+    scanJson(text, kMaxProjectFileValues, &counting);
+    ProjectFileWatch reading;
+    return readJson(text, kMaxProjectFileValues, &reading);
   } catch (const JsonSizeError&) {
     throw ProjectLimitError(
         ProjectLimit::kValues, std::nullopt, kMaxProjectFileValues,

@@ -27,7 +27,10 @@ int ProjectFileWatch::opened(int outer, std::string_view key, bool isList) {
     case kProject:
       return isList && key == "chains" ? kChainList : kDropped;
     case kChainList:
-      return isList ? kDropped : kChain;
+      if (isList) return kDropped;
+      rowsOfChain_ = 0;
+      chainHasRows_ = false;
+      return kChain;
     case kChain:
       if (isList) return key == "chainRows" ? kRowList : kDropped;
       return key == "header" || key == "specification" ? kRecord : kDropped;
@@ -38,18 +41,21 @@ int ProjectFileWatch::opened(int outer, std::string_view key, bool isList) {
   }
 }
 
-void ProjectFileWatch::placed(int tag, std::string_view key, const Json* replaced) {
+void ProjectFileWatch::placed(int tag, std::string_view key) {
   if (tag == kChainList && ++chains_ > kMaxProjectChains)
     refuseMoreThan(ProjectLimit::kChains, "chains", kMaxProjectChains);
-  if (tag == kRowList && ++rows_ > kMaxProjectRows)
-    refuseMoreThan(ProjectLimit::kRows, "rows", kMaxProjectRows);
+  if (tag == kRowList) {
+    ++rowsOfChain_;
+    if (++rows_ > kMaxProjectRows) refuseMoreThan(ProjectLimit::kRows, "rows", kMaxProjectRows);
+  }
   // A repeated name replaces what was counted under it so far.
-  if (!replaced || !replaced->is_array()) return;
   if (tag == kProject && key == "chains") {
-    chains_ -= replaced->size();
-    rows_ -= rowsOf(*replaced);
+    if (haveChains_) chains_ = rows_ = 0;
+    haveChains_ = true;
   } else if (tag == kChain && key == "chainRows") {
-    rows_ -= replaced->size();
+    if (chainHasRows_) rows_ -= rowsOfChain_;
+    rowsOfChain_ = 0;
+    chainHasRows_ = true;
   }
 }
 

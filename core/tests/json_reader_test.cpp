@@ -12,13 +12,23 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string failureOf(const std::string& text) {
+std::string failureOfCall(auto&& read) {
   try {
-    readJson(text);
+    read();
   } catch (const std::exception& error) {
     return error.what();
   }
   return "no failure";
+}
+
+// What reading the text fails with; a scan of it must fail, or not, the same way.
+std::string failureOf(const std::string& text) {
+  const std::string failure = failureOfCall([&] { readJson(text); });
+  EXPECT_EQ(
+      failureOfCall([&] { scanJson(text, std::numeric_limits<std::size_t>::max(), nullptr); }),
+      failure)
+      << text.substr(0, 40);
+  return failure;
 }
 
 // Each text with what JSON.parse does with it: the value it reads (as JSON text of the same
@@ -69,6 +79,7 @@ TEST(ReadJson, AcceptsWhatJsonParseAcceptsAndNothingElse) {
     } else {
       EXPECT_EQ(readJson(c.text), Json::parse(c.value)) << c.text;
     }
+    EXPECT_EQ(failureOf(c.text) == "no failure", !c.value.empty()) << c.text;  // a scan too
   }
 }
 
@@ -147,8 +158,8 @@ class RecordingWatch final : public JsonReadWatch {
     heard += "+" + std::string(key) + (isList ? "[ " : "{ ");
     return key == "skip" || outer == kDropped ? kDropped : ++tags_;
   }
-  void placed(int tag, std::string_view key, const Json* replaced) override {
-    heard += std::to_string(tag) + ":" + std::string(key) + (replaced ? "!" : "") + " ";
+  void placed(int tag, std::string_view key) override {
+    heard += std::to_string(tag) + ":" + std::string(key) + " ";
   }
   std::string heard;
 
@@ -161,7 +172,12 @@ TEST(ReadJson, TellsAWatchOfEveryContainerAndValueAndLeavesDroppedOnesEmpty) {
   const Json read = readJson(R"({"a": [1, {"b": 2}], "skip": [{"c": [3]}, 4], "a": 5})",
                              std::numeric_limits<std::size_t>::max(), &watch);
   EXPECT_EQ(read, Json::parse(R"({"a": 5, "skip": []})"));
-  EXPECT_EQ(watch.heard, "+{ +a[ 1:a 2: +{ 2: 3:b +skip[ 1:skip 1:a! ");
+  EXPECT_EQ(watch.heard, "+{ +a[ 1:a 2: +{ 2: 3:b +skip[ 1:skip 1:a ");
+  // A scan hears the same and keeps nothing.
+  RecordingWatch scanning;
+  scanJson(R"({"a": [1, {"b": 2}], "skip": [{"c": [3]}, 4], "a": 5})",
+           std::numeric_limits<std::size_t>::max(), &scanning);
+  EXPECT_EQ(scanning.heard, watch.heard);
 
   // What a dropped container holds still counts as values and must still be JSON.
   RecordingWatch counting;
