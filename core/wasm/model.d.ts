@@ -103,11 +103,12 @@ export interface ModelExports {
    */
   normalizeChains(chains: unknown[], now?: string): ToleranceChain[];
   /**
-   * Every field of the result has its own type (see core/model/normalize.hpp). Throws for a text
-   * beyond `projectFileLimits` an error carrying `projectLimit`, and for any other text that holds
-   * no project one carrying `projectFileFault`.
+   * The project of a file's text, or of its bytes as UTF-8 (read as TextDecoder decodes them, a
+   * byte-order mark skipped). Every field of the result has its own type (see
+   * core/model/normalize.hpp). Throws for a text beyond `projectFileLimits` an error carrying
+   * `projectLimit`, and for any other text that holds no project one carrying `projectFileFault`.
    */
-  parseProjectFile(text: string, now?: string): Project;
+  parseProjectFile(text: string | Uint8Array, now?: string): Project;
   /**
    * JSON.stringify(the project as parseProjectFile would read it back, with version 6 and
    * updatedAt = now, null, 2): the same text whatever the project's history. Throws with

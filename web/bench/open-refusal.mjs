@@ -45,6 +45,16 @@ const files = [
   { name: '8,000,001 values', text: () => `{"chains": [], "values": [${'0,'.repeat(8_000_000)}0]}` },
 ];
 
+/** The file chooser of File ▸ Open, asked for again when a busy machine let a key press pass. */
+async function chooseFile(page) {
+  const shown = page.waitForEvent('filechooser', { timeout: 120_000 });
+  for (;;) {
+    await page.keyboard.press('Control+o');
+    const chooser = await Promise.race([shown, new Promise((resolve) => setTimeout(resolve, 3_000))]);
+    if (chooser) return chooser;
+  }
+}
+
 /** Milliseconds from handing `file` to the page's file chooser to the alert, and the alert. */
 async function refusal(browser, url, file) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 760 } });
@@ -57,7 +67,7 @@ async function refusal(browser, url, file) {
       dialog.accept().catch(() => {});
     }),
   );
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  const chooser = await chooseFile(page);
   const start = performance.now();
   await chooser.setFiles(file);
   const { at, message } = await alerted;

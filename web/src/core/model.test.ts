@@ -72,6 +72,16 @@ describe('project file text through the module', () => {
     expect(Object.keys(read.chains[1]!.specification).slice(-2)).toEqual(['targetCpk', 'objectiveType']);
   });
 
+  it("reads a file's bytes as the text they decode to", () => {
+    const text = core.serializeProject(richProject(), LATER);
+    expect(core.parseProjectFile(new TextEncoder().encode(text), NOW)).toEqual(core.parseProjectFile(text, NOW));
+    const encode = (part: string) => [...new TextEncoder().encode(part)];
+    // A byte-order mark and a byte that is no UTF-8, as TextDecoder reads them.
+    const odd = Uint8Array.from([0xef, 0xbb, 0xbf, ...encode('{"projectName": "a'), 0xff, ...encode('", "chains": []}')]);
+    expect(core.parseProjectFile(odd, NOW).projectName).toBe(JSON.parse(new TextDecoder().decode(odd)).projectName);
+    expect(() => core.parseProjectFile(new Uint16Array(2) as unknown as Uint8Array)).toThrow(TypeError);
+  });
+
   it('reads back what it wrote, and writes that again byte for byte', () => {
     const original = richProject();
     const first = core.serializeProject(original, LATER);

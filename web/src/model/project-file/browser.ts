@@ -3,11 +3,15 @@ import { fs } from '../../platform/host';
 
 const projectFileAccept = '.json,application/json';
 
-/** A file the user picked in the browser: its name, and its text or the reason it could not be read. */
-export type PickedFile = { name: string; text: string } | { name: string; error: unknown };
+/**
+ * A file the user picked in the browser: its name, and its bytes or the reason it could not be
+ * read. The bytes are handed on undecoded: decoding and encoding again cost more than reading a
+ * large file.
+ */
+export type PickedFile = { name: string; bytes: Uint8Array } | { name: string; error: unknown };
 
 /**
- * Lets the user pick one file and yields its name and text (empty for an empty file) or its read
+ * Lets the user pick one file and yields its name and bytes (none for an empty file) or its read
  * error, or null when the chooser was cancelled or nothing was chosen. A file of more than
  * `maxBytes` is not read at all: its error is a FileTooLargeError.
  */
@@ -25,8 +29,8 @@ export function pickFile(maxBytes = Infinity): Promise<PickedFile | null> {
       const file = input.files?.[0];
       if (!file) return finish(null);
       if (file.size > maxBytes) return finish({ name: file.name, error: new fs.FileTooLargeError(maxBytes) });
-      file.text().then(
-        (text) => finish({ name: file.name, text }),
+      file.arrayBuffer().then(
+        (buffer) => finish({ name: file.name, bytes: new Uint8Array(buffer) }),
         (error: unknown) => finish({ name: file.name, error }),
       );
     });
@@ -42,7 +46,7 @@ export function pickFile(maxBytes = Infinity): Promise<PickedFile | null> {
  */
 export async function pickTextFile(): Promise<string | null> {
   const picked = await pickFile();
-  return picked && 'text' in picked ? picked.text : null;
+  return picked && 'bytes' in picked ? new TextDecoder().decode(picked.bytes) : null;
 }
 
 /** Starts a download of `text` as a JSON file named `fileName`. */

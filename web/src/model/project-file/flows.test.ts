@@ -17,7 +17,7 @@ interface FakeProject {
 const codec: ProjectFileCodec<FakeProject> = {
   maxFileBytes: 1024,
   parseProjectFile(text) {
-    const value = JSON.parse(text) as unknown;
+    const value = JSON.parse(typeof text === 'string' ? text : new TextDecoder().decode(text)) as unknown;
     if (typeof value !== 'object' || value === null || !Array.isArray((value as FakeProject).chains)) {
       throw new Error('无效的项目文件格式');
     }

@@ -10,7 +10,8 @@ export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 export interface ProjectFileCodec<P> {
   /** The largest file the reader reads, in bytes: a larger one is refused before it is read. */
   maxFileBytes: number;
-  parseProjectFile(text: string): P;
+  /** A file's text, or its bytes as UTF-8. */
+  parseProjectFile(text: string | Uint8Array): P;
   serializeProject(project: P): string;
   defaultProjectFileName(project: P, locale: string): string;
   projectFileDialogOptions(locale: string, mode: ProjectFileDialogMode): { title: string; filters: FileFilter[] };
@@ -83,7 +84,7 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
   }
 
   /** Reads a project from a chosen file's text; a text that is not a project file fails. */
-  function parseChosen(fileName: string, text: string, path?: string): OpenOutcome<P> {
+  function parseChosen(fileName: string, text: string | Uint8Array, path?: string): OpenOutcome<P> {
     try {
       const project = codec.parseProjectFile(text);
       return { status: 'opened', fileName, ...(path !== undefined && { path }), project };
@@ -105,10 +106,10 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
         return { status: 'failed', stage: 'read', fileName: picked.name, error: asLimitError(picked.error) };
       }
       // An empty file reads as nothing chosen, without a log line, but still is no project.
-      if (picked.text === '') {
+      if (picked.bytes.length === 0) {
         return { status: 'failed', stage: 'parse', fileName: picked.name, error: new Error('empty file') };
       }
-      return parseChosen(picked.name, picked.text);
+      return parseChosen(picked.name, picked.bytes);
     }
     let path: string | null;
     try {
