@@ -4,6 +4,7 @@ import type { LocaleId, Project } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import type { Translate } from '../use-translate';
+import { projectFileFaultText } from './project-file-fault-text';
 import { projectLimitText } from './project-limit-text';
 
 export interface FileCommandDeps {
@@ -50,9 +51,11 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
       const failed = (reason: string) =>
         deps.alert(translate('topMenu.openFailed', { file: outcome.fileName, reason }));
       if (outcome.status === 'failed') {
-        // A file that could not be read says why in the host's or the browser's own words.
+        // A file beyond the limits or holding no project says why in the interface language; one
+        // that could not be read at all, in the host's or the browser's own words.
         const tooLarge = projectLimitText(outcome.error, translate);
-        failed(tooLarge ?? (outcome.stage === 'parse' ? translate('topMenu.openNotProject') : errorText(outcome.error)));
+        const unreadable = outcome.stage === 'parse' ? projectFileFaultText(outcome.error, translate) : errorText(outcome.error);
+        failed(tooLarge ?? unreadable);
         return;
       }
       // The store never opens a project without chains; say so rather than do nothing.

@@ -145,7 +145,7 @@ describe('restoring', () => {
     localStorage.setItem(key, JSON.stringify(envelope));
     const s = makeStore().api.getState();
     const ids = s.project.chains.map((c) => c.id as unknown);
-    expect(ids[0]).toBe(7);
+    expect(ids[0]).toBe('7'); // an id is a text, as every text field
     expect(ids[1]).toMatch(/^[0-9a-f-]{36}$/);
     expect(ids[2]).toBe('x');
     expect(s.activeChainId).toBe('x');
@@ -240,8 +240,8 @@ describe('restoring', () => {
     const s = api.getState();
     expect(s.project.chains.map((c) => c.id)).toEqual(last.project.chains.map((c) => c.id));
     expect(s.project.chains[0]!.chainRows.map((r) => r.id)).toEqual(last.project.chains[0]!.chainRows.map((r) => r.id));
-    // The field itself is cut where it goes deeper than any project's field.
-    expect(JSON.stringify(s.project.chains[0]!.chainRows[1]!.description)).toMatch(/^\[+null\]+$/);
+    // The field itself, a list where a text belongs, reads as an empty text.
+    expect(s.project.chains[0]!.chainRows[1]!.description).toBe('');
     expect(JSON.stringify(s.project).length).toBeLessThan(JSON.stringify(last.project).length + 100);
     expect(s.project.chains[0]!.chainRows[0]).toEqual(last.project.chains[0]!.chainRows[0]);
     expect(keeping.getState().status).toBe('kept');
