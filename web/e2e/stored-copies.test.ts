@@ -16,7 +16,7 @@ afterAll(async () => {
 
 const key = 'quorvel-app';
 const kept = JSON.parse(
-  storedProject('Kept work', [{ id: 'c1', chainRows: [{ id: 'r1', nominalDim: 8, dimTolerance: 0.1 }] }])[key]!,
+  storedProject('Kept work', [{ id: 'c1', chainRows: [{ id: 'r1', nominalDim: 31.25, dimTolerance: 0.1 }] }])[key]!,
 ) as { state: { project: { chains: Record<string, unknown>[] } }; version: number };
 const withChains = (chains: unknown) =>
   JSON.stringify({ ...kept, state: { ...kept.state, project: { ...kept.state.project, chains } } });
@@ -46,7 +46,8 @@ it.each([
   page.setDefaultTimeout(10_000);
   const warning = page.locator('[data-slot="storage-warning"]');
   expect(await warning.textContent()).toBe(heldText);
-  expect(await page.getByLabel('Nominal dimension').first().inputValue()).toBe('');
+  // The seed in its place: its first row's nominal, not the stored 31.25.
+  expect(await page.getByLabel('Nominal dimension').first().inputValue()).toBe('8');
 
   await choose(page, 'View', 'Toggle Sidebar');
   await page.getByLabel('Nominal dimension').first().fill('12.5');

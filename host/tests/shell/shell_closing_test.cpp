@@ -163,15 +163,24 @@ TEST_F(CloseRequestTest, APageThatTookClosingOverClosesTheWindowItself) {
 
 TEST_F(ClosingTest, AProjectThatWebStorageCannotKeepIsClosedOnlyOnceTheUserSaysSo) {
   openPage();
-  // Web storage so full of other entries that the next write of the project fails, and the page
+  // Web storage so full of other entries that the first write of the project fails, and the page
   // says so; the mark it leaves for the next start still fits.
-  ASSERT_EQ(
-      runInPage("let count = 0;"
-                " for (let size = 2 ** 20; size >= 1024; size /= 2) {"
-                "   try { for (;;) localStorage.setItem(`filler-${count++}`, 'x'.repeat(size)); }"
-                "   catch { /* full at this size */ } }"
-                " return true;"),
-      true);
+  ASSERT_EQ(runInPage(R"(
+      const fits = (key, size) => {
+        try { localStorage.setItem(key, 'x'.repeat(size)); return true; } catch { return false; }
+      };
+      let count = 0;
+      for (let size = 2 ** 20; size >= 1024; size /= 2) while (fits(`filler-${count++}`, size));
+      // About 300 characters of room: for the mark, not for the project.
+      let [low, high] = [0, 4096];
+      while (low < high) {
+        const size = Math.ceil((low + high) / 2);
+        if (fits('probe', size)) low = size; else high = size - 1;
+        localStorage.removeItem('probe');
+      }
+      if (low > 300) localStorage.setItem('filler-rest', 'x'.repeat(low - 300));
+      return true;)"),
+            true);
   const auto editUntilNotKept = [this] {
     focusNominal();
     press("12");
