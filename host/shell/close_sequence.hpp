@@ -3,8 +3,9 @@
 //
 // WebKit hands key presses to the page one at a time, each after the page has handled the one
 // before; a close request (an accelerator, the window manager's close, a signal) is seen at once.
-// So the request first waits until WebKit has handed the page every key pressed before it: a key
-// event that no keyboard sends is queued behind them, and comes back unhandled. Then the page is
+// So the request first takes in what the display server sent before it (one round trip), then
+// waits until WebKit has handed the page every key pressed before it: a key event that no
+// keyboard sends is queued behind them, and comes back unhandled. Then the page is
 // asked through its bridge: a page that took closing over writes what it holds and closes the
 // window itself, asking the user first where the project would be lost. Any other page is closed
 // as a browser closes a tab: its beforeunload and pagehide handlers run first. A page that does
