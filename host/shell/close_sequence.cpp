@@ -8,11 +8,11 @@
 namespace quorvel::shell {
 namespace {
 
-// How long the page's input may take to drain before the page is asked all the same (a page
-// that is busy, or a native dialog that holds the keyboard).
-constexpr guint kInputSettleMs = 1000;
-// How long the page may take to answer a close request, or with its beforeunload handlers.
-constexpr guint kPageAnswerMs = 3000;
+// How long the page may take to drain its input, and to answer a request or close, before it is
+// closed all the same. A busy machine may need seconds; a page that hangs is given up on sooner,
+// as soon as WebKit finds that it stopped answering.
+constexpr guint kInputSettleMs = 10000;
+constexpr guint kPageAnswerMs = 10000;
 
 // The marker queued behind the user's keys: a key press that names no key and was not typed.
 bool isInputMarker(const GdkEventKey* event) {
@@ -28,6 +28,8 @@ CloseSequence::CloseSequence(GtkWindow* window, WebKitWebView* view, std::functi
       cancellable_(g_cancellable_new()) {
   // WebKit gives a key the page left unhandled back to the window, which sees it before the view.
   keyHandler_ = g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
+  responsiveHandler_ = g_signal_connect(view_, "notify::is-web-process-responsive",
+                                        G_CALLBACK(onResponsiveness), this);
 }
 
 CloseSequence::~CloseSequence() {
@@ -35,6 +37,8 @@ CloseSequence::~CloseSequence() {
   g_cancellable_cancel(cancellable_);
   g_object_unref(cancellable_);
   if (keyHandler_ && GTK_IS_WINDOW(window_)) g_signal_handler_disconnect(window_, keyHandler_);
+  if (responsiveHandler_ && WEBKIT_IS_WEB_VIEW(view_))
+    g_signal_handler_disconnect(view_, responsiveHandler_);
 }
 
 void CloseSequence::request(bool ask) {
@@ -71,7 +75,9 @@ void CloseSequence::settleInput() {
 
 bool CloseSequence::sendInputMarker() {
   GdkWindow* target = gtk_widget_get_window(GTK_WIDGET(view_));
-  if (!target) return false;
+  // A native dialog that holds the keyboard would take the marker on its way back; the keys
+  // typed before it opened have long reached the page.
+  if (!target || gtk_grab_get_current()) return false;
   GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
   event->key.window = GDK_WINDOW(g_object_ref(target));
   event->key.send_event = TRUE;
@@ -96,8 +102,22 @@ gboolean CloseSequence::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer data
   return TRUE;
 }
 
+void CloseSequence::onResponsiveness(GObject*, GParamSpec*, gpointer data) {
+  auto* self = static_cast<CloseSequence*>(data);
+  if (webkit_web_view_get_is_web_process_responsive(self->view_)) return;
+  if (self->stage_ == Stage::kSettlingInput)
+    self->askPage();
+  else if (self->stage_ == Stage::kAskingPage || self->stage_ == Stage::kPageClosing)
+    self->giveUpOnPage();
+}
+
 void CloseSequence::askPage() {
   cancelTimer();
+  // A page that stopped answering writes nothing more.
+  if (!webkit_web_view_get_is_web_process_responsive(view_)) {
+    giveUpOnPage();
+    return;
+  }
   stage_ = Stage::kAskingPage;
   sentAsk_ = ask_;
   const std::string script = closeRequestScript(sentAsk_);
@@ -143,6 +163,8 @@ void CloseSequence::closeAsABrowserTab() {
 }
 
 void CloseSequence::giveUpOnPage() {
+  if (stage_ == Stage::kClosed) return;
+  cancelTimer();
   stage_ = Stage::kClosed;
   closeNow_();
 }

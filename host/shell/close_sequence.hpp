@@ -8,8 +8,8 @@
 // keyboard sends is queued behind them, and comes back unhandled. Then the page is
 // asked through its bridge: a page that took closing over writes what it holds and closes the
 // window itself, asking the user first where the project would be lost. Any other page is closed
-// as a browser closes a tab: its beforeunload and pagehide handlers run first. A page that does
-// not answer within a few seconds is closed all the same.
+// as a browser closes a tab: its beforeunload and pagehide handlers run first. A page that stops
+// answering (WebKit says so after a few seconds) is closed all the same.
 #include <gtk/gtk.h>
 
 #include <functional>
@@ -38,6 +38,7 @@ class CloseSequence {
 
   static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
   static void onAnswered(GObject* view, GAsyncResult* result, gpointer self);
+  static void onResponsiveness(GObject*, GParamSpec*, gpointer self);
   void settleInput();
   bool sendInputMarker();
   void askPage();
@@ -52,6 +53,7 @@ class CloseSequence {
   std::function<void()> closeNow_;
   GCancellable* cancellable_;
   gulong keyHandler_ = 0;
+  gulong responsiveHandler_ = 0;
   Stage stage_ = Stage::kIdle;
   bool ask_ = true;      // the request as it stands (a later one that cannot wait wins)
   bool sentAsk_ = true;  // the request the page was last handed
