@@ -20,7 +20,7 @@ export function createUnkeptMark(getStorage: () => Storage): UnkeptMark {
       return true;
     } catch (error) {
       // A storage too full even for the mark: the warning on screen is all that can be done.
-      console.error('Could not mark in web storage that the project is not kept:', error);
+      console.error('Could not reach the mark in web storage of a project not kept:', error);
       return false;
     }
   };
