@@ -73,6 +73,18 @@ constexpr std::array kEnglish = {
         "storage.heldUnreadable",
         "The project stored by the last run could not be read; it is kept as it was. Changes are "
         "not kept between runs until you save to a file, open or create a project."},
+    DictionaryEntry{"storage.olderCopy",
+                    "The project shown when this page was last closed was not kept: it did not "
+                    "fit in the page's storage. Open it from a file if you saved it."},
+    DictionaryEntry{"storage.otherTab",
+                    "Another tab changed this project. Changes made here are not kept until you "
+                    "choose which copy stays."},
+    DictionaryEntry{"storage.keepThisTab", "Keep This Tab's Copy"},
+    DictionaryEntry{"storage.takeOtherTab", "Load the Other Tab's Copy"},
+    DictionaryEntry{"closeUnkept.title", "Save the project before closing?"},
+    DictionaryEntry{"closeUnkept.description",
+                    "This project is not kept between runs. Its unsaved changes are lost when the "
+                    "window closes unless you save it to a file."},
     DictionaryEntry{"dialog.openProject", "Open Project"},
     DictionaryEntry{"dialog.saveProject", "Save Project"},
     DictionaryEntry{"dialog.saveProjectAs", "Save As"},
@@ -297,6 +309,18 @@ constexpr std::array kChinese = {
     DictionaryEntry{"storage.heldUnreadable",
                     "上次运行保存的项目无法读取，已原样保留。在保存到文件、打开或新建项目之前，所做"
                     "的更改不会保留到下次启动。"},
+    DictionaryEntry{
+        "storage.olderCopy",
+        "上次关闭页面时显示的项目未被保留：页面存储空间容纳不下它。如果已将其保存到文件，"
+        "请从文件打开。"},
+    DictionaryEntry{"storage.otherTab",
+                    "另一个标签页修改了此项目。在您选择保留哪个副本之前，此处所做的更改不会保留。"},
+    DictionaryEntry{"storage.keepThisTab", "保留此标签页的副本"},
+    DictionaryEntry{"storage.takeOtherTab", "载入另一个标签页的副本"},
+    DictionaryEntry{"closeUnkept.title", "关闭前保存项目？"},
+    DictionaryEntry{
+        "closeUnkept.description",
+        "此项目不会保留到下次启动。除非将其保存到文件，否则关闭窗口后未保存的更改将丢失。"},
     DictionaryEntry{"dialog.openProject", "打开项目"},
     DictionaryEntry{"dialog.saveProject", "保存项目"},
     DictionaryEntry{"dialog.saveProjectAs", "另存为"},

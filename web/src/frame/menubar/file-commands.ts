@@ -18,7 +18,8 @@ export interface FileCommandDeps {
 
 export interface FileCommands {
   open(): Promise<void>;
-  save(): Promise<void>;
+  /** Resolves to how the save ended, once a failure has been reported. */
+  save(): Promise<SaveOutcome>;
   saveAs(): Promise<void>;
   /** Runs `replace` once the user agreed to lose unsaved changes, at once when there are none. */
   replaceProject(replace: () => void): Promise<void>;
@@ -36,11 +37,12 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
     return !store.getState().isDirty || (await deps.confirmDiscardChanges());
   }
 
-  function reportSave(outcome: SaveOutcome): void {
-    if (outcome.status !== 'failed') return;
+  function reportSave(outcome: SaveOutcome): SaveOutcome {
+    if (outcome.status !== 'failed') return outcome;
     // A project beyond what a project file holds was refused before anything was written.
     const reason = projectLimitText(outcome.error, translate);
     deps.alert(reason ? translate('topMenu.saveTooLarge', { reason }) : translate('topMenu.saveFailed'));
+    return outcome;
   }
 
   return {
@@ -66,7 +68,7 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
       store.getState().loadProject(outcome.path, outcome.project);
     },
     async save() {
-      reportSave(await store.getState().saveProject());
+      return reportSave(await store.getState().saveProject());
     },
     async saveAs() {
       reportSave(await store.getState().saveProjectAs());
