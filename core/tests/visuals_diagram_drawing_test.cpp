@@ -11,6 +11,7 @@
 #include "model_fixtures.hpp"
 #include "visuals/diagram_drawing.hpp"
 #include "visuals/diagram_elements.hpp"
+#include "visuals/text_metrics.hpp"
 #include "visuals_fixtures.hpp"
 
 namespace quorvel {
@@ -265,7 +266,11 @@ TEST(ChainDiagramDrawing, SummaryOfAChainBackAtItsOriginIsEightUnitsLong) {
   const SvgElement svg =
       drawn(inputOf({diagramRow(1, 5), diagramRow(2, 5, -1)}, limits(NumberOrNA::na(), 5)));
   EXPECT_EQ(linesAt(svg, {20, 84, 28, 84}).size(), 1u);
-  expectAt(textReading(svg, "\u03a3 = 0Accumulated sum"), 20, 77);
+  // Centred on the origin its label would start left of the drawing: it moves right until it
+  // stands the gap between two texts off the drawing's left edge.
+  const double width = textAdvance("\u03a3 = 0", DrawingFont::Monospace, 8) + 3 +
+                       textAdvance("Accumulated sum", DrawingFont::Monospace, 8);
+  expectAt(textReading(svg, "\u03a3 = 0Accumulated sum"), kLabelGap + width / 2, 77);
 }
 
 TEST(ChainDiagramDrawing, ChineseTextsAndLimitWords) {

@@ -126,6 +126,20 @@ std::optional<std::string> SvgElement::attribute(std::string_view name) const {
   return unescaped(std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
 }
 
+std::vector<std::pair<std::string, std::string>> SvgElement::attributes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  const std::string_view text(attributes_);
+  // Written as ` name="value"`, values escaped, so a quote always ends a value.
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t equals = text.find("=\"", at);
+    const std::size_t valueEnd = text.find('"', equals + 2);
+    out.emplace_back(std::string(text.substr(at + 1, equals - at - 1)),
+                     unescaped(text.substr(equals + 2, valueEnd - equals - 2)));
+    at = valueEnd + 1;
+  }
+  return out;
+}
+
 SvgElement svgLine(double x1, double y1, double x2, double y2, std::string_view stroke,
                    double strokeWidth, std::optional<std::string_view> dashArray) {
   SvgElement line("line");

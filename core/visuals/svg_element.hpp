@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -37,6 +38,8 @@ class SvgElement {
   const std::string& text() const { return text_; }
   // The value of an attribute, or nothing when the element does not carry it.
   std::optional<std::string> attribute(std::string_view name) const;
+  // Every attribute's name and value, in writing order.
+  std::vector<std::pair<std::string, std::string>> attributes() const;
 
  private:
   void openAttribute(std::string_view name);
