@@ -44,7 +44,7 @@ void BM_ChainDiagramMarkup(benchmark::State& state) {
                                 diagramAnalysis(analyzeChain(copy)), "en-US"};
   for (auto _ : state) benchmark::DoNotOptimize(renderChainDiagramMarkup(input));
 }
-BENCHMARK(BM_ChainDiagramMarkup)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainDiagramMarkup)->Arg(3)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_DistributionChartSvg(benchmark::State& state) {
   const ChainWorkingCopy copy = visualsChainOf(200);

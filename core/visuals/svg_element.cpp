@@ -37,24 +37,6 @@ void appendEscaped(std::string& out, std::string_view text) {
   out.append(text.data() + runStart, text.size() - runStart);
 }
 
-std::string unescaped(std::string_view text) {
-  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
-  constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
-      if (text.substr(i, kEntities[e].size()) == kEntities[e]) {
-        out += kCharacters[e];
-        i += kEntities[e].size();
-        replaced = true;
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
-
 }  // namespace
 
 SvgElement::SvgElement(std::string_view tag) : tag_(tag) {
@@ -123,7 +105,10 @@ std::optional<std::string> SvgElement::attribute(std::string_view name) const {
   if (start == std::string::npos) return std::nullopt;
   const std::size_t valueStart = start + opening.size();
   const std::size_t valueEnd = attributes_.find('"', valueStart);
-  return unescaped(std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
+  std::string value;
+  appendUnescapedXml(value,
+                     std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
+  return value;
 }
 
 SvgElement svgLine(double x1, double y1, double x2, double y2, std::string_view stroke,
@@ -162,6 +147,22 @@ std::size_t unescapedSize(const SvgElement& element) {
 }
 
 }  // namespace
+
+void appendUnescapedXml(std::string& out, std::string_view escaped) {
+  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
+  constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
+  for (std::size_t i = 0; i < escaped.size();) {
+    bool replaced = false;
+    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
+      if (escaped.substr(i, kEntities[e].size()) == kEntities[e]) {
+        out += kCharacters[e];
+        i += kEntities[e].size();
+        replaced = true;
+      }
+    }
+    if (!replaced) out += escaped[i++];
+  }
+}
 
 std::string escapeXml(std::string_view text) {
   std::string out;

@@ -37,6 +37,18 @@ class SvgElement {
   const std::string& text() const { return text_; }
   // The value of an attribute, or nothing when the element does not carry it.
   std::optional<std::string> attribute(std::string_view name) const;
+  // Calls visit(name, value) for each attribute in writing order, the value escaped as it is
+  // written (appendUnescapedXml gives it back as it was set).
+  template <typename Visit>
+  void forEachAttribute(Visit&& visit) const {
+    std::string_view rest = attributes_;  // ` name="value"` for each
+    while (!rest.empty()) {
+      const std::size_t equals = rest.find('=');
+      const std::size_t end = rest.find('"', equals + 2);
+      visit(rest.substr(1, equals - 1), rest.substr(equals + 2, end - equals - 2));
+      rest.remove_prefix(end + 1);
+    }
+  }
 
  private:
   void openAttribute(std::string_view name);
@@ -64,6 +76,8 @@ struct Insets {
 
 /// The five XML characters as entities: & < > " and ' (the apostrophe as "&#x27;").
 std::string escapeXml(std::string_view text);
+/// Appends `escaped` with those five entities turned back into their characters.
+void appendUnescapedXml(std::string& out, std::string_view escaped);
 
 /// Compact markup: no whitespace between elements, every element closed with an end tag, texts
 /// and attribute values escaped.

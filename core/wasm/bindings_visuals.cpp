@@ -16,6 +16,7 @@
 #include "visuals/visual_numbers.hpp"
 #include "wasm/arguments.hpp"
 #include "wasm/crossing.hpp"
+#include "wasm/drawing_crossing.hpp"
 #include "wasm/js_glue.hpp"
 #include "wasm/js_value.hpp"
 
@@ -29,7 +30,8 @@ namespace in = crossing::in;
 // documents (every member through JSON with its numbers aside) cost several milliseconds, more
 // than drawing them.
 
-// The fields of chain rows that the diagram reads, as readChainRow reads them.
+// The fields of chain rows that the diagram reads, as readChainRow reads them. The page reads
+// their names (`diagramRowFields`) to tell an edit that changes the drawing from one that does not.
 constexpr crossing::InputField<ChainRow> kDiagramRowFields[] = {
     in::text<&ChainRow::id>(),
     in::number<&ChainRow::no>(),
@@ -67,6 +69,9 @@ constexpr crossing::InputField<ChartPoint> kPointFields[] = {
 
 void publishRecordLists() {
   crossing::publishRecords<kDiagramRowFields>("diagramRows");
+  Json names = Json::array();
+  for (const auto& field : kDiagramRowFields) names.push_back(field.name);
+  defineFrozenConstant("diagramRowFields", names);
   crossing::publishRecords<kSegmentFields>("diagramSegments");
   crossing::publishRecords<kPointFields>("chartPoints");
 }
@@ -285,36 +290,6 @@ Json pointsJson(const std::vector<ChartPoint>& points) {
   return list;
 }
 
-// A drawing's markup is mostly ASCII, and both engines decode ASCII many times faster than text
-// with a few other characters in it (for a long chain's diagram, milliseconds against a tenth of
-// one). So the markup crosses as its ASCII bytes with the other characters cut out, then those
-// characters and where they go back in: positions in the ASCII text, lengths in UTF-16 units.
-val markupText(const std::string& utf8) {
-  std::string ascii;
-  ascii.reserve(utf8.size());
-  std::string others;
-  std::vector<int> inserts;  // position in the ASCII text, length in UTF-16 units
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t runEnd = i;
-    while (runEnd < utf8.size() && static_cast<unsigned char>(utf8[runEnd]) < 0x80) ++runEnd;
-    ascii.append(utf8, i, runEnd - i);
-    i = runEnd;
-    if (i == utf8.size()) break;
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
-    const int units = length == 4 ? 2 : 1;
-    if (!inserts.empty() && inserts[inserts.size() - 2] == static_cast<int>(ascii.size())) {
-      inserts.back() += units;  // runs of other characters go back in as one
-    } else {
-      inserts.push_back(static_cast<int>(ascii.size()));
-      inserts.push_back(units);
-    }
-    others.append(utf8, i, length);
-    i += length;
-  }
-  return assembledMarkup(ascii, others, inserts);
-}
-
 val textOrUndefined(const std::optional<std::string>& text) {
   return text ? markupText(*text) : val::undefined();
 }
@@ -368,24 +343,23 @@ val renderChainDiagramMarkupJs(val rows, val spec, val analysis, val locale) {
                                 specArgument(spec, "renderChainDiagramMarkup"),
                                 diagramAnalysisArgument(analysis), localeOr(locale)}));
 }
-// The on-screen drawing: the properties of the diagram's svg element, shown at width × height.
-val renderChainDiagramSvgJs(val props) {
-  requireObject(props, "renderChainDiagramSvg", "props");
-  const ChainDiagramInput input{diagramRowsArgument(props["chainRows"], "renderChainDiagramSvg"),
-                                specArgument(props["specification"], "renderChainDiagramSvg"),
-                                diagramAnalysisArgument(props["analysis"]),
-                                localeOr(props["locale"])};
-  const std::optional<SvgElement> svg =
-      chainDiagramSvg(input, numberArgument(props["width"]), numberArgument(props["height"]),
-                      numberArgument(props["viewWidth"]).value_or(kDiagramWidth));
-  return svg ? markupText(writeMarkup(*svg)) : val::undefined();
+// The on-screen drawing, drawn once an edit: its size, the svg element without its caption and
+// the caption, as trees (drawing_crossing.hpp); undefined when no row has content.
+val drawChainDiagramJs(val rows, val spec, val analysis, val locale) {
+  const std::optional<ChainDiagramParts> parts = chainDiagramParts(
+      {diagramRowsArgument(rows, "drawChainDiagram"), specArgument(spec, "drawChainDiagram"),
+       diagramAnalysisArgument(analysis), localeOr(locale)});
+  if (!parts) return val::undefined();
+  val drawing = val::object();
+  drawing.set("width", parts->width);
+  drawing.set("height", parts->height);
+  drawing.set("svg", drawingTree(parts->svg));
+  drawing.set("caption", drawingTree(parts->caption));
+  return drawing;
 }
-// The drawing's caption alone, for a change of the tolerances it prints and nothing else.
-val renderChainDiagramCaptionJs(val layout, val analysis, val locale) {
-  requireObject(layout, "renderChainDiagramCaption", "layout");
-  return markupText(writeMarkup(chainDiagramCaption(
-      numberArgument(layout["width"]).value_or(0), numberArgument(layout["summaryY"]).value_or(0),
-      diagramAnalysisArgument(analysis), localeOr(locale))));
+// The caption's text alone, for a change of the tolerances it prints and nothing else.
+val chainDiagramCaptionTextJs(val analysis, val locale) {
+  return val(chainDiagramCaptionText(diagramAnalysisArgument(analysis), localeOr(locale)));
 }
 
 val buildDistributionGeometryJs(val analysis, val lower, val upper) {
@@ -457,8 +431,8 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&signedSegmentLabelJs>("signedSegmentLabel");
   exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
   exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
-  exportFunction<&renderChainDiagramSvgJs>("renderChainDiagramSvg");
-  exportFunction<&renderChainDiagramCaptionJs, 2>("renderChainDiagramCaption");
+  exportFunction<&drawChainDiagramJs, 3>("drawChainDiagram");
+  exportFunction<&chainDiagramCaptionTextJs, 1>("chainDiagramCaptionText");
   exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");
   exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
   exportFunction<&insertBreakpointsJs>("insertBreakpoints");

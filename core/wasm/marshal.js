@@ -50,7 +50,7 @@ Module['__quorvelDecode'] = function (text, numbersView) {
   });
 };
 
-/* exported defineFrozenConstant, assembleMarkup */
+/* exported defineFrozenConstant, assembleMarkup, assembleDrawing */
 // Called from js_glue.cpp: constants that are objects, set while the module starts.
 /**
  * @param {string} name
@@ -88,4 +88,41 @@ function assembleMarkup(ascii, asciiLength, others, othersLength, inserts, inser
   }
   parts.push(text.slice(from));
   return parts.join('');
+}
+
+// Called from js_glue.cpp.
+/**
+ * An element tree from the module's memory (drawingTree in drawing_crossing.cpp). Its text is
+ * ASCII and crosses as its bytes; its shape starts with the count of kinds and each kind's count
+ * of attribute names, and its text with their pieces (a tag, then its names), each followed by a
+ * NUL; the elements follow.
+ * @param {number} text address of the text's bytes
+ * @param {number} textLength
+ * @param {number} shape address of the shape's numbers
+ * @param {number} shapeLength
+ * @returns {{kinds: {tag: string, names: string[]}[], bytes: Uint8Array, shape: Int32Array}}
+ */
+function assembleDrawing(text, textLength, shape, shapeLength) {
+  // Copied by set: slice copies element by element, many times slower.
+  var bytes = new Uint8Array(textLength);
+  bytes.set(HEAPU8.subarray(text, text + textLength));
+  var numbers = HEAP32.subarray(shape >> 2, (shape >> 2) + shapeLength);
+  var kinds = [];
+  var at = 0;
+  // Tags and names are ASCII, and short: a decoder's call costs more than the loop.
+  var next = function () {
+    var piece = '';
+    while (bytes[at] !== 0) piece += String.fromCharCode(bytes[at++]);
+    at += 1;
+    return piece;
+  };
+  for (var k = 0; k < numbers[0]; k++) {
+    var tag = next();
+    var names = [];
+    for (var n = 0; n < numbers[1 + k]; n++) names.push(next());
+    kinds.push({ tag: tag, names: names });
+  }
+  var elements = new Int32Array(shapeLength - 1 - numbers[0]);
+  elements.set(numbers.subarray(1 + numbers[0]));
+  return { kinds: kinds, bytes: bytes.subarray(at), shape: elements };
 }

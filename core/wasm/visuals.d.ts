@@ -58,15 +58,33 @@ export type DiagramAnalysis = Partial<Pick<AnalysisResult, 'nominalGap' | 'worst
 /** The analysis figures the chart reads. */
 export type ChartAnalysis = Partial<Pick<AnalysisResult, 'mean' | 'sigmaTotal' | 'cpk' | 'targetCpk'>>;
 
-/** The properties of the diagram's svg element; width and height are the shown size. */
-export interface ChainDiagramSvgProps {
-  chainRows: readonly ChainRow[];
-  specification: Specification;
-  analysis: DiagramAnalysis;
-  locale?: LocaleId;
-  width?: number;
-  height?: number;
-  viewWidth?: number;
+/** A kind of element of a drawing: its tag and the names of its attributes, in order. */
+export interface DrawingKind {
+  tag: string;
+  names: readonly string[];
+}
+
+/**
+ * A drawing's element tree. For each element in document order (an element, then its
+ * children), `shape` holds two numbers, its kind and its count of children, and `bytes` its
+ * text and then the value of each attribute its kind names, each followed by a NUL. The bytes
+ * are ASCII: a character beyond it, and U+0001, is written as U+0001, its code point in
+ * hexadecimal and a semicolon; a NUL inside a piece is written as U+FFFD.
+ */
+export interface DrawingTree {
+  kinds: readonly DrawingKind[];
+  bytes: Uint8Array;
+  shape: Int32Array;
+}
+
+/** The diagram drawn for the screen: its size in drawing units, and its caption apart. */
+export interface ChainDiagramDrawing {
+  width: number;
+  height: number;
+  /** The svg element at the layout's size, without its caption. */
+  svg: DrawingTree;
+  /** The caption (the worst-case and RSS tolerances), the drawing's last element. */
+  caption: DrawingTree;
 }
 
 export interface CapabilityMarkers {
@@ -124,10 +142,12 @@ export interface VisualsExports {
   fitSegmentLabel(segment: DiagramSegment): string;
   /** The diagram as standalone SVG markup at its natural size; undefined when no row has content. */
   renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
-  /** The diagram's svg element as markup at the shown size; undefined when no row has content. */
-  renderChainDiagramSvg(props: ChainDiagramSvgProps): string | undefined;
-  /** The drawing's last element, the caption with the worst-case and RSS tolerances, as markup. */
-  renderChainDiagramCaption(layout: Pick<DiagramLayout, 'width' | 'summaryY'>, analysis: DiagramAnalysis, locale?: LocaleId): string;
+  /** The diagram for the screen, model, layout and drawing in one call; undefined when no row has content. */
+  drawChainDiagram(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): ChainDiagramDrawing | undefined;
+  /** The text of the diagram's caption, for a change of the tolerances alone. */
+  chainDiagramCaptionText(analysis: DiagramAnalysis, locale?: LocaleId): string;
+  /** The row fields the diagram reads: an edit of any other field leaves the drawing as it is. */
+  readonly diagramRowFields: readonly (keyof ChainRow)[];
 
   buildDistributionGeometry(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null): DistributionGeometry | null;
   computeCapabilityMarkers(

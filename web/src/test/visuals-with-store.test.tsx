@@ -1,10 +1,9 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
-import { core } from '../core';
 import { useAppStore } from '../model/store';
 import { TooltipProvider } from '../ui';
-import { shownDiagramMarkup } from './shown-diagram';
+import { coreDiagramMarkup, shownDiagramMarkup } from './shown-diagram';
 import { ChainDiagramPanel } from '../visuals/chain-diagram-panel';
 import { DistributionChart } from '../visuals/distribution-chart';
 
@@ -36,9 +35,7 @@ describe('the visuals over the store', () => {
     const diagram = () => host.querySelector('[data-chain-diagram] svg')!;
     const chart = () => host.querySelector('.quorvel-chart svg')!;
     const { chainRows, specification, analysis } = useAppStore.getState();
-    expect(shownDiagramMarkup(host)).toBe(
-      core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width: 520, height: 172 }),
-    );
+    expect(shownDiagramMarkup(host)).toBe(coreDiagramMarkup(chainRows, specification, analysis, 'en-US', [520, 172]));
     expect([...diagram().querySelectorAll('text')].map((t) => t.textContent)).toContain('A=8');
     const meanLabel = () => [...chart().querySelectorAll('text')].at(-1)!.textContent;
     expect(meanLabel()).toBe('μ -0.300');
