@@ -69,12 +69,15 @@ export interface DrawingKind {
  * children), `shape` holds two numbers, its kind and its count of children, and `bytes` its
  * text and then the value of each attribute its kind names, each followed by a NUL. The bytes
  * are ASCII: a character beyond it, and U+0001, is written as U+0001, its code point in
- * hexadecimal and a semicolon; a NUL inside a piece is written as U+FFFD.
+ * hexadecimal and a semicolon; a NUL inside a piece is written as U+FFFD. The module uses the
+ * memory of `bytes` and `shape` again for a later tree: read them only while `isCurrent()`.
  */
 export interface DrawingTree {
   kinds: readonly DrawingKind[];
   bytes: Uint8Array;
   shape: Int32Array;
+  /** Whether `bytes` and `shape` still hold this tree: a few more trees may be made meanwhile. */
+  isCurrent(): boolean;
 }
 
 /** The diagram drawn for the screen: its size in drawing units, and its caption apart. */

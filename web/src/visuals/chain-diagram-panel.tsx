@@ -73,21 +73,22 @@ function DrawingLayers({ drawing, caption, width, height }: DrawingProps) {
   const drawingRef = useRef<HTMLDivElement>(null);
   const captionRef = useRef<SVGSVGElement>(null);
   const size = useMemo(() => ({ width: String(width), height: String(height) }), [width, height]);
+  const viewBox = useMemo(() => rootAttribute(drawing.svg, 'viewBox'), [drawing]);
   useLayoutEffect(() => {
     if (drawingRef.current) showDrawing(drawingRef.current, drawing.svg, { attributes: size });
   }, [drawing, size]);
   useLayoutEffect(() => {
     if (captionRef.current) showDrawing(captionRef.current, drawing.caption, { text: caption });
   }, [drawing, caption]);
-  // Hidden from assistive technology, which reads the drawing by its name.
   return (
     <>
       <div ref={drawingRef} className="quorvel-diagram-layer" />
+      {/* Hidden from assistive technology, which reads the drawing by its name. */}
       <div className="quorvel-diagram-layer">
         <svg
           ref={captionRef}
           xmlns="http://www.w3.org/2000/svg"
-          viewBox={rootAttribute(drawing.svg, 'viewBox')}
+          viewBox={viewBox}
           width={size.width}
           height={size.height}
           aria-hidden="true"

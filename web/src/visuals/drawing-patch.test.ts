@@ -116,6 +116,24 @@ describe('a drawing shown from the core tree', () => {
     expect(caption.firstElementChild!.childNodes).toHaveLength(1);
   });
 
+  it('draws afresh from a tree whose memory later trees took, and refuses to show such a tree anew', () => {
+    const container = document.createElement('div');
+    const shown = drawingOf(base).drawing;
+    showDrawing(container, shown.svg, { attributes: { width: '520', height: '172' } });
+    // Enough drawings since for the module to have written over the shown tree's memory.
+    let latest = shown;
+    for (let i = 0; i < 8; i += 1) latest = drawingOf({ rows: [linear(1, 2 + i, 1, `R${i}`), ...base.rows.slice(1)] }).drawing;
+    expect(shown.svg.isCurrent()).toBe(false);
+    // Resized, the stale tree's drawing keeps what it shows.
+    showDrawing(container, shown.svg, { attributes: { width: '1040', height: '344' } });
+    expect(container.firstElementChild!.getAttribute('width')).toBe('1040');
+    showDrawing(container, latest.svg);
+    const fresh = document.createElement('div');
+    showDrawing(fresh, latest.svg);
+    expect(container.innerHTML).toBe(fresh.innerHTML);
+    expect(() => showDrawing(document.createElement('div'), shown.svg)).toThrow();
+  });
+
   it('draws afresh when the container no longer holds what it drew', () => {
     const container = document.createElement('div');
     const { drawing } = drawingOf(base);

@@ -24,41 +24,18 @@ function unescaped(written: string): string {
   return out + written.slice(at);
 }
 
-// Where each piece of a tree starts in its bytes, found once a tree.
-const pieceStarts = new WeakMap<DrawingTree, Int32Array>();
-
-function startsOf(tree: DrawingTree): Int32Array {
-  let starts = pieceStarts.get(tree);
-  if (starts) return starts;
-  let count = 0;
-  for (let at = 0; at < tree.shape.length; at += 2) count += 1 + tree.kinds[tree.shape[at]!]!.names.length;
-  // One more: the end of the last piece, past its NUL.
-  starts = new Int32Array(count + 1);
-  const { bytes } = tree;
-  let piece = 1;
-  for (let i = 0; i < bytes.length && piece <= count; i += 1) if (bytes[i] === 0) starts[piece++] = i + 1;
-  if (piece <= count) throw new Error('a drawing tree holds fewer pieces than its shape says');
-  pieceStarts.set(tree, starts);
-  return starts;
-}
-
-// An element's pieces: its text, then the value of each attribute its kind names.
-const textPiece = 0;
-const valuePiece = (attribute: number) => 1 + attribute;
-
 /**
- * A place in a tree. Each element takes two numbers of `shape` (its kind, its count of children)
- * and 1 + its kind's count of attributes pieces. Pieces are made into strings only where they
- * are shown; comparing them compares bytes.
+ * A place in a tree, read in document order. Each element takes two numbers of `shape` (its
+ * kind, its count of children), then its pieces in `bytes`: its text and each attribute's value,
+ * each ended by a NUL. A piece is made into a string only where it is shown; comparing pieces
+ * compares bytes.
  */
 class Walk {
-  piece = 0;
   at = 0;
+  byte = 0;
   readonly bytes: Uint8Array;
-  readonly starts: Int32Array;
   constructor(readonly tree: DrawingTree) {
     this.bytes = tree.bytes;
-    this.starts = startsOf(tree);
   }
 
   get kindIndex(): number {
@@ -70,29 +47,47 @@ class Walk {
   get children(): number {
     return this.tree.shape[this.at + 1]!;
   }
-  read(piece: number): string {
-    const at = this.piece + piece;
-    const bytes = this.bytes.subarray(this.starts[at]!, this.starts[at + 1]! - 1);
-    const written = String.fromCharCode.apply(null, bytes as unknown as number[]);
-    return bytes.includes(1) ? unescaped(written) : written;
+  /** The next piece, and on past it. */
+  take(): string {
+    const { bytes } = this;
+    const from = this.byte;
+    let end = from;
+    while (bytes[end] !== 0) end += 1;
+    this.byte = end + 1;
+    const written = String.fromCharCode.apply(null, bytes.subarray(from, end) as unknown as number[]);
+    return written.includes('\u0001') ? unescaped(written) : written;
   }
-  /** Whether this element's piece is the same as `other`'s. */
-  same(piece: number, other: Walk): boolean {
-    const from = this.starts[this.piece + piece]!;
-    const length = this.starts[this.piece + piece + 1]! - from;
-    const otherFrom = other.starts[other.piece + piece]!;
-    if (other.starts[other.piece + piece + 1]! - otherFrom !== length) return false;
-    for (let i = 0; i < length - 1; i += 1) if (this.bytes[from + i] !== other.bytes[otherFrom + i]) return false;
-    return true;
+  /** On past the next piece. */
+  pass(): void {
+    while (this.bytes[this.byte] !== 0) this.byte += 1;
+    this.byte += 1;
   }
-  /** On to the element's first child, or to what follows it when it has none. */
+  /**
+   * Whether the next piece is the same as the next piece of `next`. Either way this walk moves
+   * past it; `next` moves past its own only when they are the same, to be taken otherwise.
+   */
+  passSame(next: Walk): boolean {
+    const [a, b] = [this.bytes, next.bytes];
+    for (let i = 0; ; i += 1) {
+      const byte = a[this.byte + i];
+      if (byte !== b[next.byte + i]) break;
+      if (byte === 0) {
+        this.byte += i + 1;
+        next.byte += i + 1;
+        return true;
+      }
+    }
+    this.pass();
+    return false;
+  }
+  /** On to what follows the element's own pieces: its first child, or what follows it. */
   enter(): void {
-    this.piece += 1 + this.kind.names.length;
     this.at += 2;
   }
-  /** On past the element and everything inside it. */
+  /** On past the element (its pieces not yet read) and everything inside it. */
   skip(): void {
     const children = this.children;
+    for (let piece = 0; piece <= this.kind.names.length; piece += 1) this.pass();
     this.enter();
     for (let i = 0; i < children; i += 1) this.skip();
   }
@@ -120,8 +115,12 @@ function setText(element: Element, content: string): void {
 function created(next: Walk, root?: RootOverrides): Element {
   const { tag, names } = next.kind;
   const element = document.createElementNS(svgNamespace, tag);
-  names.forEach((name, a) => element.setAttribute(name, root?.attributes?.[name] ?? next.read(valuePiece(a))));
-  const content = root?.text ?? next.read(textPiece);
+  const text = next.take();
+  const content = root?.text ?? text;
+  for (const name of names) {
+    const value = next.take();
+    element.setAttribute(name, root?.attributes?.[name] ?? value);
+  }
   if (content !== '') element.append(content);
   const children = next.children;
   next.enter();
@@ -129,14 +128,16 @@ function created(next: Walk, root?: RootOverrides): Element {
   return element;
 }
 
-/** The root's attributes and text as shown, read back from the element: not all are its tree's. */
+/** The root's text and attributes as shown, read back from the element: not all are its tree's. */
 function patchRoot(element: Element, next: Walk, root: RootOverrides): void {
-  next.kind.names.forEach((name, a) => {
-    const shown = root.attributes?.[name] ?? next.read(valuePiece(a));
-    if (element.getAttribute(name) !== shown) element.setAttribute(name, shown);
-  });
-  const content = root.text ?? next.read(textPiece);
+  const text = next.take();
+  const content = root.text ?? text;
   if (shownText(element) !== content) setText(element, content);
+  for (const name of next.kind.names) {
+    const value = next.take();
+    const shown = root.attributes?.[name] ?? value;
+    if (element.getAttribute(name) !== shown) element.setAttribute(name, shown);
+  }
 }
 
 /** Turns the elements drawn from one tree into those of the next, walking both together. */
@@ -161,13 +162,11 @@ class Patch {
   element(element: Element, root?: RootOverrides): void {
     const { old, next } = this;
     if (root) {
+      for (let piece = 0; piece <= old.kind.names.length; piece += 1) old.pass();
       patchRoot(element, next, root);
     } else {
-      const { names } = next.kind;
-      for (let a = 0; a < names.length; a += 1) {
-        if (!old.same(valuePiece(a), next)) element.setAttribute(names[a]!, next.read(valuePiece(a)));
-      }
-      if (!old.same(textPiece, next)) setText(element, next.read(textPiece));
+      if (!old.passSame(next)) setText(element, next.take());
+      for (const name of next.kind.names) if (!old.passSame(next)) element.setAttribute(name, next.take());
     }
     const [oldChildren, nextChildren] = [old.children, next.children];
     old.enter();
@@ -202,12 +201,19 @@ const shown = new WeakMap<Element, { tree: DrawingTree; element: Element }>();
  */
 export function showDrawing(container: Element, tree: DrawingTree, root: RootOverrides = {}): void {
   const before = shown.get(container);
-  if (before && before.element.parentNode === container && container.childNodes.length === 1) {
-    // The same tree shown at another size (a zoom, a new fit) changes the root alone.
-    if (before.tree === tree) {
-      patchRoot(before.element, new Walk(tree), root);
-      return;
+  const intact = before && before.element.parentNode === container && container.childNodes.length === 1;
+  // The same tree shown at another size (a zoom, a new fit): the values given change the root
+  // alone, and the tree is not read, so it may since have given up its memory.
+  if (before && intact && before.tree === tree) {
+    for (const [name, value] of Object.entries(root.attributes ?? {})) {
+      if (before.element.getAttribute(name) !== value) before.element.setAttribute(name, value);
     }
+    if (root.text !== undefined && shownText(before.element) !== root.text) setText(before.element, root.text);
+    return;
+  }
+  if (!tree.isCurrent()) throw new Error('a drawing tree shown after its memory was given to later ones');
+  // A tree shown long ago no longer holds the values the next is compared with: drawn afresh.
+  if (before && intact && before.tree.isCurrent()) {
     const patch = new Patch(before.tree, tree);
     if (patch.turnable) {
       patch.element(before.element, root);
@@ -222,7 +228,10 @@ export function showDrawing(container: Element, tree: DrawingTree, root: RootOve
 
 /** The value of one of the root element's attributes in `tree`, as the tree gives it. */
 export function rootAttribute(tree: DrawingTree, attribute: string): string | undefined {
+  if (!tree.isCurrent()) throw new Error('a drawing tree whose memory holds a later one');
   const root = new Walk(tree);
   const index = root.kind.names.indexOf(attribute);
-  return index < 0 ? undefined : root.read(valuePiece(index));
+  if (index < 0) return undefined;
+  for (let piece = 0; piece <= index; piece += 1) root.pass();
+  return root.take();
 }
