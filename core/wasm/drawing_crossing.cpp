@@ -64,9 +64,9 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t 
   return {point, length};
 }
 
-// Both engines decode a text of ASCII bytes many times faster than one with a few other
-// characters in it, so a tree's text is ASCII: each character beyond ASCII, and U+0001 itself,
-// is written as U+0001, its code point in hexadecimal and a semicolon. A NUL ends each piece, so
+// A tree's pieces are ASCII, so that the page compares them byte by byte and makes a string of a
+// piece one byte a character, with no decoder: each character beyond ASCII, and U+0001 itself, is
+// written as U+0001, its code point in hexadecimal and a semicolon. A NUL ends each piece, so
 // one inside a piece is written as U+FFFD.
 void appendPiece(std::string& out, std::string_view piece) {
   std::size_t runStart = 0;
@@ -88,10 +88,19 @@ void appendPiece(std::string& out, std::string_view piece) {
   out += '\0';
 }
 
+// About the room the pieces of the element and all inside it take: their markup's length.
+std::size_t markupSize(const SvgElement& element) {
+  std::size_t size = element.attributeMarkup().size() + element.text().size() + 1;
+  for (const SvgElement& child : element.children()) size += markupSize(child);
+  return size;
+}
+
 // Writes a tree: its elements' texts and attribute values as pieces, and its kinds (a tag with
 // its attribute names, which most elements share with many others) once each.
 class TreeWriter {
  public:
+  explicit TreeWriter(const SvgElement& root) { pieces_.reserve(markupSize(root)); }
+
   void write(const SvgElement& element) {
     shape_.push_back(kindOf(element));
     shape_.push_back(static_cast<int>(element.children().size()));
@@ -152,7 +161,7 @@ emscripten::val markupText(std::string_view utf8) {
 }
 
 emscripten::val drawingTree(const SvgElement& root) {
-  TreeWriter writer;
+  TreeWriter writer(root);
   writer.write(root);
   return writer.finish();
 }
