@@ -1,6 +1,6 @@
-// The drawings natively: the chain diagram's markup and the distribution chart's SVG text for a
-// 200-row chain (web/bench/visuals-cases.mjs builds the same rows for the module), and one number
-// text.
+// The drawings natively: the chain diagram's markup (3, 200 and 2,000 rows; also all one way, one
+// drawing row crowded with labels) and the distribution chart's SVG text for a 200-row chain
+// (web/bench/visuals-cases.mjs builds the same rows for the module), and one number text.
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +13,9 @@
 namespace quorvel::bench {
 namespace {
 
-// Linear rows of mixed directions with a pair every tenth row.
-ChainWorkingCopy visualsChainOf(std::size_t rowCount) {
+// Linear rows of mixed directions with a pair every tenth row; with `oneWay`, linear rows only,
+// all one way: one drawing row whose labels crowd it.
+ChainWorkingCopy visualsChainOf(std::size_t rowCount, bool oneWay = false) {
   ChainWorkingCopy copy;
   for (std::size_t i = 0; i < rowCount; ++i) {
     ChainRow row;
@@ -23,8 +24,8 @@ ChainWorkingCopy visualsChainOf(std::size_t rowCount) {
     row.partCode = "P-" + std::to_string(i + 1);
     row.description = "bench row";
     row.dimTolerance = 0.05;
-    row.direction = i % 3 == 0 ? -1 : 1;
-    if (i % 10 == 5) {
+    row.direction = i % 3 == 0 && !oneWay ? -1 : 1;
+    if (i % 10 == 5 && !oneWay) {
       row.itemType = "shaft-hole";
       row.holeNominal = 10;
       row.shaftNominal = 9.8;
@@ -44,7 +45,20 @@ void BM_ChainDiagramMarkup(benchmark::State& state) {
                                 diagramAnalysis(analyzeChain(copy)), "en-US"};
   for (auto _ : state) benchmark::DoNotOptimize(renderChainDiagramMarkup(input));
 }
-BENCHMARK(BM_ChainDiagramMarkup)->Arg(3)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainDiagramMarkup)
+    ->Arg(3)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ChainDiagramMarkupOneWay(benchmark::State& state) {
+  const ChainWorkingCopy copy = visualsChainOf(static_cast<std::size_t>(state.range(0)), true);
+  const ChainDiagramInput input{copy.chainRows, copy.specification,
+                                diagramAnalysis(analyzeChain(copy)), "en-US"};
+  for (auto _ : state) benchmark::DoNotOptimize(renderChainDiagramMarkup(input));
+}
+BENCHMARK(BM_ChainDiagramMarkupOneWay)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_DistributionChartSvg(benchmark::State& state) {
   const ChainWorkingCopy copy = visualsChainOf(200);

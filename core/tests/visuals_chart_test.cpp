@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "visuals/chart_geometry.hpp"
+#include "visuals/chart_labels.hpp"
 #include "visuals/chart_svg.hpp"
 
 namespace quorvel {
@@ -220,30 +221,103 @@ TEST(DistributionChartSvg, ChineseNameAndTargetLabel) {
   EXPECT_NE(english.find(">Target Cpk 1.50</text>"), std::string::npos);
 }
 
-TEST(DistributionChartMarkup, ScreenFormTakesThemeColoursAndInterfaceWords) {
-  const std::string markup = *distributionChartMarkup(stats(0, 1, 0.6667), -2, 2, "zh-CN");
-  EXPECT_EQ(markup.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 320 168\" "
-                         "role=\"img\" aria-label=\"\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe\">",
-                         0),
-            0u);
-  EXPECT_NE(
-      markup.find("<line x1=\"14\" y1=\"124\" x2=\"306\" y2=\"124\" stroke=\"var(--border)\""),
-      std::string::npos);
-  EXPECT_NE(
-      markup.find("stroke=\"var(--foreground)\" stroke-width=\"1.2\" stroke-opacity=\"0.7\">"),
-      std::string::npos);
-  EXPECT_NE(markup.find("fill=\"var(--chart-2)\" style=\"font-size:8px\">\u03bc 0</text>"),
-            std::string::npos);
-  EXPECT_NE(markup.find("style=\"font-size:7px\">\u76ee\u6807 Cpk 1.50</text>"), std::string::npos);
-  EXPECT_EQ(markup.find("font-family"), std::string::npos);
-  EXPECT_EQ(markup.find("width=\"320\""), std::string::npos);
-  EXPECT_EQ(markup.find('\n'), std::string::npos);
-  EXPECT_EQ(distributionChartMarkup(stats(0, 0, 1.0), -1, 1), std::nullopt);
+const ChartShape* shapeWith(const DistributionChartView& view, const std::string& name,
+                            const std::string& value) {
+  for (const ChartShape& shape : view.shapes) {
+    for (const auto& [n, v] : shape.attributes) {
+      if (n == name && v == value) return &shape;
+    }
+  }
+  return nullptr;
+}
+
+std::string attributeOf(const ChartShape& shape, const std::string& name) {
+  for (const auto& [n, v] : shape.attributes) {
+    if (n == name) return v;
+  }
+  return "";
+}
+
+TEST(DistributionChartView, ScreenFormTakesThemeColoursAndInterfaceWords) {
+  const DistributionChartView view =
+      *distributionChartView(stats(0, 1, 0.6667), -2, 2, "zh-CN", 640);
+  EXPECT_EQ(view.viewBox, "0 0 320 168");
+  EXPECT_EQ(view.ariaLabel, "\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe");
+  EXPECT_EQ(view.baseY, 124);
+  const ChartShape* base = shapeWith(view, "stroke", "var(--border)");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->tag, "line");
+  EXPECT_EQ(attributeOf(*base, "x2"), "306");
+  const ChartShape* curve = shapeWith(view, "stroke", "var(--foreground)");
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(attributeOf(*curve, "stroke-opacity"), "0.7");
+  EXPECT_EQ(attributeOf(*curve, "stroke-width"), "1.2");
+  EXPECT_NE(shapeWith(view, "stroke", "var(--chart-2)"), nullptr);  // the mean line
+  for (const ChartShape& shape : view.shapes) EXPECT_NE(shape.tag, "text");
+
+  std::vector<std::string> texts;
+  for (const ScreenChartLabel& label : view.labels) texts.push_back(label.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"LSL -2", "USL 2", "\u76ee\u6807 Cpk 1.50", "Cpk 0.67",
+                                             "\u03bc 0"}));
+  EXPECT_EQ(view.labels.back().fill, "var(--chart-2)");
+  EXPECT_EQ(distributionChartView(stats(0, 0, 1.0), -1, 1, "en-US", 640), std::nullopt);
 
   const DistributionGeometry g = geometryOf(stats(0, 1, 0.6667), -2, 2);
   const std::string lines = capabilityMarkerLinesMarkup(*g.capabilityMarkers, g.baseY, "en-US");
   EXPECT_NE(lines.find(">Target Cpk 1.50</text><text"), std::string::npos);
   EXPECT_EQ(lines.rfind("<line x1=\"50.5\"", 0), 0u);
+}
+
+struct ScreenLabelCase {
+  const char* name;
+  ChartAnalysis analysis;
+  NumberOrNA lower;
+  NumberOrNA upper;
+  double widthPx;
+};
+
+// The labels on the page: each under its mark as far as the chart's width allows, the limits
+// and the mean on the first line, the capability labels never above the second, none over
+// another.
+TEST(DistributionChartView, LabelsStandUnderTheirMarksOnTheirOwnLines) {
+  const ScreenLabelCase cases[] = {
+      {"wide apart", stats(0, 1, 0.6667), -2, 2, 1280},
+      {"mean far from the limits", stats(0.5288, 0.0067, -16.93), -0.05, 0.05, 320},
+      {"limits at the edges", stats(2.4, 0.012, 10.26), 2.03, 2.79, 240},
+      {"one limit", stats(10, 1, 0.67), NumberOrNA::na(), 12, 300},
+  };
+  for (const ScreenLabelCase& c : cases) {
+    const DistributionChartView view =
+        *distributionChartView(c.analysis, c.lower, c.upper, "en-US", c.widthPx);
+    const DistributionGeometry g = geometryOf(c.analysis, c.lower, c.upper);
+    const std::vector<ChartLabel> labels = chartLabels(g, "en-US", "var(--chart-2)");
+    ASSERT_EQ(view.labels.size(), labels.size()) << c.name;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const ScreenChartLabel& label = view.labels[i];
+      const double width = screenLabelWidth(labels[i]);
+      EXPECT_GE(label.left, 0) << c.name << ": " << label.text;
+      EXPECT_LE(label.left + width, c.widthPx + 1e-9) << c.name << ": " << label.text;
+      const bool capability = label.text.find("Cpk") != std::string::npos;
+      EXPECT_GE(label.line, capability ? 1u : 0u) << c.name << ": " << label.text;
+      for (std::size_t j = 0; j < i; ++j) {
+        const ScreenChartLabel& other = view.labels[j];
+        const bool apart = label.line != other.line ||
+                           label.left >= other.left + screenLabelWidth(labels[j]) ||
+                           other.left >= label.left + width;
+        EXPECT_TRUE(apart) << c.name << ": " << label.text << " over " << other.text;
+      }
+    }
+  }
+  // Wide apart, every label stands centred under its mark on its first line.
+  const DistributionChartView wide =
+      *distributionChartView(stats(0, 1, 0.6667), -2, 2, "en-US", 1280);
+  const std::vector<ChartLabel> labels =
+      chartLabels(geometryOf(stats(0, 1, 0.6667), -2, 2), "en-US", "var(--chart-2)");
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    EXPECT_DOUBLE_EQ(wide.labels[i].left + screenLabelWidth(labels[i]) / 2, labels[i].markX * 4)
+        << labels[i].text;
+    EXPECT_EQ(wide.labels[i].line, labels[i].firstLine) << labels[i].text;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model_fixtures.hpp"
 #include "visuals/diagram_drawing.hpp"
 #include "visuals/diagram_elements.hpp"
+#include "visuals/text_metrics.hpp"
 #include "visuals_fixtures.hpp"
 
 namespace quorvel {
@@ -266,7 +267,11 @@ TEST(ChainDiagramDrawing, SummaryOfAChainBackAtItsOriginIsEightUnitsLong) {
   const SvgElement svg =
       drawn(inputOf({diagramRow(1, 5), diagramRow(2, 5, -1)}, limits(NumberOrNA::na(), 5)));
   EXPECT_EQ(linesAt(svg, {20, 84, 28, 84}).size(), 1u);
-  expectAt(textReading(svg, "\u03a3 = 0Accumulated sum"), 20, 77);
+  // Centred on the origin its label would start left of the drawing: it moves right until it
+  // stands the gap between two texts off the drawing's left edge.
+  const double width = textAdvance("\u03a3 = 0", DrawingFont::Monospace, 8) + 3 +
+                       textAdvance("Accumulated sum", DrawingFont::Monospace, 8);
+  expectAt(textReading(svg, "\u03a3 = 0Accumulated sum"), kLabelGap + width / 2, 77);
 }
 
 TEST(ChainDiagramDrawing, ChineseTextsAndLimitWords) {
@@ -311,7 +316,9 @@ TEST(ChainDiagramParts, AreTheWholeDrawingWithItsCaptionApart) {
     ASSERT_TRUE(whole.has_value() && parts.has_value());
     EXPECT_EQ(parts->svg.attribute("width"), jsNumberText(parts->width));
     EXPECT_EQ(parts->svg.attribute("height"), jsNumberText(parts->height));
-    EXPECT_EQ(parts->caption.text(), chainDiagramCaptionText(input.analysis, input.locale));
+    const DiagramCaption caption = chainDiagramCaption(input.analysis, parts->width, input.locale);
+    EXPECT_EQ(parts->caption.text(), caption.text);
+    EXPECT_EQ(parts->caption.attribute("font-size"), jsNumberText(caption.fontSize));
     parts->svg.add(parts->caption);
     EXPECT_EQ(writeMarkup(parts->svg), writeMarkup(*whole));
   }
@@ -319,10 +326,18 @@ TEST(ChainDiagramParts, AreTheWholeDrawingWithItsCaptionApart) {
 }
 
 TEST(ChainDiagramCaption, PrintsBothTolerancesOrNA) {
-  EXPECT_EQ(chainDiagramCaptionText({0, 0.25, 0.1234}, "en-US"),
+  EXPECT_EQ(chainDiagramCaption({0, 0.25, 0.1234}, kDiagramWidth, "en-US").text,
             "Worst-case \u00b10.250 \u00b7 RSS \u00b10.123");
-  EXPECT_EQ(chainDiagramCaptionText({0, std::nullopt, 0.5}, "zh-CN"),
+  EXPECT_EQ(chainDiagramCaption({0, std::nullopt, 0.5}, kDiagramWidth, "zh-CN").text,
             "\u6781\u503c NA \u00b7 RSS \u00b10.500");
+}
+
+TEST(ChainDiagramCaption, ShrinksWhenItsTolerancesOutgrowTheWidth) {
+  const DiagramAnalysis analysis{0, 123456789.125, 98765432.5};
+  const DiagramCaption wide = chainDiagramCaption(analysis, kDiagramWidth, "en-US");
+  const DiagramCaption narrow = chainDiagramCaption(analysis, 120, "en-US");
+  EXPECT_EQ(wide.text, narrow.text);
+  EXPECT_LT(narrow.fontSize, wide.fontSize);
 }
 
 // The seed chain of a new project, as the store holds it.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "i18n/report_values.hpp"
+#include "i18n/js_number.hpp"
 #include "i18n/translate.hpp"
-#include "visuals/visual_numbers.hpp"
+#include "visuals/chart_labels.hpp"
 
 namespace quorvel {
 namespace {
@@ -15,59 +15,39 @@ struct ChartForm {
   std::string_view curveStroke;
   std::optional<double> curveOpacity;
   std::string_view meanStroke;
-  bool standalone;  // fixed size, its own font and font sizes, labels in the report's words
+  bool standalone;  // fixed size, its own font and font sizes, its texts in it
 };
 
 constexpr ChartForm kReportForm{"#d4d4d4", "#525252", std::nullopt, chartColors.meanStroke, true};
 // On screen the theme's colour tokens, the interface font, sizes from the style.
 constexpr ChartForm kScreenForm{"var(--border)", "var(--foreground)", 0.7, "var(--chart-2)", false};
 
-bool isEnglish(std::string_view locale) {
-  return locale == "en-US";
-}
-
-SvgElement chartText(const ChartForm& form, double x, double y, std::string_view fill, int fontSize,
-                     std::string text) {
+SvgElement labelText(const ChartForm& form, const ChartLabel& label, double x, double y) {
   SvgElement element("text");
-  element.set("x", x).set("y", y).set("text-anchor", "middle").set("fill", fill);
+  element.set("x", x).set("y", y).set("text-anchor", "middle").set("fill", label.fill);
   if (form.standalone) {
-    element.set("font-size", fontSize).set("font-family", "sans-serif");
+    element.set("font-size", label.fontSize).set("font-family", "sans-serif");
   } else {
-    element.set("style", "font-size:" + std::to_string(fontSize) + "px");
+    element.set("style", "font-size:" + std::to_string(static_cast<int>(label.fontSize)) + "px");
   }
-  return element.setText(std::move(text));
+  return element.setText(label.text);
 }
 
 SvgElement filledPath(const std::string& data, std::string_view fill) {
   return SvgElement("path").set("d", data).set("fill", fill);
 }
 
-SvgElement limitGroup(const ChartForm& form, double x, double baseY, std::string_view name,
-                      double limit) {
-  SvgElement group("g");
-  group.add(svgLine(x, baseY - 5, x, baseY, chartColors.specLimitStroke,
-                    chartColors.specLimitStrokeWidth));
-  group.add(chartText(form, x, baseY + 12, chartColors.specLimitStroke, 8,
-                      std::string(name) + " " + formatChartNumber(limit)));
-  return group;
+SvgElement limitTick(double x, double baseY) {
+  return svgLine(x, baseY - 5, x, baseY, chartColors.specLimitStroke,
+                 chartColors.specLimitStrokeWidth);
 }
 
 bool targetLineShown(std::optional<double> targetX, std::optional<double> limitX) {
   return targetX && (!limitX || std::fabs(*targetX - *limitX) > minTargetLineGapPx);
 }
 
-std::string targetLabel(const ChartForm& form, std::string_view locale, const std::string& value) {
-  if (!form.standalone) return translate(locale, "chart.targetCpk", {{"value", value}});
-  return (isEnglish(locale) ? "Target Cpk " : "\u76ee\u6807 Cpk ") + value;
-}
-
-std::string cpkLabel(const ChartForm& form, std::string_view locale, const std::string& value) {
-  if (!form.standalone) return translate(locale, "chart.cpk", {{"value", value}});
-  return "Cpk " + value;
-}
-
-SvgElements markerElements(const ChartForm& form, const CapabilityMarkers& markers, double baseY,
-                           std::string_view locale) {
+// The ±3σ lines and the target lines not too close to their limits.
+SvgElements markerLines(const CapabilityMarkers& markers, double baseY) {
   SvgElements out;
   for (const double x : {markers.minus3SigmaX, markers.plus3SigmaX}) {
     out.push_back(svgLine(x, markerTopY, x, baseY, chartColors.processSpreadStroke,
@@ -81,32 +61,43 @@ SvgElements markerElements(const ChartForm& form, const CapabilityMarkers& marke
     out.push_back(svgLine(*targetX, markerTopY, *targetX, baseY, chartColors.targetCpkStroke,
                           chartColors.targetCpkStrokeWidth, chartColors.targetCpkStrokeDasharray));
   }
-
-  // Each label stands at its side's target position, else at that side's ±3σ line.
-  const double lowerLabelX = markers.targetLowerX.value_or(markers.minus3SigmaX);
-  const double upperLabelX = markers.targetUpperX.value_or(markers.plus3SigmaX);
-  const bool lowerLimits = markers.limitingSide == "lower";
-  const double y = baseY + labelOffsets.cpk;
-  out.push_back(chartText(form, lowerLimits ? upperLabelX : lowerLabelX, y,
-                          chartColors.targetCpkStroke, 7,
-                          targetLabel(form, locale, formatReportNumber(markers.targetCpk, 2))));
-  out.push_back(chartText(form, lowerLimits ? lowerLabelX : upperLabelX, y,
-                          chartColors.processSpreadStroke, 7,
-                          cpkLabel(form, locale, formatReportNumber(markers.cpk, 2))));
   return out;
 }
 
+// The marker lines with their two labels where the chart's layout puts them.
+SvgElements markerElements(const ChartForm& form, const CapabilityMarkers& markers, double baseY,
+                           std::string_view locale) {
+  SvgElements out = markerLines(markers, baseY);
+  for (const ChartLabel& label : capabilityLabels(markers, baseY, locale)) {
+    out.push_back(labelText(form, label, label.markX, label.ownY));
+  }
+  return out;
+}
+
+std::string viewBoxOf(double height) {
+  return "0 0 " + jsNumberText(kChartWidth) + " " + jsNumberText(height);
+}
+
+// The chart's element tree. The reports' form writes its texts where they stand clear of each
+// other; the page's form leaves them out, for the page sets them as text of its own.
 SvgElement chartElement(const ChartForm& form, const DistributionGeometry& g,
                         std::string_view locale) {
+  const std::vector<ChartLabel> labels = chartLabels(g, locale, form.meanStroke);
+  const std::vector<PlacedChartLabel> placed =
+      form.standalone ? placeReportChartLabels(labels) : std::vector<PlacedChartLabel>{};
+  const double height = form.standalone ? reportChartHeight(labels, placed) : kChartHeight;
+  const auto textOf = [&](ChartLabel::Kind kind) -> std::optional<SvgElement> {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      if (labels[i].kind != kind) continue;
+      return labelText(form, labels[i], placed[i].x, reportLabelY(labels[i], placed[i].line));
+    }
+    return std::nullopt;
+  };
+
   SvgElement svg("svg");
-  svg.set("xmlns", "http://www.w3.org/2000/svg").set("viewBox", "0 0 320 168");
-  if (form.standalone) {
-    svg.set("width", kChartWidth).set("height", kChartHeight).set("role", "img");
-    svg.set("aria-label", isEnglish(locale) ? "Tolerance distribution comparison chart"
-                                            : "\u516c\u5dee\u5206\u5e03\u5bf9\u6bd4\u56fe");
-  } else {
-    svg.set("role", "img").set("aria-label", translate(locale, "chart.ariaLabel"));
-  }
+  svg.set("xmlns", "http://www.w3.org/2000/svg").set("viewBox", viewBoxOf(height));
+  if (form.standalone) svg.set("width", kChartWidth).set("height", height);
+  svg.set("role", "img").set("aria-label", translate(chartWordsLocale(locale), "chart.ariaLabel"));
   svg.add(svgLine(chartMargins.left, g.baseY, kChartWidth - chartMargins.right, g.baseY,
                   form.baseLineStroke));
   if (g.leftArea) svg.add(filledPath(*g.leftArea, chartColors.outOfSpec));
@@ -116,12 +107,23 @@ SvgElement chartElement(const ChartForm& form, const DistributionGeometry& g,
   curve.set("stroke", form.curveStroke).set("stroke-width", 1.2);
   if (form.curveOpacity) curve.set("stroke-opacity", *form.curveOpacity);
   svg.add(std::move(curve));
-  if (g.lower) svg.add(limitGroup(form, *g.lowerX, g.baseY, "LSL", *g.lower));
-  if (g.upper) svg.add(limitGroup(form, *g.upperX, g.baseY, "USL", *g.upper));
-  if (g.capabilityMarkers) svg.addAll(markerElements(form, *g.capabilityMarkers, g.baseY, locale));
+  const std::pair<std::optional<double>, ChartLabel::Kind> limits[] = {
+      {g.lowerX, ChartLabel::Kind::LowerLimit}, {g.upperX, ChartLabel::Kind::UpperLimit}};
+  for (const auto& [x, kind] : limits) {
+    if (!x) continue;
+    SvgElement group("g");
+    group.add(limitTick(*x, g.baseY));
+    if (std::optional<SvgElement> text = textOf(kind)) group.add(std::move(*text));
+    svg.add(std::move(group));
+  }
+  if (g.capabilityMarkers) {
+    svg.addAll(markerLines(*g.capabilityMarkers, g.baseY));
+    for (const ChartLabel::Kind kind : {ChartLabel::Kind::Target, ChartLabel::Kind::Cpk}) {
+      if (std::optional<SvgElement> text = textOf(kind)) svg.add(std::move(*text));
+    }
+  }
   svg.add(svgLine(g.meanX, markerTopY, g.meanX, g.baseY, form.meanStroke));
-  svg.add(chartText(form, g.meanX, g.baseY + labelOffsets.mean, form.meanStroke, 8,
-                    "\u03bc " + formatChartNumber(g.mean)));
+  if (std::optional<SvgElement> text = textOf(ChartLabel::Kind::Mean)) svg.add(std::move(*text));
   return svg;
 }
 
@@ -160,24 +162,59 @@ std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double
   return markup;
 }
 
+std::optional<SvgElement> distributionChartElement(const ChartAnalysis& analysis,
+                                                   const NumberOrNA& lowerLimit,
+                                                   const NumberOrNA& upperLimit,
+                                                   std::string_view locale) {
+  return chartOf(kReportForm, analysis, lowerLimit, upperLimit, locale);
+}
+
 std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analysis,
                                                       const NumberOrNA& lowerLimit,
                                                       const NumberOrNA& upperLimit,
                                                       std::string_view locale) {
   const std::optional<SvgElement> chart =
-      chartOf(kReportForm, analysis, lowerLimit, upperLimit, locale);
+      distributionChartElement(analysis, lowerLimit, upperLimit, locale);
   if (!chart) return std::nullopt;
   return writeSvgText(*chart);
 }
 
-std::optional<std::string> distributionChartMarkup(const ChartAnalysis& analysis,
-                                                   const NumberOrNA& lowerLimit,
-                                                   const NumberOrNA& upperLimit,
-                                                   std::string_view locale) {
-  const std::optional<SvgElement> chart =
-      chartOf(kScreenForm, analysis, lowerLimit, upperLimit, locale);
-  if (!chart) return std::nullopt;
-  return writeMarkup(*chart);
+std::optional<DistributionChartView> distributionChartView(const ChartAnalysis& analysis,
+                                                           const NumberOrNA& lowerLimit,
+                                                           const NumberOrNA& upperLimit,
+                                                           std::string_view locale,
+                                                           double widthPx) {
+  const std::optional<DistributionGeometry> geometry =
+      buildDistributionGeometry(analysis, lowerLimit, upperLimit);
+  if (!geometry) return std::nullopt;
+  const SvgElement svg = chartElement(kScreenForm, *geometry, locale);
+  DistributionChartView view{*svg.attribute("viewBox"),
+                             kChartWidth,
+                             kChartHeight,
+                             geometry->baseY,
+                             kScreenLabelSize,
+                             *svg.attribute("aria-label"),
+                             {},
+                             {}};
+  // The limits' groups hold their ticks alone on the page.
+  for (const SvgElement& child : svg.children()) {
+    if (child.tag() != "g") view.shapes.push_back({child.tag(), child.attributes()});
+    for (const SvgElement& piece : child.children()) {
+      view.shapes.push_back({piece.tag(), piece.attributes()});
+    }
+  }
+
+  const std::vector<ChartLabel> labels = chartLabels(*geometry, locale, kScreenForm.meanStroke);
+  std::vector<double> widths;
+  for (const ChartLabel& label : labels) widths.push_back(screenLabelWidth(label));
+  const std::vector<PlacedChartLabel> placed =
+      placeChartLabels(labels, widths, std::max(widthPx, 0.0) / kChartWidth, std::max(widthPx, 0.0),
+                       kScreenLabelGap);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    view.labels.push_back(
+        {labels[i].text, std::string(labels[i].fill), placed[i].x - widths[i] / 2, placed[i].line});
+  }
+  return view;
 }
 
 }  // namespace quorvel

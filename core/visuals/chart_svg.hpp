@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "visuals/chart_geometry.hpp"
 #include "visuals/svg_element.hpp"
@@ -42,6 +44,12 @@ std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
 std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double baseY,
                                         std::string_view locale);
 
+/// The chart of the reports as an element tree; nothing when there is no geometry.
+std::optional<SvgElement> distributionChartElement(const ChartAnalysis& analysis,
+                                                   const NumberOrNA& lowerLimit,
+                                                   const NumberOrNA& upperLimit,
+                                                   std::string_view locale = "en-US");
+
 /// The chart as standalone SVG text; nothing when there is no geometry (mean missing, σ not a
 /// finite number greater than 0).
 std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analysis,
@@ -49,12 +57,39 @@ std::optional<std::string> renderDistributionChartSvg(const ChartAnalysis& analy
                                                       const NumberOrNA& upperLimit,
                                                       std::string_view locale = "en-US");
 
-/// The chart as the page shows it: no fixed size (the page sizes it to its container), the theme's
-/// colour tokens as CSS variables for the base line, the curve and the mean, the interface font
-/// with sizes from the style, the labels in the interface's words; nothing without geometry.
-std::optional<std::string> distributionChartMarkup(const ChartAnalysis& analysis,
-                                                   const NumberOrNA& lowerLimit,
-                                                   const NumberOrNA& upperLimit,
-                                                   std::string_view locale = "en-US");
+/// A drawn piece of the chart on the page: its element's name and attributes in writing order.
+struct ChartShape {
+  std::string_view tag;
+  std::vector<std::pair<std::string, std::string>> attributes;
+};
+
+/// A label of the chart on the page, placed for the width the chart is shown at: its left edge
+/// in pixels and its line under the plot.
+struct ScreenChartLabel {
+  std::string text;
+  std::string fill;
+  double left;
+  std::size_t line;
+};
+
+/// The chart as the page shows it: the theme's colour tokens as CSS variables for the base line,
+/// the curve and the mean, no fixed size (the page sizes it to its container), and its texts
+/// aside as labels in the interface font, placed for a chart `widthPx` pixels wide.
+struct DistributionChartView {
+  std::string viewBox;
+  double width;      // view units
+  double height;     // view units
+  double baseY;      // view units
+  double labelSize;  // pixels
+  std::string ariaLabel;
+  std::vector<ChartShape> shapes;  // in painting order
+  std::vector<ScreenChartLabel> labels;
+};
+
+/// Nothing without geometry.
+std::optional<DistributionChartView> distributionChartView(const ChartAnalysis& analysis,
+                                                           const NumberOrNA& lowerLimit,
+                                                           const NumberOrNA& upperLimit,
+                                                           std::string_view locale, double widthPx);
 
 }  // namespace quorvel

@@ -36,7 +36,7 @@ struct DrawingContext {
 
 SvgElement shaftHoleGroup(const DrawingContext& context, const DiagramSegment& segment,
                           std::size_t rowIndex, double x1, double x2,
-                          const SegmentVisualExtent& extent) {
+                          const SegmentVisualExtent& extent, const SegmentLabel& placed) {
   const DiagramLayout& layout = context.layout;
   const DiagramRowLayout row = layout.getRowLayout(rowIndex);
   const double cy = row.blockTop + 6;
@@ -67,9 +67,10 @@ SvgElement shaftHoleGroup(const DrawingContext& context, const DiagramSegment& s
   }
   appendHoleShaftGlyph(group, {layout.scale(*extent.holeCenterMm), cy, std::fabs(x2 - x1),
                                segment.shaftHoleAlign, segment.holeNominal, segment.shaftNominal});
-  SvgElement label = diagramText(std::max(x1, x2) + 4, cy, "start", diagramColors.fg, 7);
+  SvgElement label = diagramText(placed.x, layout.labelY(rowIndex, placed.line), placed.anchor,
+                                 diagramColors.fg, placed.fontSize);
   label.set("dominant-baseline", "middle").set("font-weight", 600);
-  label.setText(fitSegmentLabel(segment));
+  label.setText(placed.text);
   group.push_back(std::move(label));
   return SvgElement("g").addAll(std::move(group));
 }
@@ -83,18 +84,18 @@ SvgElement drawingRow(const DrawingContext& context, const DiagramRow& row) {
                           layout.width - layout.padding.right, rowLayout.blockTop + 12,
                           diagramColors.border));
 
-  std::vector<std::pair<double, double>> spans;
+  const std::vector<std::pair<double, double>> spans = rowSpans(layout, context.model, row);
+  const std::vector<SegmentLabel>& labels = layout.rowLabels[rowIndex].segments;
   for (std::size_t i = 0; i < row.segments.size(); ++i) {
     const DiagramSegment& segment = row.segments[i];
-    const SegmentVisualExtent extent =
-        segmentVisualExtent(context.model.segments, row.modelIndices[i]);
-    const double x1 = layout.scale(extent.visualStart);
-    const double x2 = layout.scale(extent.visualEnd);
-    spans.emplace_back(x1, x2);
+    const auto [x1, x2] = spans[i];
     if (segment.isShaftHole()) {
-      group.push_back(shaftHoleGroup(context, segment, rowIndex, x1, x2, extent));
+      const SegmentVisualExtent extent =
+          segmentVisualExtent(context.model.segments, row.modelIndices[i]);
+      group.push_back(shaftHoleGroup(context, segment, rowIndex, x1, x2, extent, labels[i]));
     } else {
-      appendSegmentBlock(group, segment, x1, x2, rowLayout.blockTop, 12);
+      appendSegmentBlock(group, segment, x1, x2, rowLayout.blockTop, 12, labels[i],
+                         layout.labelY(rowIndex, labels[i].line));
     }
   }
   for (std::size_t i = 0; i < row.segments.size(); ++i) {
@@ -118,11 +119,15 @@ void appendRowLinks(SvgElements& out, const DiagramLayout& layout) {
   }
 }
 
-SvgElement limitText(double x, double y, std::string_view locale, std::string_view key,
-                     double limit) {
-  SvgElement text = diagramText(x, y + 12, "middle", diagramColors.spec, 8);
-  text.add(SvgElement("tspan").setText(translate(locale, key) + " " + formatDiagramNumber(limit)));
+SvgElement limitText(const PlacedText& placed, double y) {
+  SvgElement text =
+      diagramText(placed.x, y + 12, placed.anchor, diagramColors.spec, placed.fontSize);
+  text.add(SvgElement("tspan").setText(placed.text));
   return text;
+}
+
+std::string limitWords(std::string_view locale, std::string_view key, double limit) {
+  return translate(locale, key) + " " + formatDiagramNumber(limit);
 }
 
 void appendSpecificationBand(SvgElements& out, const ChainDiagramModel& model,
@@ -137,22 +142,29 @@ void appendSpecificationBand(SvgElements& out, const ChainDiagramModel& model,
   out.push_back(
       svgLine(lowerX, y, upperX, y, diagramColors.red, 1.5,
               hasLower && hasUpper ? std::nullopt : std::optional<std::string_view>("4 2")));
+  std::vector<TickText> ticks;
   if (hasLower) {
-    out.push_back(svgLine(lowerX, y - 4, lowerX, y + 4, diagramColors.red, 1.5));
-    out.push_back(limitText(lowerX, y, locale, "chain.diagramLowerLimit", model.specLower.value()));
+    ticks.push_back(
+        {limitWords(locale, "chain.diagramLowerLimit", model.specLower.value()), lowerX});
   }
   if (hasUpper) {
-    out.push_back(svgLine(upperX, y - 4, upperX, y + 4, diagramColors.red, 1.5));
-    out.push_back(limitText(upperX, y, locale, "chain.diagramUpperLimit", model.specUpper.value()));
+    ticks.push_back(
+        {limitWords(locale, "chain.diagramUpperLimit", model.specUpper.value()), upperX});
+  }
+  const std::vector<PlacedText> texts = placeLimitTexts(ticks, layout.width);
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    const double x = ticks[i].tickX;
+    out.push_back(svgLine(x, y - 4, x, y + 4, diagramColors.red, 1.5));
+    out.push_back(limitText(texts[i], y));
   }
 }
 
-SvgElement chainDiagramCaption(const DiagramLayout& layout, const DiagramAnalysis& analysis,
-                               std::string_view locale) {
-  SvgElement text =
-      diagramText(layout.width / 2, layout.summaryY + 46, "middle", diagramColors.muted, 8);
-  text.setText(chainDiagramCaptionText(analysis, locale));
-  return text;
+SvgElement captionElement(const DiagramLayout& layout, const DiagramAnalysis& analysis,
+                          std::string_view locale) {
+  DiagramCaption caption = chainDiagramCaption(analysis, layout.width, locale);
+  SvgElement text = diagramText(layout.width / 2, layout.summaryY + 46, "middle",
+                                diagramColors.muted, caption.fontSize);
+  return text.setText(std::move(caption.text));
 }
 
 SvgElement svgElement(const DiagramLayout& layout, std::string_view locale) {
@@ -166,10 +178,13 @@ SvgElement svgElement(const DiagramLayout& layout, std::string_view locale) {
 
 }  // namespace
 
-std::string chainDiagramCaptionText(const DiagramAnalysis& analysis, std::string_view locale) {
-  return translate(locale, "chain.diagramWorstCase") + " " +
-         formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
-         formatTolerance(analysis.rssTolerance, 3);
+DiagramCaption chainDiagramCaption(const DiagramAnalysis& analysis, double layoutWidth,
+                                   std::string_view locale) {
+  std::string text = translate(locale, "chain.diagramWorstCase") + " " +
+                     formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
+                     formatTolerance(analysis.rssTolerance, 3);
+  const double fontSize = captionFontSize(text, layoutWidth);
+  return {std::move(text), fontSize};
 }
 
 DiagramAnalysis diagramAnalysis(const AnalysisResult& analysis) {
@@ -200,10 +215,14 @@ SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLay
                          "\u03a3 = " + formatDiagramNumber(model.nominalTotalSigned),
                          translate(locale, "chain.diagramAccumulatedSum")};
   line.arrows = DimensionArrows::Both;
+  const PlacedText sum = placeSumLabel(line.label, line.subLabel, std::min(originX, endX),
+                                       std::max(originX, endX), layout.width);
+  line.labelX = sum.x;
+  line.labelSize = sum.fontSize;
   appendDimensionLine(out, line);
 
   appendSpecificationBand(out, model, layout, locale);
-  out.push_back(chainDiagramCaption(layout, analysis, locale));
+  out.push_back(captionElement(layout, analysis, locale));
   return out;
 }
 

@@ -32,10 +32,16 @@ struct ChainDiagramInput {
 SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLayout& layout,
                                 const DiagramAnalysis& analysis, std::string_view locale);
 
-/// The caption's text under the accumulated sum: the worst-case and RSS tolerances. The caption
-/// is the drawing's last element and the only one that prints them, so a view that shows it
-/// apart (ChainDiagramParts) redraws it alone when they change.
-std::string chainDiagramCaptionText(const DiagramAnalysis& analysis, std::string_view locale);
+/// The caption under the accumulated sum: the worst-case and RSS tolerances, at the size that
+/// fits them in the drawing's width. The caption is the drawing's last element and the only one
+/// that prints them, so a view that shows it apart (ChainDiagramParts) redraws it alone when
+/// they change.
+struct DiagramCaption {
+  std::string text;
+  double fontSize;
+};
+DiagramCaption chainDiagramCaption(const DiagramAnalysis& analysis, double layoutWidth,
+                                   std::string_view locale);
 
 /// The svg element at the layout's size; nothing when no row has content.
 std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input,

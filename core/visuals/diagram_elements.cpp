@@ -67,7 +67,8 @@ void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line) {
   if (!line.showLabel || line.label.empty()) return;
 
   // Centred on the measured span, not on the lengthened end.
-  SvgElement text = diagramText((a + b) / 2, y - 7, "middle", diagramColors.fg, 8);
+  SvgElement text = diagramText(line.labelX.value_or((a + b) / 2), y - 7, "middle",
+                                diagramColors.fg, line.labelSize);
   text.set("dominant-baseline", "auto");
   text.add(SvgElement("tspan").set("font-weight", 500).setText(line.label));
   if (!line.subLabel.empty()) {
@@ -78,7 +79,7 @@ void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line) {
 }
 
 void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double x1, double x2,
-                        double top, double height) {
+                        double top, double height, const PlacedText& label, double labelY) {
   const double a = std::min(x1, x2);
   const double w = std::fabs(x2 - x1);
   const bool positive = segment.signedValue >= 0;
@@ -88,9 +89,9 @@ void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double 
   block.set("stroke", positive ? diagramColors.posStroke : diagramColors.negStroke);
   out.push_back(std::move(block));
 
-  SvgElement text = diagramText(a + w / 2, top + height / 2, "middle", diagramColors.fg, 8);
+  SvgElement text = diagramText(label.x, labelY, label.anchor, diagramColors.fg, label.fontSize);
   text.set("dominant-baseline", "middle").set("font-weight", 600);
-  text.setText(signedSegmentLabel(segment));
+  text.setText(label.text);
   out.push_back(std::move(text));
 }
 

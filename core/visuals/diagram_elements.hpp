@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "visuals/diagram_labels.hpp"
 #include "visuals/diagram_model.hpp"
 #include "visuals/svg_element.hpp"
 
@@ -47,11 +48,15 @@ struct DimensionLineSpec {
   bool positive = true;
   DimensionArrows arrows = DimensionArrows::Terminal;
   bool showLabel = true;
+  // Where the label stands when it does not fit centred over the span, and its size.
+  std::optional<double> labelX = std::nullopt;
+  double labelSize = 8;
 };
 void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line);
 
+/// The block from x1 to x2 and its label, placed at the height `labelY`.
 void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double x1, double x2,
-                        double top, double height);
+                        double top, double height, const PlacedText& label, double labelY);
 
 void appendConnector(SvgElements& out, double x1, double x2, double y, bool withArrowhead = true);
 

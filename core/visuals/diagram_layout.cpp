@@ -41,8 +41,32 @@ double DiagramLayout::scale(double mm) const {
 }
 
 DiagramRowLayout DiagramLayout::getRowLayout(std::size_t rowIndex) const {
-  const double blockTop = kFirstBlockTop + kRowStep * static_cast<double>(rowIndex);
+  const std::size_t linesAbove =
+      linesAbove_.empty() ? 0 : linesAbove_[std::min(rowIndex, linesAbove_.size() - 1)];
+  const double blockTop = kFirstBlockTop + kRowStep * static_cast<double>(rowIndex) +
+                          kLabelLineStep * static_cast<double>(linesAbove);
   return {blockTop, kBlockHeight, blockTop + 20};
+}
+
+double DiagramLayout::labelY(std::size_t rowIndex, std::size_t line) const {
+  const DiagramRowLayout row = getRowLayout(rowIndex);
+  if (line == 0) return row.blockTop + row.blockHeight / 2;
+  // A pair draws no dimension lines: its first further line stands where they would.
+  const bool pair = rowIndex < rows.size() && rows[rowIndex].isShaftHole;
+  const double first = pair ? row.dimLineY : row.dimLineY + kLabelLineStep;
+  return first + kLabelLineStep * static_cast<double>(line - 1);
+}
+
+std::vector<std::pair<double, double>> rowSpans(const DiagramLayout& layout,
+                                                const ChainDiagramModel& model,
+                                                const DiagramRow& row) {
+  std::vector<std::pair<double, double>> spans;
+  spans.reserve(row.segments.size());
+  for (const std::size_t index : row.modelIndices) {
+    const SegmentVisualExtent extent = segmentVisualExtent(model.segments, index);
+    spans.emplace_back(layout.scale(extent.visualStart), layout.scale(extent.visualEnd));
+  }
+  return spans;
 }
 
 double holeRadius(const DiagramSegment& segment) {
@@ -91,8 +115,19 @@ DiagramLayout layoutChainDiagram(const ChainDiagramModel& model, double width) {
   layout.chainMin = chainMin;
   layout.span = std::max(chainMax - chainMin, kMinimumSpan);
 
+  // A row whose labels need further lines grows by them, and so do the rows below it.
+  layout.rowLabels.reserve(layout.rows.size());
+  layout.linesAbove_.reserve(layout.rows.size() + 1);
+  std::size_t lines = 0;
+  for (const DiagramRow& row : layout.rows) {
+    layout.linesAbove_.push_back(lines);
+    layout.rowLabels.push_back(placeRowLabels(row, rowSpans(layout, model, row), width));
+    lines += layout.rowLabels.back().furtherLines;
+  }
+  layout.linesAbove_.push_back(lines);
+
   const double rowCount = static_cast<double>(std::max<std::size_t>(layout.rows.size(), 1));
-  layout.height = 88 + kRowStep * rowCount;
+  layout.height = 88 + kRowStep * rowCount + kLabelLineStep * static_cast<double>(lines);
   layout.summaryY = layout.height - 60;
   return layout;
 }

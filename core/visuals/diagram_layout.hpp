@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "visuals/diagram_labels.hpp"
 #include "visuals/diagram_model.hpp"
 #include "visuals/svg_element.hpp"
 
@@ -35,11 +37,19 @@ struct DiagramLayout {
   double chainMin = 0;  // the horizontal range, relative to the origin, millimetres
   double span = 0;
   std::vector<DiagramRow> rows;
+  std::vector<RowLabels> rowLabels;  // one per drawing row
   double summaryY = 0;
 
   /// x of a chain position in millimetres.
   double scale(double mm) const;
   DiagramRowLayout getRowLayout(std::size_t rowIndex) const;
+  /// The y of a row's label line: the middle of its blocks for line 0, else below its dimensions.
+  double labelY(std::size_t rowIndex, std::size_t line) const;
+
+ private:
+  friend DiagramLayout layoutChainDiagram(const ChainDiagramModel& model, double width);
+  // The further label lines of the rows above each row, those of the rows past the last included.
+  std::vector<std::size_t> linesAbove_;
 };
 
 /// Half the hole nominal of a pair with a positive hole nominal, else 0.
@@ -52,6 +62,11 @@ SegmentVisualExtent segmentVisualExtent(const std::vector<DiagramSegment>& segme
 
 /// Where the drawn chain ends, millimetres (0 without segments).
 double chainVisualEnd(const std::vector<DiagramSegment>& segments);
+
+/// The x of each segment's drawn start and end in a drawing row.
+std::vector<std::pair<double, double>> rowSpans(const DiagramLayout& layout,
+                                                const ChainDiagramModel& model,
+                                                const DiagramRow& row);
 
 DiagramLayout layoutChainDiagram(const ChainDiagramModel& model, double width = kDiagramWidth);
 

@@ -111,6 +111,16 @@ std::optional<std::string> SvgElement::attribute(std::string_view name) const {
   return value;
 }
 
+std::vector<std::pair<std::string, std::string>> SvgElement::attributes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  forEachAttribute([&out](std::string_view name, std::string_view escaped) {
+    std::string value;
+    appendUnescapedXml(value, escaped);
+    out.emplace_back(std::string(name), std::move(value));
+  });
+  return out;
+}
+
 SvgElement svgLine(double x1, double y1, double x2, double y2, std::string_view stroke,
                    double strokeWidth, std::optional<std::string_view> dashArray) {
   SvgElement line("line");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel {
@@ -49,6 +50,8 @@ class SvgElement {
       rest.remove_prefix(end + 1);
     }
   }
+  // Every attribute's name and value as it was set, in writing order.
+  std::vector<std::pair<std::string, std::string>> attributes() const;
 
  private:
   void openAttribute(std::string_view name);

@@ -357,9 +357,15 @@ val drawChainDiagramJs(val rows, val spec, val analysis, val locale) {
   drawing.set("caption", drawingTree(parts->caption));
   return drawing;
 }
-// The caption's text alone, for a change of the tolerances it prints and nothing else.
-val chainDiagramCaptionTextJs(val analysis, val locale) {
-  return val(chainDiagramCaptionText(diagramAnalysisArgument(analysis), localeOr(locale)));
+// The caption's text and size alone, for a change of the tolerances it prints and nothing else.
+val chainDiagramCaptionJs(val analysis, val layoutWidth, val locale) {
+  const DiagramCaption caption =
+      chainDiagramCaption(diagramAnalysisArgument(analysis),
+                          numberArgument(layoutWidth).value_or(kDiagramWidth), localeOr(locale));
+  val out = val::object();
+  out.set("text", caption.text);
+  out.set("fontSize", caption.fontSize);
+  return out;
 }
 
 val buildDistributionGeometryJs(val analysis, val lower, val upper) {
@@ -406,10 +412,41 @@ val renderDistributionChartSvgJs(val analysis, val lower, val upper, val locale)
                                                     limitArgument(lower), limitArgument(upper),
                                                     localeOr(locale)));
 }
-val distributionChartMarkupJs(val analysis, val lower, val upper, val locale) {
-  return textOrUndefined(distributionChartMarkup(chartAnalysisArgument(analysis),
-                                                 limitArgument(lower), limitArgument(upper),
-                                                 localeOr(locale)));
+val chartViewJs(const DistributionChartView& view) {
+  val shapes = val::array();
+  for (const ChartShape& shape : view.shapes) {
+    val attributes = val::object();
+    for (const auto& [name, value] : shape.attributes) attributes.set(name, value);
+    val record = val::object();
+    record.set("tag", std::string(shape.tag));
+    record.set("attributes", attributes);
+    shapes.call<void>("push", record);
+  }
+  val labels = val::array();
+  for (const ScreenChartLabel& label : view.labels) {
+    val record = val::object();
+    record.set("text", label.text);
+    record.set("fill", label.fill);
+    record.set("left", label.left);
+    record.set("line", static_cast<double>(label.line));
+    labels.call<void>("push", record);
+  }
+  val out = val::object();
+  out.set("viewBox", view.viewBox);
+  out.set("width", view.width);
+  out.set("height", view.height);
+  out.set("baseY", view.baseY);
+  out.set("labelSize", view.labelSize);
+  out.set("ariaLabel", view.ariaLabel);
+  out.set("shapes", shapes);
+  out.set("labels", labels);
+  return out;
+}
+val distributionChartViewJs(val analysis, val lower, val upper, val locale, val widthPx) {
+  const std::optional<DistributionChartView> view = distributionChartView(
+      chartAnalysisArgument(analysis), limitArgument(lower), limitArgument(upper), localeOr(locale),
+      numberArgument(widthPx).value_or(0));
+  return view ? chartViewJs(*view) : val::undefined();
 }
 val formatChartNumberJs(double value) {
   return val(formatChartNumber(value));
@@ -432,7 +469,7 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
   exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
   exportFunction<&drawChainDiagramJs, 3>("drawChainDiagram");
-  exportFunction<&chainDiagramCaptionTextJs, 1>("chainDiagramCaptionText");
+  exportFunction<&chainDiagramCaptionJs, 2>("chainDiagramCaption");
   exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");
   exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
   exportFunction<&insertBreakpointsJs>("insertBreakpoints");
@@ -440,7 +477,7 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&capabilityMarkersSvgJs, 2>("capabilityMarkersSvg");
   exportFunction<&capabilityMarkerLinesMarkupJs, 2>("capabilityMarkerLinesMarkup");
   exportFunction<&renderDistributionChartSvgJs, 1>("renderDistributionChartSvg");
-  exportFunction<&distributionChartMarkupJs, 1>("distributionChartMarkup");
+  exportFunction<&distributionChartViewJs, 1>("distributionChartView");
   exportFunction<&formatChartNumberJs>("formatChartNumber");
 }
 

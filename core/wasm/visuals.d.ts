@@ -80,6 +80,12 @@ export interface DrawingTree {
   isCurrent(): boolean;
 }
 
+/** The caption's text and its font size in the drawing's units. */
+export interface DiagramCaption {
+  text: string;
+  fontSize: number;
+}
+
 /** The diagram drawn for the screen: its size in drawing units, and its caption apart. */
 export interface ChainDiagramDrawing {
   width: number;
@@ -131,6 +137,34 @@ export interface ChartPoint {
   y: number;
 }
 
+/** A drawn piece of the chart: an SVG element's name and its attributes. */
+export interface ChartShape {
+  tag: string;
+  attributes: Record<string, string>;
+}
+
+/** A text of the chart, set as page text under its plot: its left edge in pixels and its line. */
+export interface ChartLabel {
+  text: string;
+  fill: string;
+  left: number;
+  line: number;
+}
+
+export interface DistributionChartView {
+  viewBox: string;
+  /** The view box's size and the plot's base line, in view units. */
+  width: number;
+  height: number;
+  baseY: number;
+  /** The labels' text size in pixels, the size their places were found for. */
+  labelSize: number;
+  ariaLabel: string;
+  /** In painting order; the texts stand in `labels`. */
+  shapes: ChartShape[];
+  labels: ChartLabel[];
+}
+
 export interface VisualsExports {
   segmentValue(row: ChainRow): number;
   segmentSign(row: ChainRow): 1 | -1;
@@ -147,8 +181,8 @@ export interface VisualsExports {
   renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
   /** The diagram for the screen, model, layout and drawing in one call; undefined when no row has content. */
   drawChainDiagram(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): ChainDiagramDrawing | undefined;
-  /** The text of the diagram's caption, for a change of the tolerances alone. */
-  chainDiagramCaptionText(analysis: DiagramAnalysis, locale?: LocaleId): string;
+  /** The diagram's caption at a layout's width (the drawing's `width`), for a change of the tolerances alone. */
+  chainDiagramCaption(analysis: DiagramAnalysis, layoutWidth: number, locale?: LocaleId): DiagramCaption;
   /** The row fields the diagram reads: an edit of any other field leaves the drawing as it is. */
   readonly diagramRowFields: readonly (keyof ChainRow)[];
 
@@ -164,7 +198,10 @@ export interface VisualsExports {
   capabilityMarkerLinesMarkup(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
   /** The chart as standalone SVG text; undefined without a usable mean and σ. */
   renderDistributionChartSvg(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
-  /** The chart as the page shows it (theme colours as CSS variables); undefined without a usable mean and σ. */
-  distributionChartMarkup(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
+  /**
+   * The chart as the page shows it (theme colours as CSS variables), its labels placed for a chart
+   * shown `widthPx` pixels wide; undefined without a usable mean and σ.
+   */
+  distributionChartView(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId, widthPx?: number): DistributionChartView | undefined;
   formatChartNumber(value: number): string;
 }

@@ -1,6 +1,7 @@
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
+import type { LocaleId } from '../src/core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
 
@@ -72,6 +73,109 @@ describe('the chain visuals in Chromium', () => {
     expect(await page.title()).toBe('Chain visuals');
     expect(await page.locator('.quorvel-chart svg').getAttribute('aria-label')).toBe('公差分布对比图');
     await page.screenshot({ path: `${shots}visuals-hostile-zh.png` });
+    expect(errors).toEqual([]);
+  });
+});
+
+interface LabelChain {
+  name: string;
+  specification: Record<string, unknown>;
+  chainRows: Record<string, unknown>[];
+}
+const labelChains: { ordinary: LabelChain[]; crowded: LabelChain[] } = JSON.parse(
+  readFileSync(new URL('../../core/tests/fixtures/label-chains.json', import.meta.url), 'utf8'),
+);
+
+/** Opens the chain in the store, in the locale, and waits until the diagram shows it. */
+async function showChain(page: Page, chain: LabelChain, locale: LocaleId): Promise<void> {
+  await page.evaluate(
+    ({ chain, locale }) => {
+      const core = window.visualsCore!;
+      const project = core.createProject('Demo', false, locale);
+      const [first] = project.chains;
+      first!.chainRows = chain.chainRows.map((row) => core.normalizeChainRow(row));
+      first!.specification = { ...first!.specification, lowerLimit: 'NA', upperLimit: 'NA', ...chain.specification };
+      window.visualsTest!.getState().loadProject(null, project);
+      window.visualsTest!.getState().setLocale(locale);
+    },
+    { chain, locale },
+  );
+  const expected = await page.evaluate(() => {
+    const { chainRows, specification, analysis, locale } = window.visualsTest!.getState();
+    const markup = window.visualsCore!.renderChainDiagramMarkup(chainRows, specification, analysis, locale)!;
+    return [...new DOMParser().parseFromString(markup, 'image/svg+xml').querySelectorAll('text')].map((t) => t.textContent).join('|');
+  });
+  await expect.poll(() => page.locator('[data-chain-diagram] text').allTextContents().then((texts) => texts.join('|'))).toBe(expected);
+}
+
+/**
+ * Where texts of a drawing overprint each other or leave it, by the boxes Chromium lays them out
+ * in: each svg's texts in its view box, and the chart's labels in the chart's frame.
+ */
+function textProblems(): string[] {
+  const problems: string[] = [];
+  const e = 0.01;
+  type Box = { text: string; left: number; top: number; right: number; bottom: number };
+  const check = (where: string, boxes: Box[], room: Omit<Box, 'text'>) => {
+    boxes.forEach((a, i) => {
+      if (a.left < room.left - e || a.right > room.right + e || a.top < room.top - e || a.bottom > room.bottom + e) {
+        problems.push(`${where}: "${a.text}" leaves the drawing`);
+      }
+      for (const b of boxes.slice(i + 1)) {
+        if (a.left < b.right - e && b.left < a.right - e && a.top < b.bottom - e && b.top < a.bottom - e) {
+          problems.push(`${where}: "${a.text}" over "${b.text}"`);
+        }
+      }
+    });
+  };
+  const svgCheck = (where: string, svgs: SVGSVGElement[]) => {
+    const [x, y, width, height] = svgs[0]!.getAttribute('viewBox')!.split(' ').map(Number) as [number, number, number, number];
+    const boxes = svgs.flatMap((svg) =>
+      [...svg.querySelectorAll('text')].map((t) => {
+        const box = t.getBBox();
+        return { text: t.textContent ?? '', left: box.x, top: box.y, right: box.x + box.width, bottom: box.y + box.height };
+      }),
+    );
+    check(where, boxes, { left: x, top: y, right: x + width, bottom: y + height });
+  };
+  svgCheck('diagram on screen', [...document.querySelectorAll<SVGSVGElement>('[data-chain-diagram] svg')]);
+  const frame = document.querySelector('.quorvel-chart-frame');
+  if (frame) {
+    const room = frame.getBoundingClientRect();
+    const labels = [...document.querySelectorAll('[data-chart-label]')].map((label) => {
+      const box = label.getBoundingClientRect();
+      return { text: label.textContent ?? '', left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+    });
+    check('chart on screen', labels, { left: room.left, top: room.top, right: room.right, bottom: Infinity });
+  }
+  const { chainRows, specification, analysis, locale } = window.visualsTest!.getState();
+  const core = window.visualsCore!;
+  const reports = {
+    'report diagram': core.renderChainDiagramMarkup(chainRows, specification, analysis, locale),
+    'report chart': core.renderDistributionChartSvg(analysis, specification.lowerLimit, specification.upperLimit, locale),
+  };
+  for (const [where, markup] of Object.entries(reports)) {
+    if (!markup) continue;
+    const holder = document.createElement('div');
+    holder.style.cssText = 'position: absolute; left: 0; top: 0; visibility: hidden';
+    holder.innerHTML = markup;
+    document.body.append(holder);
+    svgCheck(where, [holder.querySelector('svg')!]);
+    holder.remove();
+  }
+  return problems;
+}
+
+describe('the labels of the chain visuals in Chromium', () => {
+  it('stand clear of each other and inside the drawings, on screen and in the reports', async () => {
+    const { page, errors } = await openVisuals();
+    for (const locale of ['en-US', 'zh-CN'] as const) {
+      for (const chain of [...labelChains.crowded, ...labelChains.ordinary]) {
+        await showChain(page, chain, locale);
+        expect(await page.evaluate(textProblems), `${chain.name}, ${locale}`).toEqual([]);
+        if (labelChains.crowded.includes(chain)) await page.screenshot({ path: `${shots}labels-${chain.name.replaceAll(' ', '-')}-${locale}.png` });
+      }
+    }
     expect(errors).toEqual([]);
   });
 });

@@ -3,6 +3,7 @@
 // the store's actions.
 import { createRoot } from 'react-dom/client';
 import { flushSync } from 'react-dom';
+import { core } from '../../src/core';
 import { useAppStore } from '../../src/model/store';
 import { TooltipProvider } from '../../src/ui';
 import '../../src/ui/theme.css';
@@ -38,7 +39,9 @@ flushSync(() => {
 declare global {
   interface Window {
     visualsTest?: typeof useAppStore;
+    visualsCore?: typeof core;
   }
 }
 window.visualsTest = useAppStore;
+window.visualsCore = core;
 document.body.dataset.ready = 'true';

@@ -61,7 +61,7 @@ describe('drawings through the module', () => {
     expect(drawing.caption.kinds[0]!.tag).toBe('text');
     const caption = String.fromCharCode(...drawing.caption.bytes).split('\0')[0];
     expect(caption).toBe('Worst-case \u0001b1;0.300 \u0001b7; RSS \u0001b1;0.134');
-    expect(core.chainDiagramCaptionText(analysis, 'en-US')).toBe('Worst-case ±0.300 · RSS ±0.134');
+    expect(core.chainDiagramCaption(analysis, drawing.width, 'en-US')).toEqual({ text: 'Worst-case ±0.300 · RSS ±0.134', fontSize: 8 });
     expect(core.drawChainDiagram([], specification, analysis)).toBeUndefined();
   });
 

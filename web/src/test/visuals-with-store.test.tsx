@@ -33,11 +33,11 @@ describe('the visuals over the store', () => {
     const root = createRoot(host);
     act(() => root.render(<LiveVisuals />));
     const diagram = () => host.querySelector('[data-chain-diagram] svg')!;
-    const chart = () => host.querySelector('.quorvel-chart svg')!;
     const { chainRows, specification, analysis } = useAppStore.getState();
     expect(shownDiagramMarkup(host)).toBe(coreDiagramMarkup(chainRows, specification, analysis, 'en-US', [520, 172]));
     expect([...diagram().querySelectorAll('text')].map((t) => t.textContent)).toContain('A=8');
-    const meanLabel = () => [...chart().querySelectorAll('text')].at(-1)!.textContent;
+    // The chart's texts stand beside its drawing as page text.
+    const meanLabel = () => [...host.querySelectorAll('[data-chart-label]')].at(-1)!.textContent;
     expect(meanLabel()).toBe('μ -0.300');
 
     act(() => useAppStore.getState().updateChainRow(chainRows[0]!.id, { nominalDim: 9, partCode: 'A1' }));

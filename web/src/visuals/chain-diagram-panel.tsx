@@ -2,7 +2,7 @@
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
 import { memo, startTransition, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { flushSync } from 'react-dom';
-import { core, type AnalysisResult, type ChainDiagramDrawing, type ChainRow, type LocaleId, type Specification } from '../core';
+import { core, type AnalysisResult, type ChainDiagramDrawing, type ChainRow, type DiagramCaption, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 import { sameDiagramRowsOr } from './diagram-rows';
 import { rootAttribute, showDrawing } from './drawing-patch';
@@ -59,7 +59,7 @@ function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; 
 
 interface DrawingProps {
   drawing: ChainDiagramDrawing;
-  caption: string;
+  caption: DiagramCaption;
   /** The shown size in pixels. */
   width: number;
   height: number;
@@ -74,12 +74,13 @@ function DrawingLayers({ drawing, caption, width, height }: DrawingProps) {
   const captionRef = useRef<SVGSVGElement>(null);
   const size = useMemo(() => ({ width: String(width), height: String(height) }), [width, height]);
   const viewBox = useMemo(() => rootAttribute(drawing.svg, 'viewBox'), [drawing]);
+  const captionShown = useMemo(() => ({ text: caption.text, attributes: { 'font-size': String(caption.fontSize) } }), [caption]);
   useLayoutEffect(() => {
     if (drawingRef.current) showDrawing(drawingRef.current, drawing.svg, { attributes: size });
   }, [drawing, size]);
   useLayoutEffect(() => {
-    if (captionRef.current) showDrawing(captionRef.current, drawing.caption, { text: caption });
-  }, [drawing, caption]);
+    if (captionRef.current) showDrawing(captionRef.current, drawing.caption, captionShown);
+  }, [drawing, captionShown]);
   return (
     <>
       <div ref={drawingRef} className="quorvel-diagram-layer" />
@@ -137,11 +138,12 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     () => (started ? core.drawChainDiagram(diagramRows, specification, { nominalGap }, locale) : undefined),
     [started, diagramRows, specification, nominalGap, locale],
   );
-  const caption = useMemo(
-    () => core.chainDiagramCaptionText({ worstCaseTolerance, rssTolerance }, locale),
-    [worstCaseTolerance, rssTolerance, locale],
-  );
   const [drawingWidth, drawingHeight] = drawing ? [drawing.width, drawing.height] : [0, 0];
+  // Its size follows its text, which may outgrow the drawing's width.
+  const caption = useMemo(
+    () => core.chainDiagramCaption({ worstCaseTolerance, rssTolerance }, drawingWidth, locale),
+    [worstCaseTolerance, rssTolerance, drawingWidth, locale],
+  );
   // Changes only when the measurement or the drawing's size changes.
   const fit = useMemo(
     () => pane && fitFactor(pane, drawingWidth > 0 ? { width: drawingWidth, height: drawingHeight } : undefined),
