@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/analysis.hpp"
+#include "engine/shaft_hole.hpp"
+#include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
 #include "visuals/chart_geometry.hpp"
@@ -57,7 +59,8 @@ constexpr crossing::InputField<DiagramSegment> kSegmentFields[] = {
     in::number<&DiagramSegment::holeNominal, DiagramSegment>("holeNominal"),
     in::number<&DiagramSegment::shaftNominal, DiagramSegment>("shaftNominal"),
     // As getShaftHoleAlign and getShaftHoleOrder take a missing alignment and order.
-    in::text<&DiagramSegment::shaftHoleAlign, DiagramSegment>("shaftHoleAlign", "right"),
+    in::text<&DiagramSegment::shaftHoleAlign, DiagramSegment>("shaftHoleAlign",
+                                                              kDefaultShaftHoleAlign),
     in::text<&DiagramSegment::shaftHoleOrder, DiagramSegment>("shaftHoleOrder", "hole-first"),
 };
 
@@ -108,13 +111,6 @@ DiagramSegment segmentArgument(const val& segment, const char* function) {
 }
 
 // --- reading the page's values ---
-
-const Json& memberOf(const Json& object, const char* key) {
-  static const Json missing;
-  if (!object.is_object()) return missing;
-  const auto found = object.find(key);
-  return found == object.end() ? missing : *found;
-}
 
 std::optional<double> numberMember(const Json& object, const char* key) {
   return readNumber(memberOf(object, key));
