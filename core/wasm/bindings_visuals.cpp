@@ -157,20 +157,6 @@ std::optional<double> optionalNumber(const val& value) {
   return numberArgument(value);
 }
 
-CapabilityMarkers markersArgument(const val& markers, const char* function) {
-  const Json record = objectArgument(markers, function, "markers");
-  const auto number = [&](const char* key) { return numberMember(record, key).value_or(0); };
-  return {number("minus3SigmaX"),
-          number("plus3SigmaX"),
-          number("cpk"),
-          readText(memberOf(record, "limitingSide")) == "upper" ? "upper" : "lower",
-          numberMember(record, "targetLowerX"),
-          numberMember(record, "targetUpperX"),
-          numberMember(record, "targetCpk"),
-          numberMember(record, "lowerX"),
-          numberMember(record, "upperX")};
-}
-
 ChartMapping mappingArgument(const val& mapping, const char* function) {
   const Json record = objectArgument(mapping, function, "mapping");
   const auto number = [&](const char* key) {
@@ -395,14 +381,6 @@ val areaPathJs(val points, double baseY, double from, double to, double firstX, 
       areaPath(pointsArgument(points, "areaPath"), baseY, from, to, firstX, lastX);
   return path ? val(*path) : val::null();
 }
-val capabilityMarkersSvgJs(val markers, double baseY, val locale) {
-  return markupText(capabilityMarkersSvg(markersArgument(markers, "capabilityMarkersSvg"), baseY,
-                                         localeOr(locale)));
-}
-val capabilityMarkerLinesMarkupJs(val markers, double baseY, val locale) {
-  return markupText(capabilityMarkerLinesMarkup(
-      markersArgument(markers, "capabilityMarkerLinesMarkup"), baseY, localeOr(locale)));
-}
 val renderDistributionChartSvgJs(val analysis, val lower, val upper, val locale) {
   return textOrUndefined(renderDistributionChartSvg(chartAnalysisArgument(analysis),
                                                     limitArgument(lower), limitArgument(upper),
@@ -470,8 +448,6 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
   exportFunction<&insertBreakpointsJs>("insertBreakpoints");
   exportFunction<&areaPathJs>("areaPath");
-  exportFunction<&capabilityMarkersSvgJs, 2>("capabilityMarkersSvg");
-  exportFunction<&capabilityMarkerLinesMarkupJs, 2>("capabilityMarkerLinesMarkup");
   exportFunction<&renderDistributionChartSvgJs, 1>("renderDistributionChartSvg");
   exportFunction<&distributionChartViewJs, 1>("distributionChartView");
   exportFunction<&formatChartNumberJs>("formatChartNumber");

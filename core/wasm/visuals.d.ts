@@ -193,9 +193,6 @@ export interface VisualsExports {
   ): CapabilityMarkers | null;
   insertBreakpoints(points: readonly ChartPoint[], values: readonly number[], mapping: ChartMapping): ChartPoint[];
   areaPath(points: readonly ChartPoint[], baseY: number, from: number, to: number, firstX: number, lastX: number): string | null;
-  capabilityMarkersSvg(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
-  /** The on-screen marker lines and labels, for inside an svg element. */
-  capabilityMarkerLinesMarkup(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
   /** The chart as standalone SVG text; undefined without a usable mean and σ. */
   renderDistributionChartSvg(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
   /**

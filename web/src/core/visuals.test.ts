@@ -72,7 +72,7 @@ describe('drawings through the module', () => {
     expect(geometry.capabilityMarkers).toMatchObject({ minus3SigmaX: 50.5, plus3SigmaX: 269.5, limitingSide: 'lower' });
     const svg = core.renderDistributionChartSvg(analysis, -2, 2, 'en-US')!;
     expect(svg).toContain(`<path d="${geometry.leftArea}" fill="#f87171"/>`);
-    expect(core.capabilityMarkersSvg(geometry.capabilityMarkers!, geometry.baseY)).toContain('>Cpk 0.67</text>');
+    expect(svg).toContain('>Cpk 0.67</text>');
   });
 });
 
