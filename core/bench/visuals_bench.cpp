@@ -45,7 +45,12 @@ void BM_ChainDiagramMarkup(benchmark::State& state) {
                                 diagramAnalysis(analyzeChain(copy)), "en-US"};
   for (auto _ : state) benchmark::DoNotOptimize(renderChainDiagramMarkup(input));
 }
-BENCHMARK(BM_ChainDiagramMarkup)->Arg(3)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainDiagramMarkup)
+    ->Arg(3)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ChainDiagramMarkupOneWay(benchmark::State& state) {
   const ChainWorkingCopy copy = visualsChainOf(static_cast<std::size_t>(state.range(0)), true);

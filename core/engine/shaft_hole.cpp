@@ -9,13 +9,13 @@ namespace {
 
 // The alignment as getShaftHoleAlign gives it, without copying the text.
 std::string_view alignOf(const ChainRow& row) {
-  return row.shaftHoleAlign ? std::string_view(*row.shaftHoleAlign) : "right";
+  return row.shaftHoleAlign ? std::string_view(*row.shaftHoleAlign) : kDefaultShaftHoleAlign;
 }
 
 }  // namespace
 
 std::string getShaftHoleAlign(const std::optional<std::string>& align) {
-  return align ? *align : "right";
+  return align ? *align : std::string(kDefaultShaftHoleAlign);
 }
 
 std::string getShaftHoleOrder(const std::optional<std::string>& order) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/records.hpp"
@@ -14,8 +15,10 @@ namespace quorvel {
 // Sensitivity of a diametral fit on one side of the chain, for nominals and tolerances.
 inline constexpr double kPairSensitivity = 0.5;
 inline constexpr double floatSigmaDivisor = 0.58;
+// The alignment of a pair that has none.
+inline constexpr std::string_view kDefaultShaftHoleAlign = "right";
 
-std::string getShaftHoleAlign(const std::optional<std::string>& align);  // "right" when missing
+std::string getShaftHoleAlign(const std::optional<std::string>& align);  // the default when missing
 std::string getShaftHoleOrder(const std::optional<std::string>& order);  // "hole-first" default
 inline std::string getShaftHoleAlign(const ChainRow& row) {
   return getShaftHoleAlign(row.shaftHoleAlign);
@@ -40,7 +43,7 @@ ShaftHoleAlignPatch shaftHoleAlignPatch(const std::string& align);
 struct HoleShaftSegment {
   double start = 0;
   double end = 0;
-  std::string shaftHoleAlign = "right";
+  std::string shaftHoleAlign{kDefaultShaftHoleAlign};
   std::string shaftHoleOrder = "hole-first";
   std::optional<double> holeNominal;
   std::optional<double> shaftNominal;

@@ -261,11 +261,6 @@ TEST(DistributionChartView, ScreenFormTakesThemeColoursAndInterfaceWords) {
                                              "\u03bc 0"}));
   EXPECT_EQ(view.labels.back().fill, "var(--chart-2)");
   EXPECT_EQ(distributionChartView(stats(0, 0, 1.0), -1, 1, "en-US", 640), std::nullopt);
-
-  const DistributionGeometry g = geometryOf(stats(0, 1, 0.6667), -2, 2);
-  const std::string lines = capabilityMarkerLinesMarkup(*g.capabilityMarkers, g.baseY, "en-US");
-  EXPECT_NE(lines.find(">Target Cpk 1.50</text><text"), std::string::npos);
-  EXPECT_EQ(lines.rfind("<line x1=\"50.5\"", 0), 0u);
 }
 
 struct ScreenLabelCase {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/analysis.hpp"
+#include "i18n/js_number.hpp"
 #include "model/defaults.hpp"
 #include "model/engine_records.hpp"
 #include "model_fixtures.hpp"
@@ -303,12 +304,40 @@ TEST(ChainDiagramMarkup, EscapesUserTextAndLeavesNoWhitespaceBetweenElements) {
   EXPECT_EQ(markup->rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 520 ", 0), 0u);
 }
 
-TEST(ChainDiagramMarkup, TakesTheShownSizeWhenGiven) {
-  const auto svg = chainDiagramSvg(inputOf({diagramRow(1, 10)}, limits(-1, 1)), 1040, 232.5);
-  ASSERT_TRUE(svg.has_value());
-  EXPECT_EQ(svg->attribute("viewBox"), "0 0 520 116");
-  EXPECT_EQ(svg->attribute("width"), "1040");
-  EXPECT_EQ(svg->attribute("height"), "232.5");
+TEST(ChainDiagramParts, AreTheWholeDrawingWithItsCaptionApart) {
+  const ChainDiagramInput inputs[] = {
+      inputOf({diagramRow(1, 10), diagramRow(2, 4, -1)}, limits(5, 7)),
+      inputOf({diagramPair(10, 9.5, "right", "hole-first", "H"), diagramRow(2, 5)},
+              limits(NumberOrNA::na(), 7), "zh-CN"),
+  };
+  for (const ChainDiagramInput& input : inputs) {
+    const std::optional<SvgElement> whole = chainDiagramSvg(input);
+    std::optional<ChainDiagramParts> parts = chainDiagramParts(input);
+    ASSERT_TRUE(whole.has_value() && parts.has_value());
+    EXPECT_EQ(parts->svg.attribute("width"), jsNumberText(parts->width));
+    EXPECT_EQ(parts->svg.attribute("height"), jsNumberText(parts->height));
+    const DiagramCaption caption = chainDiagramCaption(input.analysis, parts->width, input.locale);
+    EXPECT_EQ(parts->caption.text(), caption.text);
+    EXPECT_EQ(parts->caption.attribute("font-size"), jsNumberText(caption.fontSize));
+    parts->svg.add(parts->caption);
+    EXPECT_EQ(writeMarkup(parts->svg), writeMarkup(*whole));
+  }
+  EXPECT_FALSE(chainDiagramParts(inputOf({}, limits(-1, 1))).has_value());
+}
+
+TEST(ChainDiagramCaption, PrintsBothTolerancesOrNA) {
+  EXPECT_EQ(chainDiagramCaption({0, 0.25, 0.1234}, kDiagramWidth, "en-US").text,
+            "Worst-case \u00b10.250 \u00b7 RSS \u00b10.123");
+  EXPECT_EQ(chainDiagramCaption({0, std::nullopt, 0.5}, kDiagramWidth, "zh-CN").text,
+            "\u6781\u503c NA \u00b7 RSS \u00b10.500");
+}
+
+TEST(ChainDiagramCaption, ShrinksWhenItsTolerancesOutgrowTheWidth) {
+  const DiagramAnalysis analysis{0, 123456789.125, 98765432.5};
+  const DiagramCaption wide = chainDiagramCaption(analysis, kDiagramWidth, "en-US");
+  const DiagramCaption narrow = chainDiagramCaption(analysis, 120, "en-US");
+  EXPECT_EQ(wide.text, narrow.text);
+  EXPECT_LT(narrow.fontSize, wide.fontSize);
 }
 
 // The seed chain of a new project, as the store holds it.

@@ -153,15 +153,6 @@ std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
   return text;
 }
 
-std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double baseY,
-                                        std::string_view locale) {
-  std::string markup;
-  for (const SvgElement& element : markerElements(kScreenForm, markers, baseY, locale)) {
-    markup += writeMarkup(element);
-  }
-  return markup;
-}
-
 std::optional<SvgElement> distributionChartElement(const ChartAnalysis& analysis,
                                                    const NumberOrNA& lowerLimit,
                                                    const NumberOrNA& upperLimit,

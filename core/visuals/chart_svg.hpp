@@ -39,11 +39,6 @@ SvgElements capabilityMarkerElements(const CapabilityMarkers& markers, double ba
 std::string capabilityMarkersSvg(const CapabilityMarkers& markers, double baseY,
                                  std::string_view locale);
 
-/// The on-screen form of the marker lines and labels: the interface's words, the interface font
-/// with sizes from the style.
-std::string capabilityMarkerLinesMarkup(const CapabilityMarkers& markers, double baseY,
-                                        std::string_view locale);
-
 /// The chart of the reports as an element tree; nothing when there is no geometry.
 std::optional<SvgElement> distributionChartElement(const ChartAnalysis& analysis,
                                                    const NumberOrNA& lowerLimit,

@@ -159,16 +159,32 @@ void appendSpecificationBand(SvgElements& out, const ChainDiagramModel& model,
   }
 }
 
+SvgElement captionElement(const DiagramLayout& layout, const DiagramAnalysis& analysis,
+                          std::string_view locale) {
+  DiagramCaption caption = chainDiagramCaption(analysis, layout.width, locale);
+  SvgElement text = diagramText(layout.width / 2, layout.summaryY + 46, "middle",
+                                diagramColors.muted, caption.fontSize);
+  return text.setText(std::move(caption.text));
+}
+
+SvgElement svgElement(const DiagramLayout& layout, std::string_view locale) {
+  SvgElement svg("svg");
+  svg.set("xmlns", "http://www.w3.org/2000/svg");
+  svg.set("viewBox", "0 0 " + jsNumberText(layout.width) + " " + jsNumberText(layout.height));
+  svg.set("width", layout.width).set("height", layout.height);
+  svg.set("role", "img").set("aria-label", translate(locale, "chain.diagramAriaLabel"));
+  return svg;
+}
+
 }  // namespace
 
-SvgElement chainDiagramCaption(double layoutWidth, double summaryY, const DiagramAnalysis& analysis,
-                               std::string_view locale) {
-  std::string caption = translate(locale, "chain.diagramWorstCase") + " " +
-                        formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
-                        formatTolerance(analysis.rssTolerance, 3);
-  SvgElement text = diagramText(layoutWidth / 2, summaryY + 46, "middle", diagramColors.muted,
-                                captionFontSize(caption, layoutWidth));
-  return text.setText(std::move(caption));
+DiagramCaption chainDiagramCaption(const DiagramAnalysis& analysis, double layoutWidth,
+                                   std::string_view locale) {
+  std::string text = translate(locale, "chain.diagramWorstCase") + " " +
+                     formatTolerance(analysis.worstCaseTolerance, 3) + " \u00b7 RSS " +
+                     formatTolerance(analysis.rssTolerance, 3);
+  const double fontSize = captionFontSize(text, layoutWidth);
+  return {std::move(text), fontSize};
 }
 
 DiagramAnalysis diagramAnalysis(const AnalysisResult& analysis) {
@@ -206,25 +222,32 @@ SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLay
   appendDimensionLine(out, line);
 
   appendSpecificationBand(out, model, layout, locale);
-  out.push_back(chainDiagramCaption(layout.width, layout.summaryY, analysis, locale));
+  out.push_back(captionElement(layout, analysis, locale));
   return out;
 }
 
-std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input,
-                                          std::optional<double> width, std::optional<double> height,
-                                          double viewWidth) {
+std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input, double viewWidth) {
   const ChainDiagramModel model =
       buildChainDiagramModel(input.chainRows, input.specification, input.analysis.nominalGap);
   if (model.isEmpty) return std::nullopt;
   const DiagramLayout layout = layoutChainDiagram(model, viewWidth);
-
-  SvgElement svg("svg");
-  svg.set("xmlns", "http://www.w3.org/2000/svg");
-  svg.set("viewBox", "0 0 " + jsNumberText(layout.width) + " " + jsNumberText(layout.height));
-  svg.set("width", width.value_or(layout.width)).set("height", height.value_or(layout.height));
-  svg.set("role", "img").set("aria-label", translate(input.locale, "chain.diagramAriaLabel"));
+  SvgElement svg = svgElement(layout, input.locale);
   svg.addAll(chainDiagramDrawing(model, layout, input.analysis, input.locale));
   return svg;
+}
+
+std::optional<ChainDiagramParts> chainDiagramParts(const ChainDiagramInput& input,
+                                                   double viewWidth) {
+  const ChainDiagramModel model =
+      buildChainDiagramModel(input.chainRows, input.specification, input.analysis.nominalGap);
+  if (model.isEmpty) return std::nullopt;
+  const DiagramLayout layout = layoutChainDiagram(model, viewWidth);
+  SvgElements drawing = chainDiagramDrawing(model, layout, input.analysis, input.locale);
+  SvgElement caption = std::move(drawing.back());
+  drawing.pop_back();
+  SvgElement svg = svgElement(layout, input.locale);
+  svg.addAll(std::move(drawing));
+  return ChainDiagramParts{layout.width, layout.height, std::move(svg), std::move(caption)};
 }
 
 std::optional<std::string> renderChainDiagramMarkup(const ChainDiagramInput& input) {

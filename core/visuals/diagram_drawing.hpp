@@ -32,17 +32,31 @@ struct ChainDiagramInput {
 SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLayout& layout,
                                 const DiagramAnalysis& analysis, std::string_view locale);
 
-/// The caption under the accumulated sum: the worst-case and RSS tolerances. It is the last
-/// element of the drawing and the only one that reads them, so the page can redraw it alone.
-SvgElement chainDiagramCaption(double layoutWidth, double summaryY, const DiagramAnalysis& analysis,
-                               std::string_view locale);
+/// The caption under the accumulated sum: the worst-case and RSS tolerances, at the size that
+/// fits them in the drawing's width. The caption is the drawing's last element and the only one
+/// that prints them, so a view that shows it apart (ChainDiagramParts) redraws it alone when
+/// they change.
+struct DiagramCaption {
+  std::string text;
+  double fontSize;
+};
+DiagramCaption chainDiagramCaption(const DiagramAnalysis& analysis, double layoutWidth,
+                                   std::string_view locale);
 
-/// The svg element shown at the given size (the layout's when not given); nothing when no row
-/// has content.
+/// The svg element at the layout's size; nothing when no row has content.
 std::optional<SvgElement> chainDiagramSvg(const ChainDiagramInput& input,
-                                          std::optional<double> width = std::nullopt,
-                                          std::optional<double> height = std::nullopt,
                                           double viewWidth = kDiagramWidth);
+
+/// The diagram drawn for a view that lays its caption over it as a drawing of its own: the svg
+/// element at the layout's size without the caption, and the caption.
+struct ChainDiagramParts {
+  double width;
+  double height;
+  SvgElement svg;
+  SvgElement caption;
+};
+std::optional<ChainDiagramParts> chainDiagramParts(const ChainDiagramInput& input,
+                                                   double viewWidth = kDiagramWidth);
 
 /// The diagram as standalone SVG markup at its natural size; nothing when no row has content.
 std::optional<std::string> renderChainDiagramMarkup(const ChainDiagramInput& input);

@@ -37,24 +37,6 @@ void appendEscaped(std::string& out, std::string_view text) {
   out.append(text.data() + runStart, text.size() - runStart);
 }
 
-std::string unescaped(std::string_view text) {
-  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
-  constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
-      if (text.substr(i, kEntities[e].size()) == kEntities[e]) {
-        out += kCharacters[e];
-        i += kEntities[e].size();
-        replaced = true;
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
-
 }  // namespace
 
 SvgElement::SvgElement(std::string_view tag) : tag_(tag) {
@@ -123,20 +105,19 @@ std::optional<std::string> SvgElement::attribute(std::string_view name) const {
   if (start == std::string::npos) return std::nullopt;
   const std::size_t valueStart = start + opening.size();
   const std::size_t valueEnd = attributes_.find('"', valueStart);
-  return unescaped(std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
+  std::string value;
+  appendUnescapedXml(value,
+                     std::string_view(attributes_).substr(valueStart, valueEnd - valueStart));
+  return value;
 }
 
 std::vector<std::pair<std::string, std::string>> SvgElement::attributes() const {
   std::vector<std::pair<std::string, std::string>> out;
-  const std::string_view text(attributes_);
-  // Written as ` name="value"`, values escaped, so a quote always ends a value.
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t equals = text.find("=\"", at);
-    const std::size_t valueEnd = text.find('"', equals + 2);
-    out.emplace_back(std::string(text.substr(at + 1, equals - at - 1)),
-                     unescaped(text.substr(equals + 2, valueEnd - equals - 2)));
-    at = valueEnd + 1;
-  }
+  forEachAttribute([&out](std::string_view name, std::string_view escaped) {
+    std::string value;
+    appendUnescapedXml(value, escaped);
+    out.emplace_back(std::string(name), std::move(value));
+  });
   return out;
 }
 
@@ -176,6 +157,22 @@ std::size_t unescapedSize(const SvgElement& element) {
 }
 
 }  // namespace
+
+void appendUnescapedXml(std::string& out, std::string_view escaped) {
+  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
+  constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
+  for (std::size_t i = 0; i < escaped.size();) {
+    bool replaced = false;
+    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
+      if (escaped.substr(i, kEntities[e].size()) == kEntities[e]) {
+        out += kCharacters[e];
+        i += kEntities[e].size();
+        replaced = true;
+      }
+    }
+    if (!replaced) out += escaped[i++];
+  }
+}
 
 std::string escapeXml(std::string_view text) {
   std::string out;

@@ -38,7 +38,19 @@ class SvgElement {
   const std::string& text() const { return text_; }
   // The value of an attribute, or nothing when the element does not carry it.
   std::optional<std::string> attribute(std::string_view name) const;
-  // Every attribute's name and value, in writing order.
+  // Calls visit(name, value) for each attribute in writing order, the value escaped as it is
+  // written (appendUnescapedXml gives it back as it was set).
+  template <typename Visit>
+  void forEachAttribute(Visit&& visit) const {
+    std::string_view rest = attributes_;  // ` name="value"` for each
+    while (!rest.empty()) {
+      const std::size_t equals = rest.find('=');
+      const std::size_t end = rest.find('"', equals + 2);
+      visit(rest.substr(1, equals - 1), rest.substr(equals + 2, end - equals - 2));
+      rest.remove_prefix(end + 1);
+    }
+  }
+  // Every attribute's name and value as it was set, in writing order.
   std::vector<std::pair<std::string, std::string>> attributes() const;
 
  private:
@@ -67,6 +79,8 @@ struct Insets {
 
 /// The five XML characters as entities: & < > " and ' (the apostrophe as "&#x27;").
 std::string escapeXml(std::string_view text);
+/// Appends `escaped` with those five entities turned back into their characters.
+void appendUnescapedXml(std::string& out, std::string_view escaped);
 
 /// Compact markup: no whitespace between elements, every element closed with an end tag, texts
 /// and attribute values escaped.

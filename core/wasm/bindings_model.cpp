@@ -88,11 +88,6 @@ val chainWorkingCopyJs(val chain) {
   return toJs(chainWorkingCopy(objectArgument(chain, "chainWorkingCopy", "chain"), random()));
 }
 
-val applyWorkingCopyJs(val chain, val copy) {
-  return toJs(applyWorkingCopy(objectArgument(chain, "applyWorkingCopy", "chain"),
-                               objectArgument(copy, "applyWorkingCopy", "working copy")));
-}
-
 val commitWorkingCopyJs(val project, val chainId, val copy, val now) {
   return toJs(commitWorkingCopy(
       objectArgument(project, "commitWorkingCopy", "project"), fromJs(chainId),
@@ -177,7 +172,6 @@ EMSCRIPTEN_BINDINGS(quorvel_model) {
   exportFunction<&createUntitledProjectJs, 0>("createUntitledProject");
   exportFunction<&formatChainLabelJs, 1>("formatChainLabel");
   exportFunction<&chainWorkingCopyJs, 1>("chainWorkingCopy");
-  exportFunction<&applyWorkingCopyJs, 2>("applyWorkingCopy");
   exportFunction<&commitWorkingCopyJs, 3>("commitWorkingCopy");
   exportFunction<&toLimitValueJs, 0>("toLimitValue");
   exportFunction<&normalizeChainHeaderJs, 0>("normalizeChainHeader");

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/analysis.hpp"
+#include "engine/shaft_hole.hpp"
+#include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
 #include "visuals/chart_geometry.hpp"
@@ -16,6 +18,7 @@
 #include "visuals/visual_numbers.hpp"
 #include "wasm/arguments.hpp"
 #include "wasm/crossing.hpp"
+#include "wasm/drawing_crossing.hpp"
 #include "wasm/js_glue.hpp"
 #include "wasm/js_value.hpp"
 
@@ -29,7 +32,8 @@ namespace in = crossing::in;
 // documents (every member through JSON with its numbers aside) cost several milliseconds, more
 // than drawing them.
 
-// The fields of chain rows that the diagram reads, as readChainRow reads them.
+// The fields of chain rows that the diagram reads, as readChainRow reads them. The page reads
+// their names (`diagramRowFields`) to tell an edit that changes the drawing from one that does not.
 constexpr crossing::InputField<ChainRow> kDiagramRowFields[] = {
     in::text<&ChainRow::id>(),
     in::number<&ChainRow::no>(),
@@ -55,7 +59,8 @@ constexpr crossing::InputField<DiagramSegment> kSegmentFields[] = {
     in::number<&DiagramSegment::holeNominal, DiagramSegment>("holeNominal"),
     in::number<&DiagramSegment::shaftNominal, DiagramSegment>("shaftNominal"),
     // As getShaftHoleAlign and getShaftHoleOrder take a missing alignment and order.
-    in::text<&DiagramSegment::shaftHoleAlign, DiagramSegment>("shaftHoleAlign", "right"),
+    in::text<&DiagramSegment::shaftHoleAlign, DiagramSegment>("shaftHoleAlign",
+                                                              kDefaultShaftHoleAlign),
     in::text<&DiagramSegment::shaftHoleOrder, DiagramSegment>("shaftHoleOrder", "hole-first"),
 };
 
@@ -67,6 +72,9 @@ constexpr crossing::InputField<ChartPoint> kPointFields[] = {
 
 void publishRecordLists() {
   crossing::publishRecords<kDiagramRowFields>("diagramRows");
+  Json names = Json::array();
+  for (const auto& field : kDiagramRowFields) names.push_back(field.name);
+  defineFrozenConstant("diagramRowFields", names);
   crossing::publishRecords<kSegmentFields>("diagramSegments");
   crossing::publishRecords<kPointFields>("chartPoints");
 }
@@ -103,13 +111,6 @@ DiagramSegment segmentArgument(const val& segment, const char* function) {
 }
 
 // --- reading the page's values ---
-
-const Json& memberOf(const Json& object, const char* key) {
-  static const Json missing;
-  if (!object.is_object()) return missing;
-  const auto found = object.find(key);
-  return found == object.end() ? missing : *found;
-}
 
 std::optional<double> numberMember(const Json& object, const char* key) {
   return readNumber(memberOf(object, key));
@@ -154,20 +155,6 @@ ChainDiagramModel modelArgument(const val& model, const char* function) {
 
 std::optional<double> optionalNumber(const val& value) {
   return numberArgument(value);
-}
-
-CapabilityMarkers markersArgument(const val& markers, const char* function) {
-  const Json record = objectArgument(markers, function, "markers");
-  const auto number = [&](const char* key) { return numberMember(record, key).value_or(0); };
-  return {number("minus3SigmaX"),
-          number("plus3SigmaX"),
-          number("cpk"),
-          readText(memberOf(record, "limitingSide")) == "upper" ? "upper" : "lower",
-          numberMember(record, "targetLowerX"),
-          numberMember(record, "targetUpperX"),
-          numberMember(record, "targetCpk"),
-          numberMember(record, "lowerX"),
-          numberMember(record, "upperX")};
 }
 
 ChartMapping mappingArgument(const val& mapping, const char* function) {
@@ -285,36 +272,6 @@ Json pointsJson(const std::vector<ChartPoint>& points) {
   return list;
 }
 
-// A drawing's markup is mostly ASCII, and both engines decode ASCII many times faster than text
-// with a few other characters in it (for a long chain's diagram, milliseconds against a tenth of
-// one). So the markup crosses as its ASCII bytes with the other characters cut out, then those
-// characters and where they go back in: positions in the ASCII text, lengths in UTF-16 units.
-val markupText(const std::string& utf8) {
-  std::string ascii;
-  ascii.reserve(utf8.size());
-  std::string others;
-  std::vector<int> inserts;  // position in the ASCII text, length in UTF-16 units
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t runEnd = i;
-    while (runEnd < utf8.size() && static_cast<unsigned char>(utf8[runEnd]) < 0x80) ++runEnd;
-    ascii.append(utf8, i, runEnd - i);
-    i = runEnd;
-    if (i == utf8.size()) break;
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
-    const int units = length == 4 ? 2 : 1;
-    if (!inserts.empty() && inserts[inserts.size() - 2] == static_cast<int>(ascii.size())) {
-      inserts.back() += units;  // runs of other characters go back in as one
-    } else {
-      inserts.push_back(static_cast<int>(ascii.size()));
-      inserts.push_back(units);
-    }
-    others.append(utf8, i, length);
-    i += length;
-  }
-  return assembledMarkup(ascii, others, inserts);
-}
-
 val textOrUndefined(const std::optional<std::string>& text) {
   return text ? markupText(*text) : val::undefined();
 }
@@ -368,24 +325,29 @@ val renderChainDiagramMarkupJs(val rows, val spec, val analysis, val locale) {
                                 specArgument(spec, "renderChainDiagramMarkup"),
                                 diagramAnalysisArgument(analysis), localeOr(locale)}));
 }
-// The on-screen drawing: the properties of the diagram's svg element, shown at width × height.
-val renderChainDiagramSvgJs(val props) {
-  requireObject(props, "renderChainDiagramSvg", "props");
-  const ChainDiagramInput input{diagramRowsArgument(props["chainRows"], "renderChainDiagramSvg"),
-                                specArgument(props["specification"], "renderChainDiagramSvg"),
-                                diagramAnalysisArgument(props["analysis"]),
-                                localeOr(props["locale"])};
-  const std::optional<SvgElement> svg =
-      chainDiagramSvg(input, numberArgument(props["width"]), numberArgument(props["height"]),
-                      numberArgument(props["viewWidth"]).value_or(kDiagramWidth));
-  return svg ? markupText(writeMarkup(*svg)) : val::undefined();
+// The on-screen drawing, drawn once an edit: its size, the svg element without its caption and
+// the caption, as trees (drawing_crossing.hpp); undefined when no row has content.
+val drawChainDiagramJs(val rows, val spec, val analysis, val locale) {
+  const std::optional<ChainDiagramParts> parts = chainDiagramParts(
+      {diagramRowsArgument(rows, "drawChainDiagram"), specArgument(spec, "drawChainDiagram"),
+       diagramAnalysisArgument(analysis), localeOr(locale)});
+  if (!parts) return val::undefined();
+  val drawing = val::object();
+  drawing.set("width", parts->width);
+  drawing.set("height", parts->height);
+  drawing.set("svg", drawingTree(parts->svg));
+  drawing.set("caption", drawingTree(parts->caption));
+  return drawing;
 }
-// The drawing's caption alone, for a change of the tolerances it prints and nothing else.
-val renderChainDiagramCaptionJs(val layout, val analysis, val locale) {
-  requireObject(layout, "renderChainDiagramCaption", "layout");
-  return markupText(writeMarkup(chainDiagramCaption(
-      numberArgument(layout["width"]).value_or(0), numberArgument(layout["summaryY"]).value_or(0),
-      diagramAnalysisArgument(analysis), localeOr(locale))));
+// The caption's text and size alone, for a change of the tolerances it prints and nothing else.
+val chainDiagramCaptionJs(val analysis, val layoutWidth, val locale) {
+  const DiagramCaption caption =
+      chainDiagramCaption(diagramAnalysisArgument(analysis),
+                          numberArgument(layoutWidth).value_or(kDiagramWidth), localeOr(locale));
+  val out = val::object();
+  out.set("text", caption.text);
+  out.set("fontSize", caption.fontSize);
+  return out;
 }
 
 val buildDistributionGeometryJs(val analysis, val lower, val upper) {
@@ -418,14 +380,6 @@ val areaPathJs(val points, double baseY, double from, double to, double firstX, 
   const std::optional<std::string> path =
       areaPath(pointsArgument(points, "areaPath"), baseY, from, to, firstX, lastX);
   return path ? val(*path) : val::null();
-}
-val capabilityMarkersSvgJs(val markers, double baseY, val locale) {
-  return markupText(capabilityMarkersSvg(markersArgument(markers, "capabilityMarkersSvg"), baseY,
-                                         localeOr(locale)));
-}
-val capabilityMarkerLinesMarkupJs(val markers, double baseY, val locale) {
-  return markupText(capabilityMarkerLinesMarkup(
-      markersArgument(markers, "capabilityMarkerLinesMarkup"), baseY, localeOr(locale)));
 }
 val renderDistributionChartSvgJs(val analysis, val lower, val upper, val locale) {
   return textOrUndefined(renderDistributionChartSvg(chartAnalysisArgument(analysis),
@@ -488,14 +442,12 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&signedSegmentLabelJs>("signedSegmentLabel");
   exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
   exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
-  exportFunction<&renderChainDiagramSvgJs>("renderChainDiagramSvg");
-  exportFunction<&renderChainDiagramCaptionJs, 2>("renderChainDiagramCaption");
+  exportFunction<&drawChainDiagramJs, 3>("drawChainDiagram");
+  exportFunction<&chainDiagramCaptionJs, 2>("chainDiagramCaption");
   exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");
   exportFunction<&computeCapabilityMarkersJs, 7>("computeCapabilityMarkers");
   exportFunction<&insertBreakpointsJs>("insertBreakpoints");
   exportFunction<&areaPathJs>("areaPath");
-  exportFunction<&capabilityMarkersSvgJs, 2>("capabilityMarkersSvg");
-  exportFunction<&capabilityMarkerLinesMarkupJs, 2>("capabilityMarkerLinesMarkup");
   exportFunction<&renderDistributionChartSvgJs, 1>("renderDistributionChartSvg");
   exportFunction<&distributionChartViewJs, 1>("distributionChartView");
   exportFunction<&formatChartNumberJs>("formatChartNumber");

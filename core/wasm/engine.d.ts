@@ -93,12 +93,6 @@ export interface SpecLimits {
   upper: NumberOrNA;
 }
 
-export interface GasketCompressionBand {
-  gasketCompressionMinPct: NumberOrNA;
-  gasketCompressionMidPct: NumberOrNA;
-  gasketCompressionMaxPct: NumberOrNA;
-}
-
 /** The fields of a chain diagram segment that place a shaft-and-hole pair. */
 export interface HoleShaftSegment {
   start: number;
@@ -141,34 +135,8 @@ export type RowLike = Partial<ChainRow>;
 
 export interface EngineExports {
   // Functions that take a record throw a TypeError when it is not an object.
-  readonly defaultTargetCpk: number;
-  readonly floatSigmaDivisor: number;
   analyzeChain(copy: ChainWorkingCopy): AnalysisResult;
   analyzeWorkingCopy(state: { header: unknown; specification: unknown; chainRows: unknown }): AnalysisResult;
-  rowWorstCase(row: RowLike): number;
-  rowVariance(row: RowLike): number;
-  toleranceSigma(tolerance: number, cp: number | null): number;
-  toleranceVariance(tolerance: number, cp: number | null): number;
-  rowMetricsOf(row: RowLike, totalVariance: number): RowMetrics;
-  chainWorstCase(rows: RowLike[]): number;
-  chainRssSigma(rows: RowLike[]): number;
-  chainRowMetrics(rows: RowLike[]): Record<string, RowMetrics>;
-  rowSign(row: RowLike): 1 | -1;
-  chainNominalGap(rows: RowLike[]): number;
-  effectiveTargetCpk(spec: Partial<Specification>): number;
-  computeCp(lsl: NumberOrNA, usl: NumberOrNA, sigma: number): NumberOrNA;
-  computeCpk(lsl: NumberOrNA, usl: NumberOrNA, mean: number, sigma: number): NumberOrNA;
-  capabilityVerdict(cpk: NumberOrNA, target: number): Verdict;
-  limitsVerdict(spec: Partial<Specification>, mean: number, sigma: number, worstCase: number): Verdict;
-  compressionPct(thickness: number | null, gap: number | null, base: number | null): NumberOrNA;
-  gasketWorstCompressionPct(spec: Partial<Specification>, mean: number): NumberOrNA;
-  gasketStatCompressionPct(spec: Partial<Specification>, mean: number): NumberOrNA;
-  gasketCompressionBand(
-    spec: Partial<Specification>,
-    mean: number,
-    lowerGap: number,
-    upperGap: number,
-  ): GasketCompressionBand;
   gasketSpecLimits(
     thickness: number | null,
     minPct: number | null,
@@ -177,15 +145,5 @@ export interface EngineExports {
   ): SpecLimits;
   getShaftHoleAlign(row: RowLike): ShaftHoleAlign;
   getShaftHoleOrder(row: RowLike): ShaftHoleOrder;
-  holeShaftOffset(row: RowLike): number;
-  holeShaftClearance(row: RowLike): number;
-  floatSigma(row: RowLike): number;
-  floatVariance(row: RowLike): number;
   shaftHoleAlignPatch(align: ShaftHoleAlign): { shaftHoleAlign: ShaftHoleAlign };
-  holeShaftCenters(segment: HoleShaftSegment): HoleShaftCenters;
-  orderRowCenters(order: string, holeCenter: number, shaftCenter: number): OrderedRowCenters;
-  holeShaftSegmentGeometry(segment: HoleShaftSegment): HoleShaftSegmentGeometry;
-  holeShaftDiagramGeometry(segment: HoleShaftSegment): HoleShaftGeometry;
-  holeShaftArrowSegments(geometry: HoleShaftGeometry): DiagramArrowSegment[];
-
 }

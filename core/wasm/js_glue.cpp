@@ -18,6 +18,10 @@ EM_JS(emscripten::EM_VAL, quorvel_assembled_markup, (const char* ascii, int asci
       const char* others, int othersLength, const int* inserts, int insertCount), {
   return Emval.toHandle(assembleMarkup(ascii, asciiLength, others, othersLength, inserts, insertCount));
 });
+EM_JS(emscripten::EM_VAL, quorvel_assembled_drawing, (const char* text, int textLength,
+      const int* shape, int shapeLength), {
+  return Emval.toHandle(assembleDrawing(text, textLength, shape, shapeLength));
+});
 // clang-format on
 
 namespace quorvel::wasm {
@@ -35,6 +39,11 @@ emscripten::val assembledMarkup(std::string_view ascii, std::string_view others,
   return emscripten::val::take_ownership(quorvel_assembled_markup(
       ascii.data(), static_cast<int>(ascii.size()), others.data(), static_cast<int>(others.size()),
       inserts.data(), static_cast<int>(inserts.size() / 2)));
+}
+
+emscripten::val assembledDrawing(std::string_view text, std::span<const int> shape) {
+  return emscripten::val::take_ownership(quorvel_assembled_drawing(
+      text.data(), static_cast<int>(text.size()), shape.data(), static_cast<int>(shape.size())));
 }
 
 }  // namespace quorvel::wasm

@@ -4,7 +4,7 @@
 // EM_JS function of one line (js_glue.cpp) that hands its arguments to a function of the script.
 //   - Values published while the module starts: embind's value types may not be registered yet
 //     then, so they cross as JSON text.
-//   - Markup handed back as a string straight from the module's memory, which spares the
+//   - Markup and element trees handed back straight from the module's memory, which spares the
 //     drawings an embind call for every text they return.
 
 #include <emscripten/val.h>
@@ -27,5 +27,8 @@ void defineCrossingLayout(std::string_view name, int id, const Json& layout);
 // ASCII text and the length in UTF-16 units).
 emscripten::val assembledMarkup(std::string_view ascii, std::string_view others,
                                 std::span<const int> inserts);
+
+// An element tree (drawing_crossing.hpp) from its text, all ASCII, and its shape.
+emscripten::val assembledDrawing(std::string_view text, std::span<const int> shape);
 
 }  // namespace quorvel::wasm

@@ -50,7 +50,7 @@ Module['__quorvelDecode'] = function (text, numbersView) {
   });
 };
 
-/* exported defineFrozenConstant, assembleMarkup */
+/* exported defineFrozenConstant, assembleMarkup, assembleDrawing */
 // Called from js_glue.cpp: constants that are objects, set while the module starts.
 /**
  * @param {string} name
@@ -88,4 +88,74 @@ function assembleMarkup(ascii, asciiLength, others, othersLength, inserts, inser
   }
   parts.push(text.slice(from));
   return parts.join('');
+}
+
+// The memory of element trees, used over and over: a large buffer made afresh for every drawing
+// has the system map and clear new memory each time, which on a busy machine costs more than the
+// drawing. Trees take the slots in turn, so a tree keeps its memory until this many more have
+// been made, and says whether it still holds it.
+var treeSlotCount = 8;
+/** @type {{buffer: ArrayBuffer, generation: number}[]} */
+var treeSlots = [];
+var nextTreeSlot = 0;
+
+/**
+ * A slot with room for `size` bytes, and its new generation.
+ * @param {number} size
+ */
+function treeSlot(size) {
+  var slot = treeSlots[nextTreeSlot] || (treeSlots[nextTreeSlot] = { buffer: new ArrayBuffer(0), generation: 0 });
+  nextTreeSlot = (nextTreeSlot + 1) % treeSlotCount;
+  slot.generation += 1;
+  // Room to grow, so that the next drawings of a chain being edited fit in it too.
+  if (slot.buffer.byteLength < size) slot.buffer = new ArrayBuffer(Math.ceil((size * 1.25) / 4096) * 4096);
+  return slot;
+}
+
+// Called from js_glue.cpp.
+/**
+ * An element tree from the module's memory (drawingTree in drawing_crossing.cpp), copied into a
+ * tree slot. Its text is ASCII; its shape starts with the count of kinds and each kind's count of
+ * attribute names, and its text with their pieces (a tag, then its names), each followed by a
+ * NUL; the elements follow.
+ * @param {number} text address of the text's bytes
+ * @param {number} textLength
+ * @param {number} shape address of the shape's numbers
+ * @param {number} shapeLength
+ * @returns {{kinds: {tag: string, names: string[]}[], bytes: Uint8Array, shape: Int32Array, isCurrent: () => boolean}}
+ */
+function assembleDrawing(text, textLength, shape, shapeLength) {
+  var numbers = shape >> 2;
+  var kindCount = HEAP32[numbers];
+  var kinds = [];
+  var at = text;
+  // Tags and names are ASCII, and short: a decoder's call costs more than the loop.
+  var next = function () {
+    var piece = '';
+    while (HEAPU8[at] !== 0) piece += String.fromCharCode(HEAPU8[at++]);
+    at += 1;
+    return piece;
+  };
+  for (var k = 0; k < kindCount; k++) {
+    var tag = next();
+    var names = [];
+    for (var n = 0; n < HEAP32[numbers + 1 + k]; n++) names.push(next());
+    kinds.push({ tag: tag, names: names });
+  }
+  var elementsLength = shapeLength - 1 - kindCount;
+  var bytesLength = text + textLength - at;
+  var slot = treeSlot(4 * elementsLength + bytesLength);
+  var generation = slot.generation;
+  var elements = new Int32Array(slot.buffer, 0, elementsLength);
+  elements.set(HEAP32.subarray(numbers + 1 + kindCount, numbers + shapeLength));
+  var bytes = new Uint8Array(slot.buffer, 4 * elementsLength, bytesLength);
+  bytes.set(HEAPU8.subarray(at, text + textLength));
+  return {
+    kinds: kinds,
+    bytes: bytes,
+    shape: elements,
+    isCurrent: function () {
+      return slot.generation === generation;
+    },
+  };
 }

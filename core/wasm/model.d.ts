@@ -87,7 +87,6 @@ export interface ModelExports {
   createUntitledProject(seed?: boolean, locale?: LocaleId | string, now?: string): Project;
   formatChainLabel(chain: Pick<ToleranceChain, 'header'>, locale?: LocaleId | string): string;
   chainWorkingCopy(chain: ToleranceChain): ChainWorkingCopy;
-  applyWorkingCopy(chain: ToleranceChain, copy: ChainWorkingCopy): ToleranceChain;
   /** The copy goes into the chain of that id, else the first; a project without chains comes back unchanged. */
   commitWorkingCopy(project: Project, chainId: string, copy: ChainWorkingCopy, now?: string): Project;
   toLimitValue(value: unknown): NumberOrNA;

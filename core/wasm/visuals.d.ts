@@ -58,15 +58,42 @@ export type DiagramAnalysis = Partial<Pick<AnalysisResult, 'nominalGap' | 'worst
 /** The analysis figures the chart reads. */
 export type ChartAnalysis = Partial<Pick<AnalysisResult, 'mean' | 'sigmaTotal' | 'cpk' | 'targetCpk'>>;
 
-/** The properties of the diagram's svg element; width and height are the shown size. */
-export interface ChainDiagramSvgProps {
-  chainRows: readonly ChainRow[];
-  specification: Specification;
-  analysis: DiagramAnalysis;
-  locale?: LocaleId;
-  width?: number;
-  height?: number;
-  viewWidth?: number;
+/** A kind of element of a drawing: its tag and the names of its attributes, in order. */
+export interface DrawingKind {
+  tag: string;
+  names: readonly string[];
+}
+
+/**
+ * A drawing's element tree. For each element in document order (an element, then its
+ * children), `shape` holds two numbers, its kind and its count of children, and `bytes` its
+ * text and then the value of each attribute its kind names, each followed by a NUL. The bytes
+ * are ASCII: a character beyond it, and U+0001, is written as U+0001, its code point in
+ * hexadecimal and a semicolon; a NUL inside a piece is written as U+FFFD. The module uses the
+ * memory of `bytes` and `shape` again for a later tree: read them only while `isCurrent()`.
+ */
+export interface DrawingTree {
+  kinds: readonly DrawingKind[];
+  bytes: Uint8Array;
+  shape: Int32Array;
+  /** Whether `bytes` and `shape` still hold this tree: a few more trees may be made meanwhile. */
+  isCurrent(): boolean;
+}
+
+/** The caption's text and its font size in the drawing's units. */
+export interface DiagramCaption {
+  text: string;
+  fontSize: number;
+}
+
+/** The diagram drawn for the screen: its size in drawing units, and its caption apart. */
+export interface ChainDiagramDrawing {
+  width: number;
+  height: number;
+  /** The svg element at the layout's size, without its caption. */
+  svg: DrawingTree;
+  /** The caption (the worst-case and RSS tolerances), the drawing's last element. */
+  caption: DrawingTree;
 }
 
 export interface CapabilityMarkers {
@@ -152,10 +179,12 @@ export interface VisualsExports {
   fitSegmentLabel(segment: DiagramSegment): string;
   /** The diagram as standalone SVG markup at its natural size; undefined when no row has content. */
   renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
-  /** The diagram's svg element as markup at the shown size; undefined when no row has content. */
-  renderChainDiagramSvg(props: ChainDiagramSvgProps): string | undefined;
-  /** The drawing's last element, the caption with the worst-case and RSS tolerances, as markup. */
-  renderChainDiagramCaption(layout: Pick<DiagramLayout, 'width' | 'summaryY'>, analysis: DiagramAnalysis, locale?: LocaleId): string;
+  /** The diagram for the screen, model, layout and drawing in one call; undefined when no row has content. */
+  drawChainDiagram(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): ChainDiagramDrawing | undefined;
+  /** The diagram's caption at a layout's width (the drawing's `width`), for a change of the tolerances alone. */
+  chainDiagramCaption(analysis: DiagramAnalysis, layoutWidth: number, locale?: LocaleId): DiagramCaption;
+  /** The row fields the diagram reads: an edit of any other field leaves the drawing as it is. */
+  readonly diagramRowFields: readonly (keyof ChainRow)[];
 
   buildDistributionGeometry(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null): DistributionGeometry | null;
   computeCapabilityMarkers(
@@ -164,9 +193,6 @@ export interface VisualsExports {
   ): CapabilityMarkers | null;
   insertBreakpoints(points: readonly ChartPoint[], values: readonly number[], mapping: ChartMapping): ChartPoint[];
   areaPath(points: readonly ChartPoint[], baseY: number, from: number, to: number, firstX: number, lastX: number): string | null;
-  capabilityMarkersSvg(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
-  /** The on-screen marker lines and labels, for inside an svg element. */
-  capabilityMarkerLinesMarkup(markers: CapabilityMarkers, baseY: number, locale?: LocaleId): string;
   /** The chart as standalone SVG text; undefined without a usable mean and σ. */
   renderDistributionChartSvg(analysis: ChartAnalysis, lowerLimit?: NumberOrNA | null, upperLimit?: NumberOrNA | null, locale?: LocaleId): string | undefined;
   /**

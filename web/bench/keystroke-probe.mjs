@@ -45,13 +45,13 @@ export function keystrokeOutcome() {
   return window.__keystroke;
 }
 
-/** The field's value and, when the stored copy holds the field's row, its stored value. */
-export function fieldAndStored(selector) {
+/** The field's value and, when the stored copy holds the field's row, its stored value of `key`. */
+export function fieldAndStored(selector, key) {
   const input = document.querySelector(selector);
   const rowId = input.closest('tbody[data-row-id]').dataset.rowId;
   const stored = JSON.parse(localStorage.getItem('quorvel-app') ?? 'null');
   const row = stored?.state.project.chains[0].chainRows.find((r) => r.id === rowId);
-  return { field: input.value, stored: row?.dimTolerance ?? null };
+  return { field: input.value, stored: row?.[key] ?? null };
 }
 
 /** Whether the field, the results badge, the chart and the diagram are there and painted. */

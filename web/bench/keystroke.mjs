@@ -1,22 +1,30 @@
-// A keystroke in the first row's Tolerance, from the key event to the painted frame in which the
+// A keystroke in a field of the first row, from the key event to the painted frame in which the
 // results panel, the chart and the diagram show the new value, typed once the workbench is shown:
 // p50 and p95 over the keys of every round, for chains of 10, 200 and 1,000 rows at 1400 × 900,
-// in headless Chromium and in WebKitGTK (MiniBrowser driven by WebKitWebDriver under Xvfb,
-// compositing off as on the desktop without a GPU). A key whose frame leaves a view stale fails
-// the run, and so does a stored copy that does not catch up with the field once typing stops.
-// Needs `make build`.
+// in the row's Tolerance (which redraws the diagram's caption) and its Nominal (which moves the
+// diagram's blocks), in headless Chromium and in WebKitGTK (MiniBrowser driven by WebKitWebDriver
+// under Xvfb, compositing off as on the desktop without a GPU). A key whose frame leaves a view
+// stale fails the run, and so does a stored copy that does not catch up with the field once
+// typing stops. Needs `make build`.
 //
 //   BENCH_KEYSTROKES=100   keys a round (digits and Backspace in turn)
-//   BENCH_ROUNDS=3         rounds per chain, each on a freshly loaded page (in WebKitGTK a fresh browser)
+//   BENCH_ROUNDS=3         rounds per chain and field, each on a freshly loaded page (in
+//                          WebKitGTK a fresh browser)
 //   BENCH_ENGINES=chromium,webkitgtk
 //   BENCH_ROWS=10,200,1000
-//   BENCH_DIST=dist        the built page to serve (another build, to compare in one pass)
+//   BENCH_FIELDS=tolerance,nominal
+//   BENCH_DIST=dist        the built pages to serve, comma-separated, each as name=folder or a
+//                          folder: with several (an old build and a new), each round types in
+//                          every one in turn, so that the machine's load falls alike on all
 //
-// Each engine first measures its floor: the same keys in a bare page holding only the field.
-// The frame after a key waits for the display's next refresh, so even that page's p95 is most of
-// a 16.7 ms frame; the application's figures read best against it.
+// Every round first types the same keys into the floor's page: a bare page holding only the
+// field, whose input handler copies the value into a text node. The frame after a key waits for
+// the display's next refresh, so even that page's p95 is most of a 16.7 ms frame; the
+// application's figures read best against it. Each line ends with the load average over the
+// last minute at its start and end: the machine is shared, so compare figures of one run only.
 import { chromium } from 'playwright-core';
 import { spawn } from 'node:child_process';
+import { loadavg } from 'node:os';
 import { fileURLToPath } from 'node:url';
 import { preview } from 'vite';
 import { loadCore } from './harness.mjs';
@@ -29,7 +37,20 @@ const rounds = Number(process.env.BENCH_ROUNDS ?? 3);
 const engines = (process.env.BENCH_ENGINES ?? 'chromium,webkitgtk').split(',');
 const rowCounts = (process.env.BENCH_ROWS ?? '10,200,1000').split(',').map(Number);
 const viewport = { width: 1400, height: 900 };
-const selector = 'tbody[data-index="0"] [aria-label="Dimension tolerance ±"]';
+// The fields typed in, by their labels, and the stored value each writes.
+const allFields = {
+  tolerance: { label: 'Dimension tolerance ±', stored: 'dimTolerance', value: '0.05' },
+  nominal: { label: 'Nominal dimension', stored: 'nominalDim', value: '2' },
+};
+const fields = (process.env.BENCH_FIELDS ?? 'tolerance,nominal').split(',').map((name) => {
+  if (!allFields[name]) throw new Error(`no field ${name}: ${Object.keys(allFields).join(', ')}`);
+  return { name, ...allFields[name] };
+});
+const dists = (process.env.BENCH_DIST ?? 'dist').split(',').map((entry) => {
+  const [name, folder] = entry.includes('=') ? entry.split('=') : [entry, entry];
+  return { name, folder };
+});
+const selectorOf = (field) => `tbody[data-index="0"] [aria-label="${field.label}"]`;
 
 const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -52,10 +73,13 @@ function storedChain(core, count) {
   return JSON.stringify({ state, version: 0 });
 }
 
-// The floor's page: the field alone, in the place the probe looks for it.
-const bareField =
+// The floor's page: the field alone, in the place the probe looks for it, and a text that
+// follows it.
+const bareField = (field) =>
   '<table><tbody data-index="0" data-row-id="bare"><tr><td>' +
-  '<input aria-label="Dimension tolerance ±" value="0.05"></td></tr></tbody></table>';
+  `<input aria-label="${field.label}" value="${field.value}"` +
+  ' oninput="this.parentNode.nextSibling.firstChild.data = this.value">' +
+  `</td><td>${field.value}</td></tr></tbody></table>`;
 
 /** What a round needs of a browser: evaluate a page function, click, press one key. */
 const call = (fn, args) => `(${fn})(...${JSON.stringify(args)})`;
@@ -64,10 +88,10 @@ function chromiumEngine(browser) {
   return {
     name: 'Chromium',
     keys: { backspace: 'Backspace', end: 'End' },
-    async open(url, envelope) {
+    async open(url, envelope, field) {
       const context = await browser.newContext({ viewport });
       const page = await context.newPage();
-      if (envelope === undefined) await page.setContent(bareField);
+      if (envelope === undefined) await page.setContent(bareField(field));
       else {
         await context.addInitScript((text) => localStorage.setItem('quorvel-app', text), envelope);
         await page.goto(url);
@@ -89,12 +113,12 @@ function webkitEngine(openSession) {
   return {
     name: 'WebKitGTK',
     keys: { backspace: '\uE003', end: '\uE010' },
-    async open(url, envelope) {
+    async open(url, envelope, field) {
       const session = await openSession();
       try {
         if (envelope === undefined) {
           await session.goto('about:blank');
-          await session.evaluate((html) => (document.body.innerHTML = html), bareField);
+          await session.evaluate((html) => (document.body.innerHTML = html), bareField(field));
         } else {
           // Stored on a page of the same origin that runs no script, then the page itself.
           await session.goto(new URL('favicon.svg', url).href);
@@ -115,9 +139,10 @@ function webkitEngine(openSession) {
   };
 }
 
-/** One round on a freshly loaded page: the key times, the first key's apart. */
-async function round(engine, url, envelope) {
-  const page = await engine.open(url, envelope);
+/** One round on a freshly loaded page (the floor's without `envelope`): the key times. */
+async function round(engine, url, envelope, field) {
+  const page = await engine.open(url, envelope, field);
+  const selector = selectorOf(field);
   try {
     // Typed once the workbench is shown, as a user would: results, chart and diagram drawn.
     const shown = envelope === undefined ? (field) => document.querySelector(field) !== null : workbenchShown;
@@ -136,10 +161,10 @@ async function round(engine, url, envelope) {
     }
     if (envelope === undefined) return times;
     // The stored copy catches up once typing stops.
-    let state = await page.evaluate(fieldAndStored, selector);
+    let state = await page.evaluate(fieldAndStored, selector, field.stored);
     for (let waited = 0; Number(state.field) !== state.stored && waited < 3000; waited += 100) {
       await delay(100);
-      state = await page.evaluate(fieldAndStored, selector);
+      state = await page.evaluate(fieldAndStored, selector, field.stored);
     }
     if (Number(state.field) !== state.stored) throw new Error(`field ${state.field}, stored ${state.stored}`);
     return times;
@@ -148,22 +173,28 @@ async function round(engine, url, envelope) {
   }
 }
 
-async function runEngine(engine, url, core) {
-  for (const count of [undefined, ...rowCounts]) {
-    const envelope = count === undefined ? undefined : storedChain(core, count);
-    const all = [];
-    const firsts = [];
-    for (let r = 0; r < rounds; r += 1) {
-      const times = await round(engine, url, envelope);
-      firsts.push(times[0]);
-      all.push(...times);
+const load = () => loadavg()[0].toFixed(1);
+
+/** Each chain and field, rounds of the floor and then every build in turn. */
+async function runEngine(engine, urls, core) {
+  for (const count of rowCounts) {
+    const envelope = storedChain(core, count);
+    for (const field of fields) {
+      const pages = [{ name: 'floor', url: undefined }, ...urls];
+      const times = new Map(pages.map((p) => [p.name, []]));
+      const startLoad = load();
+      for (let r = 0; r < rounds; r += 1) {
+        for (const { name, url } of pages) times.get(name).push(...(await round(engine, url, url && envelope, field)));
+      }
+      for (const { name } of pages) {
+        const all = times.get(name);
+        const what = `${engine.name}, ${count} rows, ${field.name}, ${name}`;
+        console.log(
+          `${what.padEnd(44)} p50 ${quantile(all, 0.5).toFixed(1).padStart(6)} ms, p95 ${quantile(all, 0.95).toFixed(1).padStart(6)} ms` +
+            ` (${rounds} × ${keystrokes} keys; load ${startLoad} → ${load()})`,
+        );
+      }
     }
-    const what = count === undefined ? 'bare field (floor)' : `${count} rows`;
-    const label = `${engine.name}, ${what} (${rounds} × ${keystrokes} keys)`;
-    console.log(
-      `${label.padEnd(46)} p50 ${quantile(all, 0.5).toFixed(1)} ms, p95 ${quantile(all, 0.95).toFixed(1)} ms,` +
-        ` first key ${firsts.map((t) => t.toFixed(0)).join('/')} ms`,
-    );
   }
 }
 
@@ -215,26 +246,30 @@ async function withWebKit(run) {
 }
 
 const core = await loadCore();
-const server = await preview({
-  root: webDir,
-  build: { outDir: process.env.BENCH_DIST ?? 'dist' },
-  logLevel: 'silent',
-  preview: { host: '127.0.0.1', port: 0 },
-});
+const servers = [];
 try {
-  const url = server.resolvedUrls.local[0];
+  for (const dist of dists) {
+    const server = await preview({
+      root: webDir,
+      build: { outDir: dist.folder },
+      logLevel: 'silent',
+      preview: { host: '127.0.0.1', port: 0 },
+    });
+    servers.push(server);
+  }
+  const urls = dists.map((dist, i) => ({ name: dist.name, url: servers[i].resolvedUrls.local[0] }));
   if (engines.includes('chromium')) {
     const browser = await chromium.launch({
       executablePath: '/usr/bin/chromium',
       args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
     });
     try {
-      await runEngine(chromiumEngine(browser), url, core);
+      await runEngine(chromiumEngine(browser), urls, core);
     } finally {
       await browser.close();
     }
   }
-  if (engines.includes('webkitgtk')) await withWebKit((engine) => runEngine(engine, url, core));
+  if (engines.includes('webkitgtk')) await withWebKit((engine) => runEngine(engine, urls, core));
 } finally {
-  await server.close();
+  for (const server of servers) await server.close();
 }

@@ -66,9 +66,10 @@ describe('the chain visuals in Chromium', () => {
       store.getState().updateChainRow(second!.id, { partCode: '<script>document.title="pwned"</script> & 尺寸' });
       store.getState().setLocale('zh-CN');
     });
-    const texts = await page.locator('[data-chain-diagram] text').allTextContents();
-    expect(texts).toContain('<img src=x onerror="document.title=\'pwned\'">=8');
-    expect(texts).toContain('<script>document.title="pwned"</script> & 尺寸=−8.300');
+    // The page redraws once it has taken the store's changes: on a busy machine, later.
+    const texts = () => page.locator('[data-chain-diagram] text').allTextContents();
+    await expect.poll(texts).toContain('<img src=x onerror="document.title=\'pwned\'">=8');
+    expect(await texts()).toContain('<script>document.title="pwned"</script> & 尺寸=−8.300');
     expect(await page.locator('[data-chain-diagram] img, [data-chain-diagram] script').count()).toBe(0);
     expect(await page.title()).toBe('Chain visuals');
     expect(await page.locator('.quorvel-chart svg').getAttribute('aria-label')).toBe('公差分布对比图');

@@ -114,6 +114,25 @@ describe('a long chain', () => {
   });
 });
 
+describe('the diagram of a long chain', () => {
+  it('is drawn at a readable scale and scrolls, rather than fitted whole under a pixel a row', async () => {
+    const { page, context, errors } = await openWorkbench(browser, storage, { viewport: { width: 1400, height: 900 } });
+    const scroller = page.locator('[data-chain-diagram="true"]');
+    const block = scroller.locator('svg[role="img"] text', { hasText: /^P0=/ });
+    await block.waitFor();
+    // The first block's label stands at least 6 px high, and the box scrolls down the drawing only.
+    expect((await block.boundingBox())!.height).toBeGreaterThanOrEqual(6);
+    const overflow = await scroller.evaluate((box) => [box.scrollWidth - box.clientWidth, box.scrollHeight - box.clientHeight]);
+    expect(overflow[0]).toBe(0);
+    expect(overflow[1]).toBeGreaterThan(1000);
+    // Scrolled to its end, the accumulated sum is there to read.
+    await scroller.evaluate((box) => box.scrollTo(0, box.scrollHeight));
+    await expect.poll(async () => (await scroller.locator('text', { hasText: /^Σ = / }).boundingBox())?.height ?? 0).toBeGreaterThanOrEqual(6);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
+
 describe('the results panel of a long chain', () => {
   // Every seventh part code long enough to wrap over several lines: the entries differ in height.
   const varied = rows.map((row, i) => (i % 7 === 3 ? { ...row, partCode: `P${i}-${'W'.repeat(60)}` } : row));

@@ -3,6 +3,7 @@
 //   analyzeChainDocument   the analysis through documents, the reference of the analysis crossing
 //   jsNumberText, jsFixedText, jsExp   the core's number texts and exponential, which tests check
 //                          against the JavaScript engine's own over many doubles
+// and, in bindings_engine_testing.cpp, the engine's row figures and pair geometry.
 
 #include <emscripten/bind.h>
 

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { testingCore } from '../test/testing-core';
 import { core, type ChainRow, type ChainWorkingCopy } from './index';
 
 // Rows and working copies as the core makes them, with the fields of each case over them.
@@ -59,8 +60,8 @@ describe('analyzeChain through the module', () => {
 
   it('carries Infinity inside records both ways', () => {
     const infinite = row({ nominalDim: 8, dimTolerance: 0.2, cp: 0 });
-    expect(core.rowMetricsOf(infinite, Infinity)).toEqual({ variance: Infinity, stdDeviation: Infinity, effectOnTotal: NaN });
-    expect(core.computeCpk(-1, 1, 0, Infinity)).toBe('NA');
+    expect(testingCore.rowMetricsOf(infinite, Infinity)).toEqual({ variance: Infinity, stdDeviation: Infinity, effectOnTotal: NaN });
+    expect(testingCore.computeCpk(-1, 1, 0, Infinity)).toBe('NA');
   });
 
   it('reads values of the wrong type as missing instead of failing', () => {
@@ -79,20 +80,21 @@ describe('analyzeChain through the module', () => {
 
   it('survives many rejected calls without wearing the module out', () => {
     for (let i = 0; i < 20_000; i += 1) {
-      expect(() => core.rowWorstCase(null as unknown as ChainRow)).toThrow(TypeError);
+      expect(() => core.getShaftHoleAlign(null as unknown as ChainRow)).toThrow(TypeError);
     }
-    expect(core.rowWorstCase(row({ nominalDim: 1, dimTolerance: -0.3 }))).toBe(0.3);
+    expect(core.getShaftHoleAlign(row({ itemType: 'shaft-hole', shaftHoleAlign: 'left' }))).toBe('left');
+    expect(testingCore.rowWorstCase(row({ nominalDim: 1, dimTolerance: -0.3 }))).toBe(0.3);
   });
 
   it('exports the pair helpers with their defaults', () => {
     expect(core.gasketSpecLimits(2, 10, 30, 0.1)).toEqual({ lower: 1.3299999999999998, upper: 1.8900000000000001 });
     expect(core.gasketSpecLimits(2, null, 30)).toEqual({ lower: 1.4, upper: 'NA' });
     expect(core.getShaftHoleAlign(row({}))).toBe('right');
-    const geometry = core.holeShaftDiagramGeometry({
+    const geometry = testingCore.holeShaftDiagramGeometry({
       start: 10, end: 10.2, shaftHoleAlign: 'left', shaftHoleOrder: 'hole-first', holeNominal: 3.4, shaftNominal: 3,
     });
     expect(geometry.diagramShiftMm).toBe(-0.1999999999999993);
-    expect(core.holeShaftArrowSegments(geometry)).toEqual([{ fromMm: 10, toMm: geometry.secondRowCenterMm, hasArrowhead: true }]);
+    expect(testingCore.holeShaftArrowSegments(geometry)).toEqual([{ fromMm: 10, toMm: geometry.secondRowCenterMm, hasArrowhead: true }]);
     expect(core.shaftHoleAlignPatch('left')).toEqual({ shaftHoleAlign: 'left' });
   });
 });

@@ -55,8 +55,14 @@ describe('drawings through the module', () => {
     const layout = core.layoutChainDiagram(model);
     expect(model.segments.map((s) => s.label)).toEqual(['A', 'B', 'D']);
     expect(layout).toMatchObject({ width: 520, height: 172, summaryY: 112 });
-    const shown = core.renderChainDiagramSvg({ chainRows, specification, analysis, width: 1040, height: 344 });
-    expect(shown).toMatch(/^<svg xmlns="http:\/\/www.w3.org\/2000\/svg" viewBox="0 0 520 172" width="1040" height="344"/);
+    const drawing = core.drawChainDiagram(chainRows, specification, analysis, 'en-US')!;
+    expect([drawing.width, drawing.height]).toEqual([520, 172]);
+    // The caption's text first, its characters beyond ASCII written as their code points.
+    expect(drawing.caption.kinds[0]!.tag).toBe('text');
+    const caption = String.fromCharCode(...drawing.caption.bytes).split('\0')[0];
+    expect(caption).toBe('Worst-case \u0001b1;0.300 \u0001b7; RSS \u0001b1;0.134');
+    expect(core.chainDiagramCaption(analysis, drawing.width, 'en-US')).toEqual({ text: 'Worst-case ±0.300 · RSS ±0.134', fontSize: 8 });
+    expect(core.drawChainDiagram([], specification, analysis)).toBeUndefined();
   });
 
   it('writes the chart with the shortest numbers and the page gets the same geometry', () => {
@@ -66,7 +72,7 @@ describe('drawings through the module', () => {
     expect(geometry.capabilityMarkers).toMatchObject({ minus3SigmaX: 50.5, plus3SigmaX: 269.5, limitingSide: 'lower' });
     const svg = core.renderDistributionChartSvg(analysis, -2, 2, 'en-US')!;
     expect(svg).toContain(`<path d="${geometry.leftArea}" fill="#f87171"/>`);
-    expect(core.capabilityMarkersSvg(geometry.capabilityMarkers!, geometry.baseY)).toContain('>Cpk 0.67</text>');
+    expect(svg).toContain('>Cpk 0.67</text>');
   });
 });
 

@@ -1,7 +1,7 @@
 import { CircleQuestionMarkIcon, Link2Icon, type LucideIcon } from 'lucide-react';
 import { useAppStore } from '../model/store';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
-import { useTranslate } from './use-translate';
+import { useTranslate } from '../model/use-translate';
 
 interface ActivityButtonProps {
   label: string;

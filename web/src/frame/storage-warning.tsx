@@ -2,7 +2,7 @@ import { XIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { storedCopyChoices, useStorageKeeping } from '../model/store';
 import { Button } from '../ui';
-import { useTranslate } from './use-translate';
+import { useTranslate } from '../model/use-translate';
 
 const warningKeys = {
   full: 'storage.notKept',

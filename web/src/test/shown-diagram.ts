@@ -1,5 +1,6 @@
 // What the chain diagram panel shows, put back together: the drawing and, laid over it, the
 // caption's drawing. Tests compare the result with the core's markup of the whole drawing.
+import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
 
 /** The shown drawing's markup with the caption put back as its last element. */
 export function shownDiagramMarkup(host: ParentNode): string {
@@ -21,4 +22,19 @@ export function shownDiagram(host: ParentNode): Element {
   const box = document.createElement('div');
   box.innerHTML = shownDiagramMarkup(host);
   return box.firstElementChild!;
+}
+
+/** The core's static markup of the drawing, shown at `width` × `height`. */
+export function coreDiagramMarkup(
+  chainRows: readonly ChainRow[],
+  specification: Specification,
+  analysis: AnalysisResult,
+  locale: LocaleId,
+  [width, height]: readonly [number, number],
+): string {
+  const box = document.createElement('div');
+  box.innerHTML = core.renderChainDiagramMarkup(chainRows, specification, analysis, locale) ?? '';
+  box.firstElementChild?.setAttribute('width', String(width));
+  box.firstElementChild?.setAttribute('height', String(height));
+  return box.innerHTML;
 }

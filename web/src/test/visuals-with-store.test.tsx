@@ -1,10 +1,9 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
-import { core } from '../core';
 import { useAppStore } from '../model/store';
 import { TooltipProvider } from '../ui';
-import { shownDiagramMarkup } from './shown-diagram';
+import { coreDiagramMarkup, shownDiagramMarkup } from './shown-diagram';
 import { ChainDiagramPanel } from '../visuals/chain-diagram-panel';
 import { DistributionChart } from '../visuals/distribution-chart';
 
@@ -35,9 +34,7 @@ describe('the visuals over the store', () => {
     act(() => root.render(<LiveVisuals />));
     const diagram = () => host.querySelector('[data-chain-diagram] svg')!;
     const { chainRows, specification, analysis } = useAppStore.getState();
-    expect(shownDiagramMarkup(host)).toBe(
-      core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width: 520, height: 172 }),
-    );
+    expect(shownDiagramMarkup(host)).toBe(coreDiagramMarkup(chainRows, specification, analysis, 'en-US', [520, 172]));
     expect([...diagram().querySelectorAll('text')].map((t) => t.textContent)).toContain('A=8');
     // The chart's texts stand beside its drawing as page text.
     const meanLabel = () => [...host.querySelectorAll('[data-chart-label]')].at(-1)!.textContent;

@@ -1,7 +1,7 @@
 import { appAuthors, appReleaseDate, appVersion, productConfig } from '../platform';
 import { useAppStore } from '../model/store';
 import { Button, Dialog, DialogContent, DialogFooter, DialogHeader, DialogTitle } from '../ui';
-import { useTranslate } from '../frame/use-translate';
+import { useTranslate } from '../model/use-translate';
 import { formatNameList } from './format';
 import { openQuietly } from './open-quietly';
 

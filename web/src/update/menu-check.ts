@@ -1,5 +1,5 @@
 // Help ▸ Check for Updates: always asks, and tells the user about "up to date" and failures itself.
-import { translateNow } from '../frame/use-translate';
+import { translateNow } from '../model/use-translate';
 import { checkForUpdates, type UpdateCheckOptions } from './check-for-updates';
 import type { UpdateAvailable } from './update-result';
 

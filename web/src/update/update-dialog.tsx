@@ -1,7 +1,7 @@
 import { productConfig } from '../platform';
 import { useAppStore } from '../model/store';
 import { Button, Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from '../ui';
-import { useTranslate } from '../frame/use-translate';
+import { useTranslate } from '../model/use-translate';
 import { formatReleaseDate } from './format';
 import { openQuietly } from './open-quietly';
 import type { UpdateAvailable } from './update-result';

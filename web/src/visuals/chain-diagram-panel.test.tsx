@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { core, type ChainRow, type Specification } from '../core';
-import { shownDiagramMarkup } from '../test/shown-diagram';
+import { coreDiagramMarkup, shownDiagramMarkup } from '../test/shown-diagram';
 import { TooltipProvider } from '../ui';
 import { ChainDiagramPanel } from './chain-diagram-panel';
 
@@ -90,7 +90,7 @@ describe('the chain diagram panel', () => {
 
   it('draws a start once, already fitted to the pane', () => {
     // A long chain's drawing is slow to write and to show: never twice, unfitted and fitted.
-    const render = vi.spyOn(core, 'renderChainDiagramSvg');
+    const render = vi.spyOn(core, 'drawChainDiagram');
     show(rows);
     expect(shownSize()).toEqual([1040, 288]);
     expect(render).toHaveBeenCalledTimes(1);
@@ -145,10 +145,7 @@ describe('the chain diagram panel', () => {
   it('shows exactly the core markup after each edit, patching the drawing in place', () => {
     const expectCoreMarkup = (chainRows: readonly ChainRow[]) => {
       const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: [...chainRows] });
-      const [width, height] = shownSize();
-      const expected = document.createElement('div');
-      expected.innerHTML = core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width, height }) ?? '';
-      expect(shownDiagramMarkup(host)).toBe(expected.innerHTML);
+      expect(shownDiagramMarkup(host)).toBe(coreDiagramMarkup(chainRows, specification, analysis, 'en-US', shownSize() as [number, number]));
     };
     // More rows, a changed value and a part code with markup characters, then fewer rows.
     const edits = [
@@ -157,10 +154,15 @@ describe('the chain diagram panel', () => {
       [linear(1, 12.5, 1, 'A'), rows[1]!, linear(3, 2, -1, 'P<&>"9')],
       rows,
     ];
+    // Each edit draws once, model, layout and drawing in one call.
+    const draw = vi.spyOn(core, 'drawChainDiagram');
     for (const edited of edits) {
+      draw.mockClear();
       show(edited);
       expectCoreMarkup(edited);
+      expect(draw).toHaveBeenCalledTimes(1);
     }
+    draw.mockClear();
     // A tolerance changes the caption alone: the drawing under it is left as it was.
     const drawn = host.querySelector('[data-chain-diagram] svg')!;
     const [drawnMarkup, lastDrawn] = [drawn.outerHTML, drawn.lastChild];
@@ -169,6 +171,8 @@ describe('the chain diagram panel', () => {
     expectCoreMarkup(edited);
     expect(host.querySelector('[data-chain-diagram] svg')).toBe(drawn);
     expect([drawn.outerHTML, drawn.lastChild]).toEqual([drawnMarkup, lastDrawn]);
+    expect(draw).not.toHaveBeenCalled();
+    draw.mockRestore();
   });
 
   it('keeps the zoom across edits and follows the locale', () => {

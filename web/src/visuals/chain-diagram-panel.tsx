@@ -2,12 +2,11 @@
 // fitted to the pane. Everything drawn comes from the core; this view only sizes and scrolls it.
 import { memo, startTransition, useEffect, useLayoutEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { flushSync } from 'react-dom';
-import { core, type AnalysisResult, type ChainRow, type LocaleId, type Specification } from '../core';
+import { core, type AnalysisResult, type ChainDiagramDrawing, type ChainRow, type DiagramCaption, type LocaleId, type Specification } from '../core';
 import { Button, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../ui';
-import { captionOverlay, captionStart, withoutCaption } from './diagram-caption';
 import { sameDiagramRowsOr } from './diagram-rows';
+import { rootAttribute, showDrawing } from './drawing-patch';
 import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
-import { patchMarkup } from './markup-patch';
 import { drawingRoom, fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
@@ -59,31 +58,43 @@ function ZoomButton(props: { label: string; disabled: boolean; onClick(): void; 
 }
 
 interface DrawingProps {
-  /** The core's drawing, its caption aside where `captionAt` says where that starts. */
-  drawing: string;
-  captionAt: number | undefined;
-  caption: string;
+  drawing: ChainDiagramDrawing;
+  caption: DiagramCaption;
+  /** The shown size in pixels. */
+  width: number;
+  height: number;
 }
 
 /**
- * The core's drawing, patched in place before the frame paints, with its caption laid over it
+ * The core's drawing, changed in place before the frame paints, with its caption laid over it
  * as a drawing of its own: a tolerance keystroke changes the small one alone.
  */
-function DrawingMarkup({ drawing, captionAt, caption }: DrawingProps) {
+function DrawingLayers({ drawing, caption, width, height }: DrawingProps) {
   const drawingRef = useRef<HTMLDivElement>(null);
-  const captionRef = useRef<HTMLDivElement>(null);
-  // The same text while only the caption changes, so that patching it is one comparison.
-  const uncaptioned = useMemo(() => (captionAt === undefined ? drawing : withoutCaption(drawing, captionAt)), [drawing, captionAt]);
+  const captionRef = useRef<SVGSVGElement>(null);
+  const size = useMemo(() => ({ width: String(width), height: String(height) }), [width, height]);
+  const viewBox = useMemo(() => rootAttribute(drawing.svg, 'viewBox'), [drawing]);
+  const captionShown = useMemo(() => ({ text: caption.text, attributes: { 'font-size': String(caption.fontSize) } }), [caption]);
   useLayoutEffect(() => {
-    // The core escapes every text it writes, part codes included.
-    if (!drawingRef.current || !captionRef.current) return;
-    patchMarkup(drawingRef.current, uncaptioned);
-    patchMarkup(captionRef.current, captionAt === undefined ? '' : captionOverlay(drawing, caption));
-  }, [uncaptioned, drawing, captionAt, caption]);
+    if (drawingRef.current) showDrawing(drawingRef.current, drawing.svg, { attributes: size });
+  }, [drawing, size]);
+  useLayoutEffect(() => {
+    if (captionRef.current) showDrawing(captionRef.current, drawing.caption, captionShown);
+  }, [drawing, captionShown]);
   return (
     <>
       <div ref={drawingRef} className="quorvel-diagram-layer" />
-      <div ref={captionRef} className="quorvel-diagram-layer" />
+      {/* Hidden from assistive technology, which reads the drawing by its name. */}
+      <div className="quorvel-diagram-layer">
+        <svg
+          ref={captionRef}
+          xmlns="http://www.w3.org/2000/svg"
+          viewBox={viewBox}
+          width={size.width}
+          height={size.height}
+          aria-hidden="true"
+        />
+      </div>
     </>
   );
 }
@@ -120,14 +131,25 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     lastRows.current = diagramRows;
   });
 
-  // Recomputed only when the drawn rows, the specification or the nominal gap change.
-  const layout = useMemo(() => {
-    const model = core.buildChainDiagramModel(diagramRows, specification, nominalGap);
-    return model.isEmpty ? undefined : core.layoutChainDiagram(model);
-  }, [diagramRows, specification, nominalGap]);
-  // Changes only when the measurement or the layout changes.
-  const fit = useMemo(() => pane && fitFactor(pane, layout), [pane, layout]);
-  const isEmpty = layout === undefined;
+  // Model, layout and drawing in one call, only when the drawn rows, the specification, the
+  // nominal gap or the locale change. The tolerances reach the caption alone: its text is set
+  // apart, so the drawing stays the same over a tolerance keystroke.
+  const drawing = useMemo(
+    () => (started ? core.drawChainDiagram(diagramRows, specification, { nominalGap }, locale) : undefined),
+    [started, diagramRows, specification, nominalGap, locale],
+  );
+  const [drawingWidth, drawingHeight] = drawing ? [drawing.width, drawing.height] : [0, 0];
+  // Its size follows its text, which may outgrow the drawing's width.
+  const caption = useMemo(
+    () => core.chainDiagramCaption({ worstCaseTolerance, rssTolerance }, drawingWidth, locale),
+    [worstCaseTolerance, rssTolerance, drawingWidth, locale],
+  );
+  // Changes only when the measurement or the drawing's size changes.
+  const fit = useMemo(
+    () => pane && fitFactor(pane, drawingWidth > 0 ? { width: drawingWidth, height: drawingHeight } : undefined),
+    [pane, drawingWidth, drawingHeight],
+  );
+  const isEmpty = started && drawing === undefined;
 
   // Measure the pane while a diagram is shown, less the scroll box's own border, gutter and
   // padding, so that at 100 % the drawing fits without scrolling; small changes are ignored.
@@ -162,40 +184,10 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     return () => element.removeEventListener('wheel', onWheel);
   }, [isEmpty]);
 
-  const svgProps = useMemo(
-    () =>
-      layout && fit !== undefined && started
-        ? {
-            chainRows: diagramRows,
-            specification,
-            locale,
-            width: layout.width * fit * zoom,
-            height: layout.height * fit * zoom,
-          }
-        : undefined,
-    [layout, fit, started, zoom, diagramRows, specification, locale],
-  );
-  // The rows, limits and sum: drawn again only when something besides the tolerances changes.
-  const drawing = useMemo(
-    () => svgProps && core.renderChainDiagramSvg({ ...svgProps, analysis: { nominalGap } }),
-    [svgProps, nominalGap],
-  );
-  // The caption with the tolerances, redrawn alone on a tolerance keystroke.
-  const captionAt = useMemo(() => (drawing === undefined ? undefined : captionStart(drawing)), [drawing]);
-  const shown = useMemo((): DrawingProps | undefined => {
-    if (!layout || !svgProps || drawing === undefined) return undefined;
-    const tolerances = { nominalGap, worstCaseTolerance, rssTolerance };
-    if (captionAt !== undefined) {
-      return { drawing, captionAt, caption: core.renderChainDiagramCaption(layout, tolerances, locale) };
-    }
-    const whole = core.renderChainDiagramSvg({ ...svgProps, analysis: tolerances });
-    return whole === undefined ? undefined : { drawing: whole, captionAt: undefined, caption: '' };
-  }, [layout, svgProps, drawing, captionAt, nominalGap, worstCaseTolerance, rssTolerance, locale]);
-
   const title = (
     <h3 className="quorvel-diagram-title">{core.translate(locale, 'chain.diagramTitle')}</h3>
   );
-  if (isEmpty || (svgProps !== undefined && shown === undefined)) {
+  if (isEmpty) {
     return (
       <div className={joinClassNames('quorvel-diagram-panel', className)}>
         <div className="quorvel-diagram-header">{title}</div>
@@ -209,12 +201,19 @@ export function ChainDiagramPanel({ chainRows, specification, analysis, locale, 
     <div className={joinClassNames('quorvel-diagram-panel', className)}>
       <div className="quorvel-diagram-header">
         {title}
-        <ZoomControls zoom={zoom} locale={locale} onZoom={setZoom} />
+        {drawing && <ZoomControls zoom={zoom} locale={locale} onZoom={setZoom} />}
       </div>
       <div ref={paneRef} className="quorvel-diagram-pane">
         <div ref={scrollRef} className="quorvel-diagram-scroll" data-chain-diagram="true">
           <div ref={centerRef} className="quorvel-diagram-center">
-            {shown && <DrawingMarkup {...shown} />}
+            {drawing && fit !== undefined && (
+              <DrawingLayers
+                drawing={drawing}
+                caption={caption}
+                width={drawing.width * fit * zoom}
+                height={drawing.height * fit * zoom}
+              />
+            )}
           </div>
         </div>
       </div>

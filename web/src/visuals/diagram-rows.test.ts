@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow } from '../core';
-import { diagramRowFields, sameDiagramRowsOr } from './diagram-rows';
+import { sameDiagramRowsOr } from './diagram-rows';
 
 const specification = { ...core.createChain('1', false, 'en-US').specification, lowerLimit: 5, upperLimit: 7 };
 const rows: ChainRow[] = [
@@ -18,8 +18,8 @@ const rows: ChainRow[] = [
   }),
 ];
 const analysis = core.analyzeChain({ header: core.defaultChainHeader(), specification, chainRows: rows });
-const drawing = (chainRows: readonly ChainRow[]) =>
-  core.renderChainDiagramSvg({ chainRows, specification, analysis, locale: 'en-US', width: 520, height: 200 });
+const drawing = (chainRows: readonly ChainRow[]) => core.renderChainDiagramMarkup(chainRows, specification, analysis, 'en-US');
+const { diagramRowFields } = core;
 
 // A value of the same kind that differs from the one stored.
 function otherValue(value: unknown): unknown {
@@ -31,6 +31,11 @@ const drawnFields: readonly string[] = diagramRowFields;
 const otherFields = (Object.keys(rows[1]!) as (keyof ChainRow)[]).filter((field) => !drawnFields.includes(field));
 
 describe('the rows a diagram is drawn from', () => {
+  it('are read by fields that chain rows have', () => {
+    expect(diagramRowFields.length).toBeGreaterThan(0);
+    expect(Object.keys(rows[1]!)).toEqual(expect.arrayContaining([...diagramRowFields]));
+  });
+
   it.each(otherFields)('stays the same list, drawn the same, when only %s changes', (field) => {
     const edited = rows.map((row) => ({ ...row, [field]: otherValue(row[field]) }));
     expect(sameDiagramRowsOr(rows, edited)).toBe(rows);

@@ -1,22 +1,9 @@
 // The diagram reads a few fields of each row (numbers, direction, type, texts), never the
-// tolerances or Cp values. Keeping the same row list while only other fields change lets a
-// tolerance keystroke skip rebuilding the diagram's model and layout.
-import type { ChainRow } from '../core';
+// tolerances or Cp values; the core names them. Keeping the same row list while only other fields
+// change lets a tolerance keystroke skip drawing the diagram again.
+import { core, type ChainRow } from '../core';
 
-/** The row fields the core's diagram functions read. */
-export const diagramRowFields = [
-  'id',
-  'no',
-  'itemType',
-  'partCode',
-  'description',
-  'nominalDim',
-  'direction',
-  'holeNominal',
-  'shaftNominal',
-  'shaftHoleAlign',
-  'shaftHoleOrder',
-] as const satisfies readonly (keyof ChainRow)[];
+const { diagramRowFields } = core;
 
 function sameDiagramRow(a: ChainRow, b: ChainRow): boolean {
   return a === b || diagramRowFields.every((field) => Object.is(a[field], b[field]));

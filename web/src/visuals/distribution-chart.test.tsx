@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
 import { core } from '../core';
-import { CapabilityMarkerLines, DistributionChart } from './distribution-chart';
+import { DistributionChart } from './distribution-chart';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -75,18 +75,6 @@ describe('the distribution chart view', () => {
     const { host, unmount } = mount(<DistributionChart analysis={{ ...analysis, sigmaTotal: 0 }} lowerLimit={-2} upperLimit={2} locale="en-US" />);
     expect(host.querySelector('svg')).toBeNull();
     expect(host.textContent).toBe('Valid mu and sigma are required to draw the distribution');
-    unmount();
-  });
-
-  it('draws the marker lines on their own inside an svg', () => {
-    const geometry = core.buildDistributionGeometry(analysis, -2, 2)!;
-    const { host, unmount } = mount(
-      <svg>
-        <CapabilityMarkerLines markers={geometry.capabilityMarkers!} baseY={geometry.baseY} locale="en-US" />
-      </svg>,
-    );
-    expect(host.querySelectorAll('g > line')).toHaveLength(4);
-    expect([...host.querySelectorAll('g > text')].map((t) => t.textContent)).toEqual(['Target Cpk 1.50', 'Cpk 0.67']);
     unmount();
   });
 });

@@ -2,7 +2,7 @@
 // colour tokens; a placeholder while the analysis has no usable mean and spread.
 import { useCallback, useLayoutEffect, useRef, useState } from 'react';
 import { flushSync } from 'react-dom';
-import { core, type AnalysisResult, type CapabilityMarkers, type ChartShape, type NumberOrNA, type LocaleId } from '../core';
+import { core, type AnalysisResult, type ChartShape, type NumberOrNA, type LocaleId } from '../core';
 import { joinClassNames } from '../ui';
 import { ChartLabels } from './chart-labels';
 import { setSvgShapes } from './svg-shapes';
@@ -61,15 +61,4 @@ export function DistributionChart({ analysis, lowerLimit, upperLimit, locale, cl
       <ChartLabels view={view} width={width} />
     </div>
   );
-}
-
-export interface CapabilityMarkerLinesProps {
-  markers: CapabilityMarkers;
-  baseY: number;
-  locale: LocaleId;
-}
-
-/** The ±3σ and target lines with the Cpk labels, as the chart draws them, for use inside an svg. */
-export function CapabilityMarkerLines({ markers, baseY, locale }: CapabilityMarkerLinesProps) {
-  return <g dangerouslySetInnerHTML={{ __html: core.capabilityMarkerLinesMarkup(markers, baseY, locale) }} />;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fitFactor, isNewMeasurement, zoomedIn, zoomedOut, zoomPercentText } from './zoom';
+import { fitFactor, isNewMeasurement, readableFit, zoomedIn, zoomedOut, zoomPercentText } from './zoom';
 
 function steps(from: number, step: (zoom: number) => number, count: number): number[] {
   const seen: number[] = [];
@@ -25,8 +25,16 @@ describe('diagram zoom', () => {
   it('fits the drawing into the pane and ignores a pane without size', () => {
     expect(fitFactor({ width: 1040, height: 400 }, { width: 520, height: 144 })).toBe(2);
     expect(fitFactor({ width: 260, height: 400 }, { width: 520, height: 144 })).toBe(0.5);
+    expect(fitFactor({ width: 1040, height: 400 }, { width: 520, height: 500 })).toBe(0.8);
     expect(fitFactor({ width: 0, height: 400 }, { width: 520, height: 144 })).toBe(1);
     expect(fitFactor({ width: 1040, height: 400 }, undefined)).toBe(1);
+  });
+
+  it('shows a drawing too tall to fit readably at the readable scale, never wider than the pane', () => {
+    // A chain of a few thousand rows: fitted whole, under a pixel a drawing row.
+    const tall = { width: 520, height: 88 + 28 * 1100 };
+    expect(fitFactor({ width: 1040, height: 400 }, tall)).toBe(readableFit);
+    expect(fitFactor({ width: 300, height: 400 }, tall)).toBe(300 / 520);
   });
 
   it('takes a new measurement only from 2 px off', () => {

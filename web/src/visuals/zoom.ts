@@ -47,8 +47,18 @@ export function drawingRoom(pane: PaneSize, chrome: PaneSize): PaneSize {
   return { width: Math.max(0, pane.width - chrome.width), height: Math.max(0, pane.height - chrome.height) };
 }
 
-/** The scale that fits the drawing into the pane; 1 while the pane has no size. */
+/**
+ * The smallest scale at which the drawing's texts stay readable. A long chain fitted whole into
+ * the pane would be drawn at a few hundredths of it, under a pixel a row.
+ */
+export const readableFit = 0.75;
+
+/**
+ * The scale that fits the drawing into the pane; 1 while the pane has no size. A drawing that
+ * would be fitted below the readable scale is shown at it instead (or at the pane's width, when
+ * that is narrower), and its scroll box scrolls down it.
+ */
 export function fitFactor(pane: PaneSize, drawing: PaneSize | undefined): number {
   if (!drawing || pane.width <= 0 || pane.height <= 0) return 1;
-  return Math.min(pane.width / drawing.width, pane.height / drawing.height);
+  return Math.min(pane.width / drawing.width, Math.max(pane.height / drawing.height, readableFit));
 }

@@ -1,6 +1,6 @@
 import { useRef } from 'react';
 import { Button, Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from '../../ui';
-import { useTranslate } from '../use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { useQuestion } from './use-question';
 
 interface DiscardChangesDialogProps {

@@ -3,7 +3,7 @@
 import type { LocaleId, Project } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
-import type { Translate } from '../use-translate';
+import type { Translate } from '../../model/use-translate';
 import { projectFileFaultText } from './project-file-fault-text';
 import { projectLimitText } from './project-limit-text';
 

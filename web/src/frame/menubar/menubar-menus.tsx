@@ -9,7 +9,7 @@ import {
   MenubarSubTrigger,
   MenubarTrigger,
 } from '../../ui';
-import { useTranslate } from '../use-translate';
+import { useTranslate } from '../../model/use-translate';
 import type { Command, Menu, MenuEntry } from './command';
 
 /** The menus of a command table, each entry in the store's language. */

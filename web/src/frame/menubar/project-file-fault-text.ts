@@ -1,7 +1,7 @@
 // Why a text holds no project, in the interface language. The core's reader refuses such a text
 // with an error that carries the fault and where it lies.
 import type { ProjectFileFault } from '../../core';
-import type { Translate } from '../use-translate';
+import type { Translate } from '../../model/use-translate';
 
 function faultOf(error: unknown): ProjectFileFault | null {
   if (typeof error !== 'object' || error === null || !('projectFileFault' in error)) return null;

@@ -1,7 +1,7 @@
 // Why a project is beyond what a project file may hold, in the interface language. The core's
 // reader and writer refuse such a project with an error that names the limit.
 import type { ProjectLimitExcess } from '../../core';
-import type { Translate } from '../use-translate';
+import type { Translate } from '../../model/use-translate';
 
 const MIB = 2 ** 20;
 

@@ -11,7 +11,7 @@ import { NewProjectDialog } from '../../views/project-dialogs/new-project-dialog
 import { ProjectSettingsDialog } from '../../views/project-dialogs/project-settings-dialog';
 import { ProjectSummaryDialog } from '../../views/project-summary/project-summary-dialog';
 import { LayoutToolbar } from '../toolbar/layout-toolbar';
-import { translateNow, useTranslate } from '../use-translate';
+import { translateNow, useTranslate } from '../../model/use-translate';
 import { CloseQuestionDialog, type CloseAnswer } from '../closing/close-question-dialog';
 import { useCloseGuard } from '../closing/use-close-guard';
 import { DiscardChangesDialog, useDiscardChangesQuestion } from './discard-changes-dialog';

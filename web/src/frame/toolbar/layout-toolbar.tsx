@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { useAppStore } from '../../model/store';
 import { Button, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
-import { useTranslate } from '../use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { BottomPanelLayoutIcon, PreviewLayoutIcon, ResetLayoutIcon, SidebarLayoutIcon } from './layout-icons';
 
 interface LayoutToggleButtonProps {

@@ -4,7 +4,7 @@ import { useSortable } from '@dnd-kit/sortable';
 import { GripVerticalIcon } from 'lucide-react';
 import { memo, useCallback, useId, type CSSProperties } from 'react';
 import type { ChainRow } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
 import { LinearCells, useLinearFields } from './linear-row';

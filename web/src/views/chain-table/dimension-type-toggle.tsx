@@ -1,5 +1,5 @@
 // Two square buttons choosing between a linear dimension and a shaft-and-hole pair.
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
 import { LinearTypeIcon, ShaftHoleTypeIcon } from './icons';

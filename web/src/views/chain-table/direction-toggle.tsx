@@ -1,5 +1,5 @@
 // One button showing whether a linear row adds (+1) or subtracts (−1); a click flips it.
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
 import { DirectionNegativeIcon, DirectionPositiveIcon } from './icons';

@@ -2,7 +2,7 @@
 // narrow table, on its second line below part and description.
 import type { ReactNode } from 'react';
 import type { ChainRow } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { DirectionToggle } from './direction-toggle';
 import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
 

@@ -3,7 +3,7 @@
 // reads as no number emits null, stays as typed and is marked invalid until it is corrected; so
 // is a number that the field's own rule refuses.
 import { useId, useState, type ChangeEvent, type ComponentProps, type FocusEvent } from 'react';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { numberToText, textToNumber, withoutLeadingMinus } from './numeric-text';
 import { keepUnreadableText, unreadableText, type FieldPlace } from './unreadable-texts';

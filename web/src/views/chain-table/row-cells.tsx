@@ -3,7 +3,7 @@
 import { Trash2Icon } from 'lucide-react';
 import { createContext, useContext, useRef, useState, type ComponentProps, type FormEvent, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { isUnusableCp } from '../../model/input-notice';
 import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { Hint } from '../hint';

@@ -1,6 +1,6 @@
 // The alignment of a shaft in its hole, chosen from a small menu of three.
 import { core, type ChainRow, type ShaftHoleAlign } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import {
   Button,
   DropdownMenu,

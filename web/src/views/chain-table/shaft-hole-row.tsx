@@ -3,7 +3,7 @@
 import { ArrowUpDownIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import type { ChainRow, LocaleId } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';

@@ -1,7 +1,7 @@
 // The column titles of the chain table, on one line or, over two-line rows, on two. The head
 // stays at the top of the pane while the rows scroll under it.
 import type { ReactNode } from 'react';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import type { ChainTableColumnTitles } from './column-titles';
 import { stackedGrids, type ChainTableLayout } from './table-layout';
 

@@ -3,7 +3,7 @@ import { memo, useMemo } from 'react';
 import { core, type ChainHeader, type LocaleId } from '../../core';
 import { useAppStore } from '../../model/store';
 import { joinClassNames } from '../../ui';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { HoverIconButton } from './hover-icon-button';
 
 interface ChainListItemProps {

@@ -4,7 +4,7 @@ import { core } from '../../core';
 import { useShallow } from 'zustand/react/shallow';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea } from '../../ui';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { ChainListItem } from './chain-list-item';
 import { HoverIconButton } from './hover-icon-button';
 

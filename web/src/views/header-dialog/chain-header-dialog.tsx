@@ -3,7 +3,7 @@
 import { SettingsIcon } from 'lucide-react';
 import { useState, type ReactNode } from 'react';
 import type { ChainHeader } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
 import {
   Button,

@@ -11,7 +11,7 @@ import {
   Input,
   Label,
 } from '../../ui';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 
 export interface ProjectDialogProps {
   open: boolean;

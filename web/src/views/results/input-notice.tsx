@@ -2,7 +2,7 @@
 // by its number and column title, the specification's by their labels.
 import { TriangleAlertIcon } from 'lucide-react';
 import type { InputNotice, InputProblem, NoticeField } from '../../model/input-notice';
-import { useTranslate, type Translate } from '../../frame/use-translate';
+import { useTranslate, type Translate } from '../../model/use-translate';
 
 /** The dictionary key of each number field's name. */
 const fieldKeys: Record<string, string> = {

@@ -6,7 +6,7 @@ import { chainInputNotice } from '../../model/input-notice';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea, Separator } from '../../ui';
 import { DistributionChart } from '../../visuals/distribution-chart';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { ChainItemList } from './chain-item-list';
 import { InputNoticeList } from './input-notice';
 import { OutcomeBadge } from './outcome-badge';

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { core, type ChainRow } from '../../core';
+import { testingCore } from '../../test/testing-core';
 import { isLeftOutOfSums, rowsLeftOutOfSums } from './rows-left-out';
 
 // Every tolerance 1: a row the engine sums adds to the worst case, a row it leaves out adds 0.
@@ -17,7 +18,7 @@ const cases: [string, Partial<ChainRow>][] = [
 describe('rows left out of the sums', () => {
   it.each(cases)('%s: as the engine sums it', (_name, fields) => {
     const row = core.normalizeChainRow({ dimTolerance: 1, holeTolerance: 1, shaftTolerance: 1, ...fields });
-    expect(isLeftOutOfSums(row)).toBe(core.rowWorstCase(row) === 0);
+    expect(isLeftOutOfSums(row)).toBe(testingCore.rowWorstCase(row) === 0);
   });
 
   it('counts them over a chain', () => {

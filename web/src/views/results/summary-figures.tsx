@@ -1,5 +1,5 @@
 import { core, type AnalysisResult, type Specification } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { formatPreviewNumber } from './preview-text';
 import { SummaryValueRow, type SummaryValueRowProps } from './summary-value-row';
 

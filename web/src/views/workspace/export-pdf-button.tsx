@@ -3,7 +3,7 @@
 import { LoaderCircleIcon, PrinterIcon } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { core } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { chainInputNotice } from '../../model/input-notice';
 import { useAppStore, type AppState } from '../../model/store';
 import { Button } from '../../ui';

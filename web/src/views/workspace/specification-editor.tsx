@@ -1,7 +1,7 @@
 // The objective of the chain: two limits, or the gasket data from which the limits follow.
 import { useId, type ReactNode } from 'react';
 import type { NumberOrNA, Specification } from '../../core';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { Label } from '../../ui';
 import { NumericInput } from '../chain-table/numeric-input';
 import { gasketStep } from './gasket-step';

@@ -3,7 +3,7 @@
 // goes back through it.
 import { PlusIcon } from 'lucide-react';
 import { useId } from 'react';
-import { useTranslate } from '../../frame/use-translate';
+import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button } from '../../ui';
 import { NumericInput } from '../chain-table/numeric-input';

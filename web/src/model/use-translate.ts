@@ -1,7 +1,7 @@
-// The interface texts of the frame in the store's current language.
+// The interface texts in the store's current language, for the views, the frame and the update flow.
 import { useCallback } from 'react';
 import { core } from '../core';
-import { useAppStore } from '../model/store';
+import { useAppStore } from './store';
 
 export type TranslateParams = Record<string, string | number>;
 export type Translate = (key: string, params?: TranslateParams) => string;
