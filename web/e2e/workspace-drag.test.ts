@@ -4,7 +4,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { storedProject } from './stored-project';
+import { rowsOfParts, storedProject } from './stored-project';
 import { openWorkbench, storedState } from './workbench';
 
 let browser: Browser;
@@ -15,15 +15,9 @@ afterAll(async () => {
   await browser?.close();
 });
 
-const linear = (id: string, no: number) => ({ id, no, itemType: 'linear', partCode: id, description: `Part ${id} to base edge`, nominalDim: 10, dimTolerance: 0.1 });
-const pair = (id: string, no: number) => ({
-  id, no, itemType: 'shaft-hole', partCode: id, shaftPartCode: `${id}s`, description: 'Mounting hole', shaftDescription: 'Locating pin',
-  holeNominal: 3.4, holeTolerance: 0.05, shaftNominal: 3, shaftTolerance: 0.05,
-});
 // Seven rows, one a pair: more than the pane shows at once.
 const seven = ['A', 'B', 'C', 'D', 'E', 'H1', 'F'];
-const chainOf = (parts: string[]) =>
-  storedProject('Drag', [{ id: '1', chainRows: parts.map((part, i) => (part === 'H1' ? pair(part, i + 1) : linear(part, i + 1))) }]);
+const chainOf = (parts: string[]) => storedProject('Drag', [{ id: '1', chainRows: rowsOfParts(parts) }]);
 
 const rowBody = (page: Page, index: number) => page.locator('tbody[data-row-id]').nth(index);
 const handle = (page: Page, index: number) => rowBody(page, index).getByLabel('Drag to reorder', { exact: true });
