@@ -1,6 +1,6 @@
 // The chain table above the chain diagram, in a vertical split that the store's
 // `bottomPanelOpen` opens and closes.
-import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { memo, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { Group, Panel, Separator, useGroupRef, usePanelRef, type LayoutChangedMeta, type PanelSize } from 'react-resizable-panels';
 import { useShallow } from 'zustand/react/shallow';
 import { useAppStore, type AppState } from '../../model/store';
@@ -29,11 +29,23 @@ const diagramInputsOf = (s: AppState): DiagramInputs => ({
   locale: s.locale,
 });
 
+/** The table in its scrolling pane; the split's own renders (a new fit) leave it alone. */
+const TablePane = memo(function TablePane() {
+  return (
+    // Sideways too, for a pane narrower than even the two-line rows.
+    <ScrollArea className="h-full" horizontal fitWidth>
+      <div className="w-full px-4 py-2">
+        <ChainTable />
+      </div>
+    </ScrollArea>
+  );
+});
+
 /**
  * The diagram follows the store while its pane is open; collapsed, it keeps what it last drew
  * (and its zoom) and draws nothing until the pane opens again.
  */
-function DiagramPane() {
+const DiagramPane = memo(function DiagramPane() {
   const shown = useRef<DiagramInputs | undefined>(undefined);
   const { chainRows, specification, analysis, locale } = useAppStore(
     useShallow((s) => {
@@ -52,7 +64,7 @@ function DiagramPane() {
       />
     </div>
   );
-}
+});
 
 export function WorkspaceSplit() {
   const bottomPanelOpen = useAppStore((s) => s.bottomPanelOpen);
@@ -91,12 +103,7 @@ export function WorkspaceSplit() {
         defaultSize={`${workspaceSplitDefaults[workspacePanelIds.chainInput]}%`}
         minSize={chainInputMinSize}
       >
-        {/* Sideways too, for a pane narrower than even the two-line rows. */}
-        <ScrollArea className="h-full" horizontal fitWidth>
-          <div className="w-full px-4 py-2">
-            <ChainTable />
-          </div>
-        </ScrollArea>
+        <TablePane />
       </Panel>
       <Separator className="h-px shrink-0 bg-border outline-none transition-colors data-[separator=active]:bg-primary data-[separator=focus]:bg-primary/40 data-[separator=hover]:bg-primary/40" />
       <Panel
