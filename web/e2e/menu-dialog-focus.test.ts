@@ -15,7 +15,6 @@ afterAll(async () => {
 });
 
 const newer = { version: '9.0.0', releasedAt: '2026-07-01', platforms: [{ name: 'Linux', files: [] }] };
-const dialog = (page: Page) => page.locator('[role="dialog"]');
 
 /** What has the focus, as a user would name it. */
 const focused = (page: Page) =>
@@ -36,9 +35,10 @@ async function chooseWithKeys(page: Page, menu: string, entry: string): Promise<
   await page.keyboard.press('Enter');
 }
 
+/** Closes the open dialog and waits until every dialog has gone, also one still fading out. */
 async function closeWithEscape(page: Page): Promise<void> {
   await page.keyboard.press('Escape');
-  await dialog(page).waitFor({ state: 'detached' });
+  await expect.poll(() => page.locator('[role="dialog"]').count()).toBe(0);
 }
 
 async function makeUnsavedChange(page: Page): Promise<void> {
