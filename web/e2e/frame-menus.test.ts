@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { choose, menuItem, menuTrigger, openWorkbench, storedState, waitForWorkbench, watchFileChoosers } from './workbench';
+import { choose, layersSettled, menuItem, menuTrigger, openWorkbench, storedState, waitForWorkbench, watchFileChoosers } from './workbench';
 
 let browser: Browser;
 let scratch: string;
@@ -76,6 +76,7 @@ describe('the menubar', () => {
     expect(await titles()).toEqual(['文件', '视图', '帮助']);
     await menuTrigger(page, '文件').click();
     expect(await page.locator('[data-slot="menubar-shortcut"]').allTextContents()).toEqual(['Ctrl+O', 'Ctrl+S']);
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '切换左侧栏' }).hover();
     expect(await page.locator('[data-slot="tooltip-content"]').first().textContent()).toBe('切换左侧栏');

@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { productConfig } from '../src/platform/product-config';
-import { menuItem, menuTrigger, withWorkbench } from './workbench';
+import { layersSettled, menuItem, menuTrigger, withWorkbench } from './workbench';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -24,19 +24,30 @@ const focused = (page: Page) =>
     return element.getAttribute('aria-label') ?? element.textContent ?? element.tagName;
   });
 
-/** Opens a menu from its focused trigger with Enter and chooses an entry with the arrow keys. */
+const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? '');
+
+/**
+ * Opens a menu from its focused trigger with Enter and chooses an entry with the arrow keys. The
+ * menu moves the focus a moment after each key, so every step waits for it to have moved.
+ */
 async function chooseWithKeys(page: Page, menu: string, entry: string): Promise<void> {
   await menuTrigger(page, menu).focus();
   await page.keyboard.press('Enter');
-  const entryFocused = page.locator('[role="menuitem"]:focus', { hasText: entry });
-  await page.locator('[role="menuitem"]:focus').waitFor();
-  for (let step = 0; step < 12 && (await entryFocused.count()) === 0; step += 1) await page.keyboard.press('ArrowDown');
-  await entryFocused.waitFor();
+  // The triggers are menu items too: wait for an entry of the open menu.
+  await page.locator('[data-slot="menubar-content"] [role="menuitem"]:focus').waitFor();
+  let text = await focusedText(page);
+  while (!text.includes(entry)) {
+    const before = text;
+    await page.keyboard.press('ArrowDown');
+    await expect.poll(() => focusedText(page)).not.toBe(before);
+    text = await focusedText(page);
+  }
   await page.keyboard.press('Enter');
 }
 
-/** Closes the open dialog and waits until every dialog has gone, also one still fading out. */
+/** Closes the open dialog once it has appeared, and waits until every dialog has gone. */
 async function closeWithEscape(page: Page): Promise<void> {
+  await layersSettled(page);
   await page.keyboard.press('Escape');
   await expect.poll(() => page.locator('[role="dialog"]').count()).toBe(0);
 }
@@ -74,6 +85,7 @@ describe('the focus after a dialog from the menus', () => {
       await makeUnsavedChange(page);
       await chooseWithKeys(page, 'File', 'New Project');
       await page.locator('[data-dialog="discard-changes"]').waitFor();
+      await layersSettled(page);
       await page.keyboard.press('Tab');
       await page.keyboard.press('Enter'); // Discard Changes
       await page.locator('#new-project-name:focus').waitFor();

@@ -141,3 +141,27 @@ export function watchFileChoosers(page: Page): { next(): Promise<FileChooser> } 
     },
   };
 }
+
+/**
+ * Waits until no dialog, menu or other floating layer is animating in or out, and the page is
+ * idle. A layer takes Escape only from a render that follows the one that shows it and moves the
+ * focus into it (and the layer below a closed one only after it has gone): a key pressed at once,
+ * faster than any person, would find the layer before still in charge. The renders are tasks of
+ * the page, so they have run once the page is idle.
+ */
+export async function layersSettled(page: Page): Promise<void> {
+  const layers = '[role="dialog"], [role="alertdialog"], [role="menu"], [data-slot="dialog-overlay"], [data-radix-popper-content-wrapper]';
+  await expect
+    .poll(() =>
+      page.evaluate(
+        (selector) =>
+          document.getAnimations().filter((animation) => {
+            const target = (animation.effect as KeyframeEffect | null)?.target;
+            return animation.playState !== 'finished' && target instanceof Element && target.closest(selector) !== null;
+          }).length,
+        layers,
+      ),
+    )
+    .toBe(0);
+  await page.evaluate(() => new Promise<void>((resolve) => requestIdleCallback(() => resolve())));
+}
