@@ -13,6 +13,9 @@ export default mergeConfig(
       globalSetup: ['src/test/report-font-global.ts'],
       // Several suites loop thousands of times through the module; a busy CI machine needs headroom.
       testTimeout: 20_000,
+      // Some set-ups do the work their tests then read (a 20-chain report built and read back);
+      // on a loaded machine even a store reset before each test can wait seconds for the CPU.
+      hookTimeout: 60_000,
     },
   }),
 );

@@ -3,7 +3,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { storedProject, type StoredChain } from './stored-project';
-import { choose, openWorkbench, panelWidths } from './workbench';
+import { choose, layersSettled, openWorkbench, panelWidths } from './workbench';
 
 let browser: Browser;
 const shots = new URL('../test-results/', import.meta.url).pathname;
@@ -52,6 +52,7 @@ describe('the explorer in Chromium', () => {
     const headerDialog = page.locator('[data-slot="dialog-content"]');
     await headerDialog.waitFor();
     expect(await headerDialog.getByRole('heading').first().textContent()).toBe('Tolerance Chain Project Info');
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await headerDialog.waitFor({ state: 'detached' });
 
@@ -78,6 +79,7 @@ describe('the explorer in Chromium', () => {
 
     await choose(page, 'File', 'Project Settings…');
     await field.fill('Not kept');
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await dialog(page).waitFor({ state: 'detached' });
     await choose(page, 'File', 'Project Settings…');
@@ -223,6 +225,7 @@ describe('screenshots of the explorer and the results panel', () => {
     await clickOnHover(explorer(page).locator('[data-slot="explorer-project"]'), locale === 'en-US' ? 'Project Settings' : '项目设置');
     await dialog(page).waitFor();
     await page.screenshot({ path: `${shots}project-settings-${locale}-${theme}.png` });
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await dialog(page).waitFor({ state: 'detached' });
     await results(page).locator('button').first().click();

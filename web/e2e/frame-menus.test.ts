@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { choose, menuItem, menuTrigger, openWorkbench, storedState, waitForWorkbench } from './workbench';
+import { choose, layersSettled, menuItem, menuTrigger, openWorkbench, storedState, waitForWorkbench, watchFileChoosers } from './workbench';
 
 let browser: Browser;
 let scratch: string;
@@ -76,6 +76,7 @@ describe('the menubar', () => {
     expect(await titles()).toEqual(['文件', '视图', '帮助']);
     await menuTrigger(page, '文件').click();
     expect(await page.locator('[data-slot="menubar-shortcut"]').allTextContents()).toEqual(['Ctrl+O', 'Ctrl+S']);
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '切换左侧栏' }).hover();
     expect(await page.locator('[data-slot="tooltip-content"]').first().textContent()).toBe('切换左侧栏');
@@ -115,6 +116,7 @@ describe('the menubar', () => {
 
   it('saves as a download, asks before dropping unsaved changes, and opens the file again', async () => {
     const { page, context, alerts } = await openWorkbench(browser);
+    const choosers = watchFileChoosers(page);
     const [download] = await Promise.all([page.waitForEvent('download'), choose(page, 'File', 'Save As…')]);
     const saved = join(scratch, download.suggestedFilename());
     await download.saveAs(saved);
@@ -131,17 +133,14 @@ describe('the menubar', () => {
     expect(await chainCount(page)).toBe(2);
 
     await choose(page, 'File', 'Open…');
-    const [chooser] = await Promise.all([
-      page.waitForEvent('filechooser'),
-      question.getByRole('button', { name: 'Discard Changes' }).click(),
-    ]);
-    await chooser.setFiles(saved);
+    await question.getByRole('button', { name: 'Discard Changes' }).click();
+    await (await choosers.next()).setFiles(saved);
     await expect.poll(() => chainCount(page)).toBe(1);
     await question.waitFor({ state: 'detached' });
 
     // Nothing unsaved now: Open goes straight to the picker.
-    const [again] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
-    await again.setFiles([]);
+    await page.keyboard.press('Control+o');
+    await (await choosers.next()).setFiles([]);
     expect(await question.count()).toBe(0);
     expect(alerts).toEqual([]);
     await context.close();
@@ -172,16 +171,14 @@ describe('the menubar', () => {
     { name: 'empty.quorvel.json', text: '{"projectName": "E", "chains": []}', reason: 'The project holds no tolerance chain.' },
   ])('alerts once for $name and keeps the open project', async ({ name, text, reason }) => {
     const { page, context, alerts } = await openWorkbench(browser);
+    const choosers = watchFileChoosers(page);
     await choose(page, 'File', 'New Tolerance Chain');
     const file = join(scratch, name);
     writeFileSync(file, text);
     await menuTrigger(page, 'File').click();
     await menuItem(page, 'Open…').click();
-    const [chooser] = await Promise.all([
-      page.waitForEvent('filechooser'),
-      page.getByRole('button', { name: 'Discard Changes' }).click(),
-    ]);
-    await chooser.setFiles(file);
+    await page.getByRole('button', { name: 'Discard Changes' }).click();
+    await (await choosers.next()).setFiles(file);
     await expect.poll(() => alerts).toEqual([`Could not open "${name}": ${reason}`]);
     expect(await chainCount(page)).toBe(2);
     expect(await storedState(page)).toMatchObject({ projectFilePath: null });

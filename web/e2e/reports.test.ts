@@ -10,22 +10,26 @@ import { pdfFonts, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
 let scratch: string;
+// The development server compiles the page's modules on their first request, which on a loaded
+// machine takes longer than a test's own steps allow: the page is loaded once before the tests.
+const firstLoadWait = 150_000;
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), startDevServer()]);
   // QUORVEL_E2E_PDF_DIR keeps the PDFs for a look at their pages.
   scratch = process.env.QUORVEL_E2E_PDF_DIR || mkdtempSync(join(tmpdir(), 'quorvel-reports-'));
-});
+  await (await openReportsPage(firstLoadWait)).page.close();
+}, firstLoadWait + 30_000);
 afterAll(async () => {
   await browser?.close();
   await server?.close();
   if (!process.env.QUORVEL_E2E_PDF_DIR) rmSync(scratch, { recursive: true, force: true });
 });
 
-async function openReportsPage(): Promise<{ page: Page; errors: string[] }> {
+async function openReportsPage(timeout = 30_000): Promise<{ page: Page; errors: string[] }> {
   const page = await browser.newPage({ acceptDownloads: true });
   const errors = watchErrors(page);
-  await page.goto(server.url('e2e/pages/reports.html'));
-  await page.locator('body[data-ready]').waitFor({ state: 'attached', timeout: 30_000 });
+  await page.goto(server.url('e2e/pages/reports.html'), { timeout });
+  await page.locator('body[data-ready]').waitFor({ state: 'attached', timeout });
   return { page, errors };
 }
 

@@ -16,3 +16,19 @@ export function storedProject(
   const project = { version: 6, projectName, createdAt: at, updatedAt: at, chains };
   return { 'quorvel-app': JSON.stringify({ state: { project, activeChainId: chains[0]?.id, ...state }, version: 0 }) };
 }
+
+/**
+ * Rows for a stored chain, one per part code in order: linear, except that a code beginning with
+ * "H" is a shaft-and-hole pair (laid on twice the lines of a linear row).
+ */
+export function rowsOfParts(parts: readonly string[]): Record<string, unknown>[] {
+  return parts.map((part, i) =>
+    part.startsWith('H')
+      ? {
+          id: part, no: i + 1, itemType: 'shaft-hole', partCode: part, shaftPartCode: `${part}s`,
+          description: 'Mounting hole', shaftDescription: 'Locating pin',
+          holeNominal: 3.4, holeTolerance: 0.05, shaftNominal: 3, shaftTolerance: 0.05,
+        }
+      : { id: part, no: i + 1, itemType: 'linear', partCode: part, description: `Part ${part} to base edge`, nominalDim: 10, dimTolerance: 0.1 },
+  );
+}

@@ -2,6 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
+import { layersSettled } from './workbench';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
@@ -65,7 +66,10 @@ describe('the UI kit in Chromium', () => {
     await content.locator('[data-slot="menubar-sub-trigger"]').focus();
     await page.keyboard.press('ArrowRight');
     await page.locator('[data-slot="menubar-sub-content"]').waitFor();
+    await layersSettled(page);
     await page.keyboard.press('Escape');
+    await page.locator('[data-slot="menubar-sub-content"]').waitFor({ state: 'detached' });
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     await content.waitFor({ state: 'detached' });
     await page.close();

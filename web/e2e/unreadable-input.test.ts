@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { pdfFolder, pdfText } from './pdf-tools';
-import { choose, withWorkbench } from './workbench';
+import { choose, layersSettled, withWorkbench } from './workbench';
 
 let browser: Browser;
 const pdfs = pdfFolder('quorvel-unreadable-');
@@ -79,6 +79,7 @@ describe('unreadable text in a number field, in Chromium', () => {
       const summary = page.locator('[data-slot="project-summary"]');
       expect(await summary.locator('tbody tr td').last().textContent()).toBe('NA');
       expect(await summary.getByText('Total 1 chains · OK 0 · NOK 0 · NA 1').count()).toBe(1);
+      await layersSettled(page);
       await page.keyboard.press('Escape');
       await summary.waitFor({ state: 'detached' });
 

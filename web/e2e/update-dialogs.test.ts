@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser } from 'playwright-core';
 import { currentRelease, launchBrowser } from './browser';
 import { productConfig } from '../src/platform/product-config';
-import { choose, menuItem, menuTrigger, openWorkbench } from './workbench';
+import { choose, layersSettled, menuItem, menuTrigger, openWorkbench } from './workbench';
 
 const shots = resolve(process.cwd(), 'test-results/help');
 let browser: Browser;
@@ -63,6 +63,7 @@ describe('update check and About', () => {
     // The menu's entry says so too, and cannot start a second check.
     await menuTrigger(page, 'Help').click();
     expect(await menuItem(page, 'Checking for Updates…').getAttribute('aria-disabled')).toBe('true');
+    await layersSettled(page);
     await page.keyboard.press('Escape');
     answer();
     await expect.poll(() => alerts).toEqual(['You are up to date (0.1.0).']);

@@ -1,6 +1,6 @@
 // Helpers for browser tests of the built page's workbench.
 import { expect } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { Browser, BrowserContext, FileChooser, Page } from 'playwright-core';
 import { productConfig } from '../src/platform/product-config';
 import { pageUrl, watchErrors } from './browser';
 
@@ -106,4 +106,62 @@ export function menuItem(page: Page, name: string | RegExp) {
 export async function choose(page: Page, menu: string, ...entries: string[]): Promise<void> {
   await menuTrigger(page, menu).click();
   for (const entry of entries) await menuItem(page, entry).click();
+}
+
+/**
+ * The file choosers a page opens, in order. Playwright intercepts choosers only while someone
+ * listens, and turning that on races a chooser that a key press opens at once: a chooser that
+ * opens first is cancelled by the headless browser and never reported. Listening from the start,
+ * for the page's whole life, leaves no such gap.
+ */
+export function watchFileChoosers(page: Page): { next(): Promise<FileChooser> } {
+  const shown: FileChooser[] = [];
+  const waiting: ((chooser: FileChooser) => void)[] = [];
+  page.on('filechooser', (chooser) => {
+    const take = waiting.shift();
+    if (take) take(chooser);
+    else shown.push(chooser);
+  });
+  return {
+    /** The next chooser; fails after 30 s without one, as Playwright's own wait would. */
+    next() {
+      const chooser = shown.shift();
+      if (chooser) return Promise.resolve(chooser);
+      return new Promise((resolve, reject) => {
+        const timer = setTimeout(() => {
+          waiting.splice(waiting.indexOf(take), 1);
+          reject(new Error('no file chooser opened within 30 s'));
+        }, 30_000);
+        const take = (opened: FileChooser) => {
+          clearTimeout(timer);
+          resolve(opened);
+        };
+        waiting.push(take);
+      });
+    },
+  };
+}
+
+/**
+ * Waits until no dialog, menu or other floating layer is animating in or out, and the page is
+ * idle. A layer takes Escape only from a render that follows the one that shows it and moves the
+ * focus into it (and the layer below a closed one only after it has gone): a key pressed at once,
+ * faster than any person, would find the layer before still in charge. The renders are tasks of
+ * the page, so they have run once the page is idle.
+ */
+export async function layersSettled(page: Page): Promise<void> {
+  const layers = '[role="dialog"], [role="alertdialog"], [role="menu"], [data-slot="dialog-overlay"], [data-radix-popper-content-wrapper]';
+  await expect
+    .poll(() =>
+      page.evaluate(
+        (selector) =>
+          document.getAnimations().filter((animation) => {
+            const target = (animation.effect as KeyframeEffect | null)?.target;
+            return animation.playState !== 'finished' && target instanceof Element && target.closest(selector) !== null;
+          }).length,
+        layers,
+      ),
+    )
+    .toBe(0);
+  await page.evaluate(() => new Promise<void>((resolve) => requestIdleCallback(() => resolve())));
 }

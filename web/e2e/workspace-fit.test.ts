@@ -4,7 +4,8 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { withWorkbench, type Workbench } from './workbench';
+import { rowsOfParts, storedProject } from './stored-project';
+import { openWorkbench, withWorkbench, type Workbench } from './workbench';
 import { storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -81,6 +82,72 @@ describe('the chain table in its pane', () => {
       await expect.poll(() => page.locator('[data-slot="tooltip-content"][data-full-text]').first().textContent()).toBe(text);
     }),
   );
+});
+
+/** Rows shown whole between the bottom of the head, itself whole in view, and the pane's foot. */
+const wholeRowsInView = (page: Page) =>
+  tableViewport(page).evaluate((viewport) => {
+    const pane = viewport.getBoundingClientRect();
+    const head = viewport.querySelector('thead')!.getBoundingClientRect();
+    if (head.top < pane.top - 0.5 || head.bottom > pane.bottom + 0.5) return -1;
+    return [...viewport.querySelectorAll('tbody[data-row-id]')]
+      .map((body) => body.getBoundingClientRect())
+      .filter((row) => row.top >= head.bottom - 0.5 && row.bottom <= pane.bottom + 0.5).length;
+  });
+const paneHeights = (page: Page) =>
+  page.evaluate(() => ['chain-input', 'diagram'].map((id) => document.getElementById(id)!.getBoundingClientRect().height));
+
+describe('the rows in view at the start sizes', () => {
+  const chains = {
+    'the seed chain': undefined,
+    'seven rows': ['A', 'B', 'C', 'D', 'E', 'H1', 'F'],
+    'two rows': ['A', 'B'],
+  } as const;
+  it.each(
+    [{ width: 800, height: 600 }, { width: 1024, height: 768 }].flatMap((viewport) =>
+      Object.entries(chains).map(([chain, parts]) => ({ ...viewport, chain, parts })),
+    ),
+  )('at $width × $height, $chain: the head and the first three rows (or all) whole, the diagram below', async ({ width, height, parts }) => {
+    const storage = parts ? storedProject('Rows', [{ id: '1', chainRows: rowsOfParts(parts) }]) : {};
+    const { page, context, errors } = await openWorkbench(browser, storage, { viewport: { width, height } });
+    await rows(page).first().waitFor();
+    const count = await rows(page).count();
+    expect(await wholeRowsInView(page)).toBeGreaterThanOrEqual(Math.min(3, count));
+    const [, diagram] = await paneHeights(page);
+    expect(diagram).toBeGreaterThan(0);
+    expect(await page.locator('[data-chain-diagram] svg[role="img"]').count()).toBe(1);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it('keeps them whole as the window changes size, until the user drags the split; Reset Layout fits it again', async () => {
+    const storage = storedProject('Rows', [{ id: '1', chainRows: rowsOfParts(['A', 'B', 'C', 'D', 'E', 'H1', 'F']) }]);
+    const { page, context } = await openWorkbench(browser, storage, { viewport: { width: 1400, height: 900 } });
+    const share = async () => {
+      const [table, diagram] = await paneHeights(page);
+      return table! / (table! + diagram!);
+    };
+    // A roomy window keeps the usual 45 %.
+    await expect.poll(share).toBeCloseTo(0.45, 2);
+    await page.setViewportSize({ width: 800, height: 600 });
+    await expect.poll(() => wholeRowsInView(page)).toBeGreaterThanOrEqual(3);
+
+    // Dragged up by the user, the split keeps its share when the window grows again.
+    const separator = page.locator('[data-slot="workspace"] [data-separator]');
+    const box = (await separator.boundingBox())!;
+    await page.mouse.move(box.x + 100, box.y);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 100, box.y - 60, { steps: 8 });
+    await page.mouse.up();
+    const dragged = await share();
+    await page.setViewportSize({ width: 1024, height: 768 });
+    await expect.poll(share).toBeCloseTo(dragged, 2);
+
+    await page.locator('[data-slot="layout-toolbar"]').getByRole('button', { name: 'Reset Layout' }).click();
+    await expect.poll(() => wholeRowsInView(page)).toBeGreaterThanOrEqual(3);
+    expect(await share()).toBeLessThan(dragged);
+    await context.close();
+  });
 });
 
 describe('a number that does not read as one', () => {

@@ -1,6 +1,7 @@
 import { XIcon } from 'lucide-react';
 import { Dialog as DialogPrimitive } from 'radix-ui';
-import type { ComponentProps } from 'react';
+import { useRef, type ComponentProps } from 'react';
+import { returnFocus, returnPlaceOnOpening, type ReturnPlace } from './focus-return';
 import { joinClassNames } from './join-class-names';
 
 export function Dialog(props: ComponentProps<typeof DialogPrimitive.Root>) {
@@ -39,12 +40,34 @@ export type DialogContentProps = ComponentProps<typeof DialogPrimitive.Content> 
   showCloseButton?: boolean;
 };
 
-export function DialogContent({ className, children, showCloseButton = true, ...props }: DialogContentProps) {
+/**
+ * The dialog's panel. Closed, it gives the focus back to where it was when the dialog opened (see
+ * `focus-return`), unless the caller's `onCloseAutoFocus` put it elsewhere.
+ */
+export function DialogContent({
+  className,
+  children,
+  showCloseButton = true,
+  onOpenAutoFocus,
+  onCloseAutoFocus,
+  ...props
+}: DialogContentProps) {
+  const returnPlace = useRef<ReturnPlace | undefined>(undefined);
   return (
     <DialogPortal>
       <DialogOverlay />
       <DialogPrimitive.Content
         data-slot="dialog-content"
+        onOpenAutoFocus={(event) => {
+          // Read before the dialog takes the focus.
+          returnPlace.current = returnPlaceOnOpening();
+          onOpenAutoFocus?.(event);
+        }}
+        onCloseAutoFocus={(event) => {
+          onCloseAutoFocus?.(event);
+          // Where there is no place to go back to, the primitive focuses the dialog's trigger.
+          if (!event.defaultPrevented && returnFocus(returnPlace.current)) event.preventDefault();
+        }}
         className={joinClassNames(
           'fixed top-1/2 left-1/2 z-50 grid w-full max-w-lg -translate-x-1/2 -translate-y-1/2 gap-4',
           'rounded-none border border-border bg-background p-6 text-xs shadow-lg outline-none duration-200 sm:max-w-2xl',

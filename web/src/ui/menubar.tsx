@@ -2,13 +2,28 @@ import { ChevronRightIcon } from 'lucide-react';
 import { Menubar as MenubarPrimitive } from 'radix-ui';
 import type { ComponentProps } from 'react';
 import { floatingEnter, floatingExit, floatingPanelLook, menuEntryLook } from './floating';
+import { noteMenuEntryChosen, noteMenubarPress } from './focus-return';
 import { joinClassNames } from './join-class-names';
 
-export function Menubar({ className, ...props }: ComponentProps<typeof MenubarPrimitive.Root>) {
+/** The bar; a dialog that an entry opens gives the focus back to where it was before the menu. */
+export function Menubar({
+  className,
+  onPointerDownCapture,
+  onKeyDownCapture,
+  ...props
+}: ComponentProps<typeof MenubarPrimitive.Root>) {
   return (
     <MenubarPrimitive.Root
       data-slot="menubar"
       className={joinClassNames('flex h-8 items-center gap-0.5 rounded-none border p-1 shadow-xs', className)}
+      onPointerDownCapture={(event) => {
+        noteMenubarPress(event.currentTarget);
+        onPointerDownCapture?.(event);
+      }}
+      onKeyDownCapture={(event) => {
+        noteMenubarPress(event.currentTarget);
+        onKeyDownCapture?.(event);
+      }}
       {...props}
     />
   );
@@ -68,12 +83,16 @@ export type MenubarItemProps = ComponentProps<typeof MenubarPrimitive.Item> & {
   variant?: 'default' | 'destructive';
 };
 
-export function MenubarItem({ className, inset, variant = 'default', ...props }: MenubarItemProps) {
+export function MenubarItem({ className, inset, variant = 'default', onSelect, ...props }: MenubarItemProps) {
   return (
     <MenubarPrimitive.Item
       data-slot="menubar-item"
       data-inset={inset}
       data-variant={variant}
+      onSelect={(event) => {
+        noteMenuEntryChosen(event.currentTarget as Element);
+        onSelect?.(event);
+      }}
       className={joinClassNames(
         menuEntryLook,
         'group/menubar-item p-2 data-inset:pl-8',

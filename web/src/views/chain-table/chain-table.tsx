@@ -18,6 +18,7 @@ import { ChainRowEditor } from './chain-row-editor';
 import { chainTableColumnTitles } from './column-titles';
 import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
 import { flushSync } from 'react-dom';
+import { edgeScrollOptions } from './edge-scroll';
 import { useRowWindow } from './row-window';
 import { ChainTableHead } from './table-head';
 import {
@@ -124,6 +125,7 @@ export function ChainTable() {
   const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
   const tableRef = useRef<HTMLTableElement>(null);
   const [draggedId, setDraggedId] = useState<string | undefined>(undefined);
+  const [autoScroll, setAutoScroll] = useState(() => edgeScrollOptions({ width: 0, height: 0 }));
   const rowWindow = useRowWindow(ids, tableRef, draggedId);
 
   // A focus request is settled after each render, and a new one asks for a render of its own.
@@ -131,7 +133,11 @@ export function ChainTable() {
   useEffect(() => onRowFocusRequest(() => setFocusRequests((count) => count + 1)), []);
   useLayoutEffect(() => settleRowFocus(tableRef.current, ids, rowWindow.scrollToIndex));
 
-  const onDragStart = ({ active }: DragStartEvent) => setDraggedId(String(active.id));
+  const onDragStart = ({ active }: DragStartEvent) => {
+    setDraggedId(String(active.id));
+    const pane = tableRef.current?.closest('[data-slot="scroll-area-viewport"]');
+    if (pane) setAutoScroll(edgeScrollOptions({ width: pane.clientWidth, height: pane.clientHeight }));
+  };
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     setDraggedId(undefined);
     // The rows as they are now, not as they were rendered.
@@ -153,13 +159,16 @@ export function ChainTable() {
   return (
     <DndContext
       sensors={sensors}
+      autoScroll={autoScroll}
       collisionDetection={closestCenter}
       onDragStart={onDragStart}
       onDragEnd={onDragEnd}
       onDragCancel={() => setDraggedId(undefined)}
     >
-      {/* Narrower than the two-line rows can go, the pane scrolls sideways. */}
-      <div ref={box} className="w-full" style={{ minWidth: stackedMinWidth }}>
+      {/* Narrower than the two-line rows can go, the pane scrolls sideways. A dragged row is
+          clipped to the table: following the pointer past its end, it would otherwise widen
+          what the pane scrolls through, and the pane held at its edge would scroll on forever. */}
+      <div ref={box} className="w-full overflow-clip [overflow-clip-margin:4px]" style={{ minWidth: stackedMinWidth }}>
         <table
           ref={tableRef}
           data-slot="chain-table"

@@ -5,12 +5,13 @@ import { useTranslate } from '../../model/use-translate';
 import type { ChainTableColumnTitles } from './column-titles';
 import { stackedGrids, type ChainTableLayout } from './table-layout';
 
-// On one line titles never wrap: one wider than its column is cut short and shows whole under the
-// pointer. Over two-line rows the number columns are narrow, and their titles wrap instead.
+// Titles never wrap: one wider than its column is cut short and shows whole under the pointer.
+// Over two-line rows the number columns are narrow, and a wrapped title would make the head a
+// third line high, taking that from the rows in view.
 const titleLook = 'px-0 py-1.5 pr-1 text-left text-[11px] font-medium text-muted-foreground';
 const headerLook = `${titleLook} whitespace-nowrap`;
 const headerCell = `${headerLook} overflow-hidden text-ellipsis`;
-const stackedHeaderLook = `${titleLook} leading-tight`;
+const stackedHeaderLook = `${headerLook} leading-tight`;
 // Opaque, with its bottom line drawn inside it: the rows pass under it and collapsed table
 // borders would scroll away with them.
 const headLook = 'sticky top-0 z-20 bg-background';

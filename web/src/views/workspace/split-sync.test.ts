@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createSplitMemory, onDiagramResized, syncSplit, type SplitMemory } from './split-sync';
+import { createSplitMemory, fitSplit, onDiagramResized, onSplitSettled, syncSplit, type SplitMemory } from './split-sync';
 import { fakeCollapsiblePanel } from '../../test/fake-panel';
 
 describe('syncSplit', () => {
@@ -30,6 +30,24 @@ describe('syncSplit', () => {
     expect(order.slice(0, 2)).toEqual(['layout', 'expand']);
     expect(diagram.calls).toContain('resize 61.5%');
     expect(memory.appliedNonce).toBe(2);
+  });
+
+  it('applies the fitted defaults at a reset, and the fit again after a drag was reset', () => {
+    const memory = createSplitMemory();
+    const group = { setLayout: vi.fn() };
+    const fitted = { 'chain-input': 62, diagram: 38 };
+    fitSplit(fitted, group, memory, () => undefined);
+    onSplitSettled(false, memory);
+    fitSplit(fitted, group, memory, () => undefined);
+    expect(group.setLayout).toHaveBeenCalledTimes(2);
+    // A drag by the user: the split stays where it was put until Reset Layout.
+    onSplitSettled(true, memory);
+    fitSplit(fitted, group, memory, () => undefined);
+    expect(group.setLayout).toHaveBeenCalledTimes(2);
+    syncSplit({ bottomPanelOpen: true, layoutResetNonce: 1 }, { group, diagram: fakeCollapsiblePanel(false), defaults: fitted }, memory);
+    expect(group.setLayout).toHaveBeenLastCalledWith(fitted);
+    fitSplit(fitted, group, memory, () => undefined);
+    expect(group.setLayout).toHaveBeenCalledTimes(4);
   });
 
   it('swallows a failing group, skipping the pane, and tries again at the next change', () => {

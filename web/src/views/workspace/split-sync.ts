@@ -21,6 +21,8 @@ export function isDiagramCollapsedSize(pixels: number): boolean {
 export interface SplitPanes {
   group: PanelGroup | null;
   diagram: CollapsiblePanel | null;
+  /** The default sizes for the split as it is laid out now; `workspaceSplitDefaults` without one. */
+  defaults?: Record<string, number>;
 }
 
 export interface SplitFlags {
@@ -35,10 +37,12 @@ export interface SplitMemory {
   appliedNonce: number;
   /** The diagram pane's last open height, in percent of the split. */
   openSize: number | undefined;
+  /** The user has dragged the separator since the defaults were last applied: the split stays. */
+  dragged: boolean;
 }
 
 export function createSplitMemory(): SplitMemory {
-  return { syncing: false, appliedNonce: 0, openSize: undefined };
+  return { syncing: false, appliedNonce: 0, openSize: undefined, dragged: false };
 }
 
 /** Brings the split in line with the flags; the sync flag is cleared after the microtasks. */
@@ -52,8 +56,9 @@ export function syncSplit(
   // One unit: a failure (a pane not registered yet) skips the rest until the next change.
   runIgnoringErrors(() => {
     if (flags.layoutResetNonce > memory.appliedNonce && panes.group) {
-      panes.group.setLayout({ ...workspaceSplitDefaults });
+      panes.group.setLayout({ ...(panes.defaults ?? workspaceSplitDefaults) });
       memory.appliedNonce = flags.layoutResetNonce;
+      memory.dragged = false;
     }
     if (panes.diagram) {
       setPanelShown(panes.diagram, flags.bottomPanelOpen, () =>
@@ -83,4 +88,27 @@ export function onDiagramResized(
   const state = store.getState();
   if (collapsed && state.bottomPanelOpen) state.setBottomPanelOpen(false);
   else if (!collapsed && !state.bottomPanelOpen) state.setBottomPanelOpen(true);
+}
+
+/**
+ * Lays the split out at its fitted defaults, unless the user has dragged it since they were last
+ * applied; the sizes this reports back are the split's own, like those of a sync.
+ */
+export function fitSplit(
+  layout: Record<string, number>,
+  group: PanelGroup | null,
+  memory: SplitMemory,
+  afterMicrotasks: (task: () => void) => void = queueMicrotask,
+): void {
+  if (memory.dragged || !group) return;
+  memory.syncing = true;
+  runIgnoringErrors(() => void group.setLayout(layout));
+  afterMicrotasks(() => {
+    memory.syncing = false;
+  });
+}
+
+/** The group settled on a layout; one the user made by dragging or with the keys is kept from now on. */
+export function onSplitSettled(isUserInteraction: boolean, memory: SplitMemory): void {
+  if (isUserInteraction) memory.dragged = true;
 }

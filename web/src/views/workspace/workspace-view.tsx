@@ -41,9 +41,14 @@ function HeaderStrip() {
   return (
     // The fields follow the pane's width, not the window's: the side panels take their share.
     <div className="@container border-b border-border px-4 py-3">
+      {/* Add Dimension Row stands here rather than on a strip of its own, which would take a
+          row's height from the table in a small window; the title gives way where room is short. */}
       <div className="flex items-center justify-between gap-2">
-        <h2 className="text-sm font-semibold">{t('workspace.chainInput')}</h2>
-        <div className="flex items-center gap-2">
+        <h2 className="min-w-0 truncate text-sm font-semibold" title={t('workspace.chainInput')}>
+          {t('workspace.chainInput')}
+        </h2>
+        <div className="flex shrink-0 items-center gap-2">
+          <AddRowButton />
           <ExportPdfButton />
           <ChainHeaderDialog />
         </div>
@@ -69,15 +74,13 @@ function addRow(): void {
   if (added) requestRowFocus({ rowId: added.id, control: 'first' });
 }
 
-function Toolbar() {
+function AddRowButton() {
   const t = useTranslate();
   return (
-    <div className="flex justify-end border-b border-border px-4 py-2">
-      <Button size="sm" onClick={addRow} {...{ [addRowButtonAttribute]: '' }}>
-        <PlusIcon className="size-3.5" />
-        {t('workspace.addRow')}
-      </Button>
-    </div>
+    <Button size="sm" onClick={addRow} {...{ [addRowButtonAttribute]: '' }}>
+      <PlusIcon className="size-3.5" />
+      {t('workspace.addRow')}
+    </Button>
   );
 }
 
@@ -85,7 +88,6 @@ export function WorkspaceView() {
   return (
     <div data-slot="workspace" className="flex h-full flex-col">
       <HeaderStrip />
-      <Toolbar />
       <WorkspaceSplit />
     </div>
   );
