@@ -26,9 +26,9 @@ export const diagramImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm
 const notesLineStep = 4;
 const chainInputGapAfter = 11.5;
 
-/** A new A4 portrait document in millimetres. */
+/** A new A4 portrait document in millimetres; it lists only the fonts it sets text in. */
 export function newReportDocument(): jsPDF {
-  return new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true });
+  return new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true });
 }
 
 /** The label, then the trimmed notes wrapped beside it; the next block begins 6 below. */

@@ -15,8 +15,15 @@ export interface PdfWord {
   yMax: number;
 }
 
+export interface PdfFont {
+  name: string;
+  embedded: boolean;
+}
+
 export interface ReadPdf {
   words: PdfWord[];
+  /** The fonts as pdffonts lists them, one entry per font object. */
+  fonts: PdfFont[];
   /** The text in the order it was drawn, pages joined. */
   raw: string;
   pages: number;
@@ -42,7 +49,15 @@ export function readPdf(doc: jsPDF): ReadPdf {
       words.push({ page, text, xMin, xMax, yMin, yMax });
     }
     const raw = execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-    return { words, raw, pages: page };
+    const fontTable = execFileSync('pdffonts', [file], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    // name, type (one or two words), encoding, then the flags: emb sub uni, object number
+    const fonts = fontTable
+      .split('\n')
+      .slice(2)
+      .map((line) => /^(\S+)\s.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$/.exec(line))
+      .filter((match) => match !== null)
+      .map((match) => ({ name: match[1]!, embedded: match[2] === 'yes' }));
+    return { words, fonts, raw, pages: page };
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

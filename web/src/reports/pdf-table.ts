@@ -9,6 +9,7 @@ import { black, fontSizes, margin, type Rgb, ruleWidth } from './pdf-geometry';
 import { type FontStyle, setReportFont } from './pdf-text';
 import { drawText, type TextAlign, wrapText } from './pdf-text-runs';
 import { reportFontFamily } from './report-font';
+import { embeddedStyle } from './report-typeface';
 
 export const cellInsets = { top: 2.2, bottom: 2.2, left: 2.5, right: 2.5 } as const;
 
@@ -118,6 +119,8 @@ export function reportTableOptions(own: UserOptions): UserOptions {
     bodyStyles: { ...own.bodyStyles },
     didParseCell: (data) => {
       own.didParseCell?.(data);
+      // The table layer then sets and measures the cell in the face the document has.
+      data.cell.styles.fontStyle = embeddedStyle(data.cell.styles.fontStyle) as FontStyle;
       wrapCell(data.doc as jsPDF, data, widths);
     },
     willDrawCell: (data) => {

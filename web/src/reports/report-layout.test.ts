@@ -120,6 +120,12 @@ describe.each(reports)('$name', ({ locale, project, build, summary, chains }) =>
     expect(tableFaults(read.words, heads, keys)).toEqual([]);
   });
 
+  it('embeds the report font once, and every font it lists', () => {
+    expect(read.fonts.filter((font) => font.name.endsWith('NotoSansSC'))).toHaveLength(1);
+    expect(read.fonts.filter((font) => !font.embedded)).toEqual([]);
+    expect(new Set(read.fonts.map((font) => font.name)).size).toBe(read.fonts.length);
+  });
+
   it('carries every typed character in the text layer, in order', () => {
     expect(typedTexts(reported()).filter((typed) => !carriesInOrder(read.raw, typed))).toEqual([]);
     expect(read.raw).not.toContain(replacementCharacter);
