@@ -50,3 +50,21 @@ export function wordBoxes(file: string): WordBox[] {
   }
   return boxes;
 }
+
+export interface PdfImage {
+  page: number;
+  width: number;
+  height: number;
+  /** Pixels per inch on paper, across. */
+  xPpi: number;
+}
+
+/** The raster images as pdfimages lists them, in drawing order. */
+export function pdfImages(file: string): PdfImage[] {
+  return run('pdfimages', '-list', file)
+    .split('\n')
+    .slice(2)
+    .map((line) => line.trim().split(/\s+/))
+    .filter((fields) => fields.length > 13)
+    .map((fields) => ({ page: Number(fields[0]), width: Number(fields[3]), height: Number(fields[4]), xPpi: Number(fields[12]) }));
+}

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
-import { pdfFonts, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
+import { pdfFonts, pdfImages, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
@@ -63,6 +63,11 @@ describe('chain report in Chromium', () => {
     const report = await exported(page, () => page.evaluate((l) => window.reportsTest!.exportChain(l), locale));
     expect(report.name).toBe(name);
     const pages = expectA4WithReportFont(report.file);
+    // The diagram, as wide as the page's text, prints at 300 pixels an inch; the chart at 4
+    // pixels a unit of its drawing, which its size on paper spreads thinner.
+    const [diagram, chart, ...none] = pdfImages(report.file);
+    expect([diagram?.xPpi, none]).toEqual([300, []]);
+    expect(chart?.xPpi).toBeLessThanOrEqual(300);
     const text = pdfText(report.file);
     for (const title of titles) expect(text).toContain(title);
     for (const figure of ['-0.3000', '±0.3000', '±0.1344', '2.48', '1.74', '1.50', 'OK']) expect(text).toContain(figure);
@@ -94,6 +99,9 @@ describe('project report in Chromium', () => {
     const report = await exported(page, () => page.evaluate((l) => window.reportsTest!.exportProject(l, 20), locale));
     expect(report.name).toBe(name);
     const pages = expectA4WithReportFont(report.file);
+    const images = pdfImages(report.file);
+    expect(images).toHaveLength(40);
+    expect(Math.max(...images.map((image) => image.xPpi))).toBeLessThanOrEqual(300);
     const first = pdfText(report.file, 1);
     expect(first).toContain(summaryTitle);
     expect(first.replace(/\s+/g, ' ')).toContain(headerLine.replace(/\s+/g, ' '));
