@@ -6,6 +6,7 @@
 // Workers compress the pixels while the report is laid out (raster-encoder.ts); each image gets
 // them once they are ready, and a document's builder waits for `imagesDone` before it ends.
 import { jsPDF } from 'jspdf';
+import { bytesToBinaryString } from '../platform/host/fs';
 import { canvasFailedText, imageFailedText } from './pdf-export-error';
 import { contentWidth, margin, rasterScale } from './pdf-geometry';
 import { encodeRaster, encoderRoom } from './raster-encoder';
@@ -124,12 +125,6 @@ Object.assign(jsPDF.API, {
   },
 });
 
-function binaryText(bytes: Uint8Array): string {
-  let text = '';
-  for (let at = 0; at < bytes.length; at += 0x8000) text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
-  return text;
-}
-
 const unfinished = new WeakMap<jsPDF, Array<Promise<void>>>();
 
 /** Draws the image with its top-left corner at y and returns the y below it. Asks no page space. */
@@ -142,7 +137,7 @@ export function placeSvgImage(doc: jsPDF, image: RasterImage, y: number, box: Im
   const record = placedRecords.get(alias)!;
   placedRecords.delete(alias);
   const written = image.deflatedRgb.then((bytes) => {
-    record.data = binaryText(bytes);
+    record.data = bytesToBinaryString(bytes);
   });
   unfinished.set(doc, [...(unfinished.get(doc) ?? []), written]);
   return y + size.height;
