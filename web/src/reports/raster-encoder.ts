@@ -24,9 +24,12 @@ let workers: Worker[] | undefined;
 let idle: Worker[] = [];
 let failed = false;
 
-/** One worker per spare core, up to four. */
+/**
+ * One worker per spare core, up to two: two keep up with the page's drawing, and each more
+ * would compress its first drawings cold, before the engine has optimised the compressor.
+ */
 function poolSize(): number {
-  return Math.max(1, Math.min(4, (navigator.hardwareConcurrency || 2) - 1));
+  return Math.max(1, Math.min(2, (navigator.hardwareConcurrency || 2) - 1));
 }
 
 function startWorkers(): Worker[] {

@@ -151,4 +151,8 @@ export async function registerReportFonts(doc: jsPDF, text: string, fonts: Repor
   }
   typefaces.set(doc, new ReportTypeface(embedded(reportFontFamily, new Set(inPrimary)), fallbackFont));
   doc.setFont(reportFontFamily, 'normal');
+  // The table layer asks for the list of fonts whenever it styles a cell, and the writer builds
+  // it anew each time; it is fixed once the fonts are in.
+  const fontList = doc.getFontList();
+  doc.getFontList = () => fontList;
 }
