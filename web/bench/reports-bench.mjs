@@ -8,7 +8,7 @@
 //   BENCH_DIST=/work/baseline/dist,dist   the built pages to compare, measured in turn each round
 //   BENCH_ROUNDS=3                        rounds, each on fresh pages
 //   BENCH_WARM=3                          warm exports after the first one, per page
-//   BENCH_CASES=chain,project-20,project-50
+//   BENCH_CASES=chain,project-20,project-50   (and project-50-long: 28 rows a chain)
 //   BENCH_LOCALES=en-US,zh-CN
 //   BENCH_KEEP=/tmp/dir                   keeps the last PDF of every case there, named by the
 //                                         build's place in BENCH_DIST (0-chain-en-US.pdf, …)
@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { preview } from 'vite';
 import { loadCore } from './harness.mjs';
+import { benchRows } from './stored-chain.mjs';
 
 const webDir = fileURLToPath(new URL('..', import.meta.url));
 const dists = (process.env.BENCH_DIST ?? 'dist').split(',');
@@ -34,9 +35,10 @@ const menuWords = {
 
 /**
  * The stored state of a project of `count` seed chains, each drawn apart (its first row a little
- * longer), every third with limits it misses.
+ * longer), every third with limits it misses; with `rows`, each chain holds that many rows, every
+ * tenth a pair, and its diagram is tall.
  */
-function storedProject(core, locale, count) {
+function storedProject(core, locale, count, rows) {
   const project = core.createProject('Demo', true, locale);
   for (let i = 2; i <= count; i += 1) {
     const chain = core.createChain(String(i), true, locale);
@@ -45,6 +47,7 @@ function storedProject(core, locale, count) {
     if (i % 3 === 0) chain.specification = { ...chain.specification, lowerLimit: -0.1, upperLimit: 0.1 };
     project.chains.push(chain);
   }
+  if (rows) for (const chain of project.chains) chain.chainRows = benchRows(core, rows);
   return JSON.stringify({ state: { project, activeChainId: project.chains[0].id, locale }, version: 0 });
 }
 
@@ -68,6 +71,8 @@ const cases = {
   chain: { count: 1, start: (page) => page.locator('[data-slot="workspace"] button[aria-busy]').click() },
   'project-20': { count: 20, start: printProject },
   'project-50': { count: 50, start: printProject },
+  // As the project whose diagrams came out 2080 × 2592 pixels: 28 rows a chain.
+  'project-50-long': { count: 50, rows: 28, start: printProject },
 };
 
 async function printProject(page, locale) {
@@ -135,7 +140,7 @@ try {
   for (let round = 0; round < rounds; round += 1) {
     for (const name of caseNames) {
       for (const locale of locales) {
-        const stored = storedProject(core, locale, cases[name].count);
+        const stored = storedProject(core, locale, cases[name].count, cases[name].rows);
         for (const [index, dist] of dists.entries()) {
           const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, acceptDownloads: true });
           await context.addInitScript(instrument);
