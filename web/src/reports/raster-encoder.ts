@@ -13,6 +13,7 @@ export interface RasterPixels {
 
 interface Job extends RasterPixels {
   resolve(deflated: Uint8Array): void;
+  reject(failure: unknown): void;
 }
 
 /** Held until compressed: still queued, or handed to a worker. */
@@ -58,7 +59,13 @@ function fail(): void {
   idle = [];
   queue.length = 0;
   // Pixels handed to a worker were moved there: those drawings are drawn again.
-  for (const job of jobs.values()) job.resolve(deflateRgb(job.rgba.length > 0 ? job.rgba : job.redraw()));
+  for (const job of jobs.values()) {
+    try {
+      job.resolve(deflateRgb(job.rgba.length > 0 ? job.rgba : job.redraw()));
+    } catch (failure) {
+      job.reject(failure);
+    }
+  }
   jobs.clear();
   for (const go of waitingForRoom.splice(0)) go();
 }
@@ -97,9 +104,9 @@ export function encoderRoom(): Promise<void> {
 /** The pixels as zlib-compressed RGB. */
 export function encodeRaster(pixels: RasterPixels): Promise<Uint8Array> {
   if (failed || startWorkers().length === 0) return Promise.resolve(deflateRgb(pixels.rgba));
-  return new Promise((resolve) => {
+  return new Promise((resolve, reject) => {
     const id = (nextId += 1);
-    jobs.set(id, { ...pixels, resolve });
+    jobs.set(id, { ...pixels, resolve, reject });
     queue.push(id);
     dispatch();
   });
