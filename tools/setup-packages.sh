@@ -7,7 +7,7 @@ packages=(
   emscripten node-acorn nodejs
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libbrotli-dev ca-certificates
-  xvfb xauth chromium fonts-noto-cjk fonts-dejavu-core poppler-utils
+  xvfb xauth libxtst-dev chromium fonts-noto-cjk fonts-dejavu-core poppler-utils
   webkit2gtk-driver
 )
 

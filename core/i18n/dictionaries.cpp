@@ -51,6 +51,17 @@ constexpr std::array kEnglish = {
                     "It is larger than {maximum} MiB, the most a project file may hold."},
     DictionaryEntry{"projectLimit.values",
                     "It holds more than {maximum} values, the most a project file may hold."},
+    DictionaryEntry{"projectLimit.rowsOver",
+                    "It holds more than {maximum} rows, the most a project file may hold."},
+    DictionaryEntry{"projectLimit.chainsOver",
+                    "It holds more than {maximum} chains, the most a project file may hold."},
+    DictionaryEntry{"projectFile.notJson",
+                    "Its text is not valid JSON (error at line {line}, column {column})."},
+    DictionaryEntry{"projectFile.tooDeep",
+                    "Its lists and objects are nested more than {maximum} levels deep."},
+    DictionaryEntry{"projectFile.chainNotObject", "Chain {chain} in it is not a JSON object."},
+    DictionaryEntry{"projectFile.rowNotObject",
+                    "Row {row} of chain {chain} in it is not a JSON object."},
     DictionaryEntry{"unsavedChanges.title", "Discard unsaved changes?"},
     DictionaryEntry{"unsavedChanges.description",
                     "The current project has changes that have not been saved. They will be lost."},
@@ -62,6 +73,18 @@ constexpr std::array kEnglish = {
         "storage.heldUnreadable",
         "The project stored by the last run could not be read; it is kept as it was. Changes are "
         "not kept between runs until you save to a file, open or create a project."},
+    DictionaryEntry{"storage.olderCopy",
+                    "The project shown when this page was last closed was not kept: it did not "
+                    "fit in the page's storage. Open it from a file if you saved it."},
+    DictionaryEntry{"storage.otherTab",
+                    "Another tab changed this project. Changes made here are not kept until you "
+                    "choose which copy stays."},
+    DictionaryEntry{"storage.keepThisTab", "Keep This Tab's Copy"},
+    DictionaryEntry{"storage.takeOtherTab", "Load the Other Tab's Copy"},
+    DictionaryEntry{"closeUnkept.title", "Save the project before closing?"},
+    DictionaryEntry{"closeUnkept.description",
+                    "This project is not kept between runs. Its unsaved changes are lost when the "
+                    "window closes unless you save it to a file."},
     DictionaryEntry{"dialog.openProject", "Open Project"},
     DictionaryEntry{"dialog.saveProject", "Save Project"},
     DictionaryEntry{"dialog.saveProjectAs", "Save As"},
@@ -221,6 +244,12 @@ constexpr std::array kEnglish = {
     DictionaryEntry{"preview.rowsLeftOut",
                     "{count} rows are left out of the sums (no readable nominal)"},
     DictionaryEntry{"menu.checkingForUpdates", "Checking for Updates…"},
+    DictionaryEntry{"chain.cpAboveZero", "A Cp must be above 0"},
+    DictionaryEntry{"preview.unreadableFields",
+                    "No verdict while these fields hold text that is not a number:"},
+    DictionaryEntry{"preview.cpNotAboveZero", "σ, Cp and Cpk are NA because a Cp must be above 0:"},
+    DictionaryEntry{"preview.noticeRow", "Row {no} · {field}"},
+    DictionaryEntry{"preview.noticeRowAt", "Row in position {position} · {field}"},
 };
 
 constexpr std::array kChinese = {
@@ -262,6 +291,15 @@ constexpr std::array kChinese = {
                     "它包含 {count} 条尺寸链，项目文件最多容纳 {maximum} 条。"},
     DictionaryEntry{"projectLimit.bytes", "它大于项目文件允许的最大大小 {maximum} MiB。"},
     DictionaryEntry{"projectLimit.values", "它包含的数值超过项目文件允许的上限 {maximum} 个。"},
+    DictionaryEntry{"projectLimit.rowsOver", "它包含的行数超过项目文件允许的上限 {maximum} 行。"},
+    DictionaryEntry{"projectLimit.chainsOver",
+                    "它包含的尺寸链超过项目文件允许的上限 {maximum} 条。"},
+    DictionaryEntry{"projectFile.notJson",
+                    "其内容不是有效的 JSON（错误位于第 {line} 行第 {column} 列）。"},
+    DictionaryEntry{"projectFile.tooDeep", "其中的列表和对象嵌套超过 {maximum} 层。"},
+    DictionaryEntry{"projectFile.chainNotObject", "其中第 {chain} 条尺寸链不是 JSON 对象。"},
+    DictionaryEntry{"projectFile.rowNotObject",
+                    "其中第 {chain} 条尺寸链的第 {row} 行不是 JSON 对象。"},
     DictionaryEntry{"unsavedChanges.title", "放弃未保存的更改？"},
     DictionaryEntry{"unsavedChanges.description",
                     "当前项目有尚未保存的更改，继续操作将丢失这些更改。"},
@@ -271,6 +309,18 @@ constexpr std::array kChinese = {
     DictionaryEntry{"storage.heldUnreadable",
                     "上次运行保存的项目无法读取，已原样保留。在保存到文件、打开或新建项目之前，所做"
                     "的更改不会保留到下次启动。"},
+    DictionaryEntry{
+        "storage.olderCopy",
+        "上次关闭页面时显示的项目未被保留：页面存储空间容纳不下它。如果已将其保存到文件，"
+        "请从文件打开。"},
+    DictionaryEntry{"storage.otherTab",
+                    "另一个标签页修改了此项目。在您选择保留哪个副本之前，此处所做的更改不会保留。"},
+    DictionaryEntry{"storage.keepThisTab", "保留此标签页的副本"},
+    DictionaryEntry{"storage.takeOtherTab", "载入另一个标签页的副本"},
+    DictionaryEntry{"closeUnkept.title", "关闭前保存项目？"},
+    DictionaryEntry{
+        "closeUnkept.description",
+        "此项目不会保留到下次启动。除非将其保存到文件，否则关闭窗口后未保存的更改将丢失。"},
     DictionaryEntry{"dialog.openProject", "打开项目"},
     DictionaryEntry{"dialog.saveProject", "保存项目"},
     DictionaryEntry{"dialog.saveProjectAs", "另存为"},
@@ -423,6 +473,11 @@ constexpr std::array kChinese = {
     DictionaryEntry{"preview.rowLeftOut", "1 行未计入计算（无有效的名义尺寸）"},
     DictionaryEntry{"preview.rowsLeftOut", "{count} 行未计入计算（无有效的名义尺寸）"},
     DictionaryEntry{"menu.checkingForUpdates", "正在检查更新…"},
+    DictionaryEntry{"chain.cpAboveZero", "Cp 必须大于 0"},
+    DictionaryEntry{"preview.unreadableFields", "以下字段中的文字不是数字，修正前不给出结论："},
+    DictionaryEntry{"preview.cpNotAboveZero", "Cp 必须大于 0，以下字段使 σ、Cp 与 Cpk 为 NA："},
+    DictionaryEntry{"preview.noticeRow", "第 {no} 行 · {field}"},
+    DictionaryEntry{"preview.noticeRowAt", "第 {position} 位的行 · {field}"},
 };
 
 }  // namespace

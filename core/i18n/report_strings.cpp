@@ -66,6 +66,10 @@ const ReportStrings englishReportStrings = {
     .alignCenter = "Float align",
     .alignLeft = "Left align",
     .alignRight = "Right align",
+    .unreadableInputs = "No conclusion while these fields hold text that is not a number",
+    .cpNotAboveZero = "σ, Cp and Cpk are NA because a Cp must be above 0",
+    .noticeRow = "Row {no}",
+    .noticeRowAt = "Row in position {position}",
 };
 
 const ReportStrings chineseReportStrings = {
@@ -132,9 +136,13 @@ const ReportStrings chineseReportStrings = {
     .alignCenter = "中心对齐",
     .alignLeft = "左边对齐",
     .alignRight = "右边对齐",
+    .unreadableInputs = "以下字段中的文字不是数字，修正前不给出结论",
+    .cpNotAboveZero = "Cp 必须大于 0，因此 σ、Cp 与 Cpk 为 NA",
+    .noticeRow = "第 {no} 行",
+    .noticeRowAt = "第 {position} 位的行",
 };
 
-const std::array<ReportStringsField, 63> reportStringsFields = {{
+const std::array<ReportStringsField, 67> reportStringsFields = {{
     {"reportTitle", &ReportStrings::reportTitle},
     {"projectReportTitle", &ReportStrings::projectReportTitle},
     {"unnamedProject", &ReportStrings::unnamedProject},
@@ -198,6 +206,10 @@ const std::array<ReportStringsField, 63> reportStringsFields = {{
     {"alignCenter", &ReportStrings::alignCenter},
     {"alignLeft", &ReportStrings::alignLeft},
     {"alignRight", &ReportStrings::alignRight},
+    {"unreadableInputs", &ReportStrings::unreadableInputs},
+    {"cpNotAboveZero", &ReportStrings::cpNotAboveZero},
+    {"noticeRow", &ReportStrings::noticeRow},
+    {"noticeRowAt", &ReportStrings::noticeRowAt},
 }};
 
 LocaleId reportLocale(std::optional<std::string_view> locale) {

@@ -75,6 +75,10 @@ struct ReportStrings {
   std::string_view alignCenter;
   std::string_view alignLeft;
   std::string_view alignRight;
+  std::string_view unreadableInputs;
+  std::string_view cpNotAboveZero;
+  std::string_view noticeRow;
+  std::string_view noticeRowAt;
 };
 
 extern const ReportStrings englishReportStrings;
@@ -85,7 +89,7 @@ struct ReportStringsField {
   std::string_view name;
   std::string_view ReportStrings::*member;
 };
-extern const std::array<ReportStringsField, 63> reportStringsFields;
+extern const std::array<ReportStringsField, 67> reportStringsFields;
 
 // "zh-CN" for exactly "zh" or "zh-CN" (case-sensitive), else "en-US"; absent reads as English.
 LocaleId reportLocale(std::optional<std::string_view> locale);

@@ -65,15 +65,20 @@ std::string hexCode(unsigned value, int digits) {
   return text;
 }
 
-// One open list or object, and the index of an object's keys once it has many.
+// One open list or object, and the index of an object's keys once it has many. The container
+// is null where nothing is kept: in a dropped list or object (JsonReadWatch::kDropped), and
+// everywhere in a scan.
 struct Frame {
   Json* container;
-  std::unordered_map<std::string, std::size_t> keys;
+  bool isObject;
+  int tag = 0;  // the watch's
+  std::unordered_map<std::string, std::size_t> keys = {};
 };
 
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t maxValues) : text_(text), valuesLeft_(maxValues) {}
+  Reader(std::string_view text, std::size_t maxValues, JsonReadWatch* watch, bool keep)
+      : text_(text), valuesLeft_(maxValues), watch_(watch), keep_(keep) {}
 
   Json read() {
     if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
@@ -89,7 +94,7 @@ class Reader {
         if (!atEnd()) unexpected();
         return std::move(document_);
       }
-      const bool inObject = open_.back().container->is_object();
+      const bool inObject = open_.back().isObject;
       if (!atEnd() && peek() == ',') {
         ++pos_;
         skipBlanks();
@@ -124,8 +129,9 @@ class Reader {
         ++column;
       }
     }
-    throw JsonSyntaxError(what + " at line " + std::to_string(line) + ", column " +
-                          std::to_string(column));
+    throw JsonSyntaxError(
+        what + " at line " + std::to_string(line) + ", column " + std::to_string(column), line,
+        column);
   }
 
   [[noreturn]] void unexpected() const { unexpectedAt(pos_); }
@@ -151,8 +157,11 @@ class Reader {
     if (open_.size() >= kMaxJsonDepth) {
       throw JsonDepthError("nested more than " + std::to_string(kMaxJsonDepth) + " levels deep");
     }
-    Json& made = place(c == '{' ? Json::object() : Json::array());
-    open_.push_back(Frame{&made, {}});
+    const bool isObject = c == '{';
+    const int tag = watchTag(c == '[');
+    Json& made = place(isObject ? Json::object() : Json::array());
+    const bool kept = keep_ && tag != JsonReadWatch::kDropped;
+    open_.push_back(Frame{kept ? &made : nullptr, isObject, tag});
     ++pos_;
     skipBlanks();
     if (!atEnd() && peek() == (c == '{' ? '}' : ']')) {
@@ -162,6 +171,16 @@ class Reader {
     }
     if (c == '{') readKey();
     return true;
+  }
+
+  // The watch's tag for a list or object that begins here; 0 without a watch.
+  int watchTag(bool isList) {
+    if (!watch_) return 0;
+    if (open_.empty()) return watch_->opened(JsonReadWatch::kDocument, {}, isList);
+    const Frame& outer = open_.back();
+    if (outer.tag == JsonReadWatch::kDropped) return JsonReadWatch::kDropped;
+    return watch_->opened(outer.tag, outer.isObject ? std::string_view(key_) : std::string_view(),
+                          isList);
   }
 
   void readKey() {
@@ -178,7 +197,10 @@ class Reader {
   Json& place(Json value) {
     if (open_.empty()) return document_ = std::move(value);
     Frame& frame = open_.back();
-    if (frame.container->is_array()) {
+    if (watch_ && frame.tag != JsonReadWatch::kDropped)
+      watch_->placed(frame.tag, frame.isObject ? std::string_view(key_) : std::string_view());
+    if (!frame.container) return dropped_ = std::move(value);
+    if (!frame.isObject) {
       frame.container->push_back(std::move(value));
       return frame.container->back();
     }
@@ -256,6 +278,7 @@ class Reader {
       requireDigit();
       skipDigits();
     }
+    if (!keep_) return nullptr;  // a scan keeps no value
     const std::string token(text_.substr(start, pos_ - start));
     if (whole) {
       if (token == "-0") return -0.0;
@@ -357,15 +380,22 @@ class Reader {
   std::string_view text_;
   std::size_t pos_ = 0;
   std::vector<Frame> open_;
+  Json dropped_;  // the last value read into a dropped container
   std::string key_;
   Json document_;
   std::size_t valuesLeft_;
+  JsonReadWatch* watch_;
+  bool keep_;
 };
 
 }  // namespace
 
-Json readJson(std::string_view text, std::size_t maxValues) {
-  return Reader(text, maxValues).read();
+Json readJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {
+  return Reader(text, maxValues, watch, true).read();
+}
+
+void scanJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {
+  Reader(text, maxValues, watch, false).read();
 }
 
 }  // namespace quorvel

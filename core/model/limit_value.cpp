@@ -52,19 +52,23 @@ std::optional<double> readPrefixedInteger(std::string_view text) {
 
 }  // namespace
 
-NumberOrNA toLimitValue(const Json& value) {
+std::optional<double> toNumberValue(const Json& value) {
   if (value.is_number()) {
     const double number = value.get<double>();
-    return std::isfinite(number) ? NumberOrNA(number) : NumberOrNA::na();
+    return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
   }
-  if (!value.is_string()) return NumberOrNA::na();
+  if (!value.is_string()) return std::nullopt;
 
   const std::string_view text = trimJsWhitespace(value.get_ref<const std::string&>());
-  if (text.empty() || text == "NA") return NumberOrNA::na();
   std::optional<double> number = readPrefixedInteger(text);
   if (!number) number = readDecimalText(text);
-  if (number && std::isfinite(*number)) return *number;
-  return NumberOrNA::na();
+  if (number && std::isfinite(*number)) return number;
+  return std::nullopt;
+}
+
+NumberOrNA toLimitValue(const Json& value) {
+  const std::optional<double> number = toNumberValue(value);
+  return number ? NumberOrNA(*number) : NumberOrNA::na();
 }
 
 }  // namespace quorvel

@@ -4,12 +4,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 #include "engine/capability.hpp"
 #include "engine/record_fields.hpp"
 #include "i18n/js_whitespace.hpp"
+#include "i18n/translate.hpp"
 #include "model/defaults.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
@@ -23,8 +25,26 @@ bool isExactly(const Json& value, std::string_view text) {
   return value.is_string() && value.get_ref<const std::string&>() == text;
 }
 
+// A text field's value: a text as it is, a number or a flag as JavaScript's String() writes it;
+// nothing for null, lists and objects.
+std::optional<std::string> toTextValue(const Json& value) {
+  if (value.is_string() || value.is_number() || value.is_boolean()) return readText(value);
+  return std::nullopt;
+}
+
+Json textOr(const Json& value, Json fallback) {
+  std::optional<std::string> text = toTextValue(value);
+  return text ? Json(std::move(*text)) : std::move(fallback);
+}
+
+Json numberOr(const Json& value, Json fallback) {
+  const std::optional<double> number = toNumberValue(value);
+  if (!number) return fallback;
+  return value.is_number() ? value : Json(*number);  // whole numbers stay whole
+}
+
 std::string trimmedText(const Json& value) {
-  return std::string(trimJsWhitespace(readText(value)));
+  return std::string(trimJsWhitespace(toTextValue(value).value_or("")));
 }
 
 // Notes of older files: the requirement and the referenced documents, one blank line apart.
@@ -36,14 +56,16 @@ std::string legacyNotes(const Json& header) {
   return requirement + "\n\n" + documents;
 }
 
-bool isEmptyNotes(const Json& notes) {
-  return notes.is_null() || isExactly(notes, "");
+// Older files held one combined fit tolerance for a pair.
+std::optional<double> fitTolerance(const Json& row) {
+  const std::optional<double> combined = toNumberValue(memberOf(row, "holeShaftTolerance"));
+  return combined ? combined : toNumberValue(memberOf(row, "fitTolerance"));
 }
 
-// Older files held one combined fit tolerance for a pair; only a number is taken as one.
-const Json& fitTolerance(const Json& row) {
-  const Json& combined = memberOf(row, "holeShaftTolerance");
-  return combined.is_null() ? memberOf(row, "fitTolerance") : combined;
+// +1 or -1 by the sign of the number given, +1 when there is none.
+int directionOf(const Json& value) {
+  const std::optional<double> number = toNumberValue(value);
+  return number && *number < 0 ? -1 : 1;
 }
 
 template <typename Record>
@@ -51,18 +73,25 @@ bool isOptionalText(const RecordField<Record>& field) {
   return std::holds_alternative<std::optional<std::string> Record::*>(field.member);
 }
 
-// A field of a record from outside: a member present as it is (a code only when it is one of its
-// field's, else the first), a missing one as the record's default; a limit as toLimitValue
-// reads it.
+// A field of a record from outside, brought to its kind (see normalize.hpp); `defaults` is the
+// document of a fresh record.
 template <typename Record>
 Json normalizedMember(const Json& record, const RecordField<Record>& field, const Json& defaults) {
   const Json& value = memberOf(record, field.name);
   if (!field.codes.empty()) return std::string(readCode(value, field.codes));
-  const Json& taken = value.is_null() ? memberOf(defaults, field.name) : value;
-  if (std::holds_alternative<NumberOrNA Record::*>(field.member)) {
-    return toJson(toLimitValue(taken));
-  }
-  return taken;
+  const Json& fallback = memberOf(defaults, field.name);
+  return std::visit(
+      [&](auto member) -> Json {
+        using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
+        if constexpr (std::is_same_v<Value, NumberOrNA>) {
+          return value.is_null() ? fallback : toJson(toLimitValue(value));
+        } else if constexpr (std::is_same_v<Value, std::optional<double>>) {
+          return numberOr(value, fallback);
+        } else {
+          return textOr(value, fallback);
+        }
+      },
+      field.member);
 }
 
 // Later duplicates of an id get a new one; `seen` holds the ids handed out so far.
@@ -71,16 +100,21 @@ void keepIdUnique(Json& record, std::set<Json>& seen, RandomSource& random) {
   while (!seen.insert(id).second) id = newId(random);
 }
 
+Json idOf(const Json& record, RandomSource& random) {
+  std::optional<std::string> id = toTextValue(memberOf(record, "id"));
+  return id ? std::move(*id) : newId(random);
+}
+
 }  // namespace
 
 Json normalizeChainHeader(const Json& header, std::string_view now) {
-  Json result = defaultChainHeader("1", now);
-  if (!header.is_object()) return result;
-  for (auto& [key, value] : result.items()) {
-    const auto it = header.find(key);
-    if (it != header.end()) value = *it;
+  const Json defaults = defaultChainHeader("1", now);
+  if (!header.is_object()) return defaults;
+  Json result = Json::object();
+  for (const RecordField<ChainHeader>& field : kChainHeaderFields) {
+    result[std::string(field.name)] = normalizedMember(header, field, defaults);
   }
-  if (isEmptyNotes(memberOf(header, "notes"))) result["notes"] = legacyNotes(header);
+  if (result["notes"] == "") result["notes"] = legacyNotes(header);
   return result;
 }
 
@@ -94,17 +128,16 @@ Json normalizeChainRow(const Json& row, RandomSource& random) {
     if (isOptionalText(field) && !isPair) continue;  // the pair's alignment and order
     result[std::string(field.name)] = normalizedMember(row, field, defaults);
   }
-  if (!isPresent(row, "id")) result["id"] = newId(random);
+  result["id"] = idOf(row, random);
+  result["direction"] = directionOf(memberOf(row, "direction"));
 
   // Older files held one combined fit tolerance for a pair, and one Cp for both its parts.
-  const Json& fit = fitTolerance(row);
-  if (fit.is_number()) {
-    if (!isPresent(row, "holeTolerance"))
-      result["holeTolerance"] = std::fabs(fit.get<double>()) / 2;
-    if (!isPresent(row, "shaftTolerance")) result["shaftTolerance"] = 0;
+  if (const std::optional<double> fit = fitTolerance(row)) {
+    if (result["holeTolerance"].is_null()) result["holeTolerance"] = std::fabs(*fit) / 2;
+    if (result["shaftTolerance"].is_null()) result["shaftTolerance"] = 0;
   }
   for (const char* partCp : {"holeCp", "shaftCp"}) {
-    if (!isPresent(row, partCp)) result[partCp] = result["cp"];
+    if (!toNumberValue(memberOf(row, partCp))) result[partCp] = result["cp"];
   }
   return result;
 }
@@ -134,7 +167,7 @@ Json normalizeSpecification(const Json& specification) {
 Json normalizeChain(const Json& chain, std::string_view now, RandomSource& random) {
   if (!chain.is_object()) throw NormalizeError("normalizeChain: a chain must be an object");
   Json result = Json::object();
-  result["id"] = isPresent(chain, "id") ? memberOf(chain, "id") : Json(newId(random));
+  result["id"] = idOf(chain, random);
   result["header"] = normalizeChainHeader(memberOf(chain, "header"), now);
   result["specification"] = normalizeSpecification(memberOf(chain, "specification"));
 
@@ -144,7 +177,13 @@ Json normalizeChain(const Json& chain, std::string_view now, RandomSource& rando
     rows.get_ref<Json::array_t&>().reserve(given.size());
     std::set<Json> seen;
     for (const Json& row : given) {
-      Json normalized = normalizeChainRow(row, random);
+      Json normalized;
+      try {
+        normalized = normalizeChainRow(row, random);
+      } catch (NormalizeError& error) {
+        error.row = rows.size();
+        throw;
+      }
       if (normalized["no"].is_null()) normalized["no"] = rows.size() + 1;
       keepIdUnique(normalized, seen, random);
       rows.push_back(std::move(normalized));
@@ -160,10 +199,27 @@ Json normalizeChains(const Json& chains, std::string_view now, RandomSource& ran
   checkProjectCounts(chains);
   std::set<Json> seen;
   for (const Json& chain : chains) {
-    Json normalized = normalizeChain(chain, now, random);
+    Json normalized;
+    try {
+      normalized = normalizeChain(chain, now, random);
+    } catch (NormalizeError& error) {
+      error.chain = result.size();
+      throw;
+    }
     keepIdUnique(normalized, seen, random);
     result.push_back(std::move(normalized));
   }
+  return result;
+}
+
+Json normalizeProject(const Json& project, std::string_view now, RandomSource& random) {
+  Json result = Json::object();
+  result["version"] = numberOr(memberOf(project, "version"), kProjectVersion);
+  result["projectName"] =
+      textOr(memberOf(project, "projectName"), translate("zh-CN", "common.unnamedProject"));
+  result["createdAt"] = textOr(memberOf(project, "createdAt"), std::string(now));
+  result["updatedAt"] = textOr(memberOf(project, "updatedAt"), std::string(now));
+  result["chains"] = normalizeChains(memberOf(project, "chains"), now, random);
   return result;
 }
 

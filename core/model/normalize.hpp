@@ -1,9 +1,18 @@
 #pragma once
 
 // Completing records that come from outside (a project file, web storage) with their defaults
-// and migrating the fields of older files. Missing members get defaults; members present keep
-// their values as they are, whatever their type; members that are no fields are dropped.
+// and migrating the fields of older files. Every field comes out of its own type, read one way
+// wherever it stands:
+// - a text field takes a text as it is, and a number or a flag as JavaScript writes it;
+// - a number field takes what toNumberValue reads (a finite number, or a text spelling one);
+// - a limit takes what toLimitValue reads, a code field one of its codes, the direction +1 or -1
+//   by its sign;
+// - anything else (null, a list, an object, an unreadable text) counts as missing and gets the
+//   field's default.
+// Members that are no fields are dropped.
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +24,10 @@ namespace quorvel {
 // A record that cannot be normalised: a chain or a row that is not an object.
 struct NormalizeError : std::invalid_argument {
   using std::invalid_argument::invalid_argument;
+  // Where it stands, from 0, when a list was being normalised: the chain (normalizeChains) and
+  // the row (normalizeChain; none when the chain itself is no object).
+  std::optional<std::size_t> chain;
+  std::optional<std::size_t> row;
 };
 
 // Any value → the nine header fields; a missing header or one that is no object gives the
@@ -26,8 +39,8 @@ Json normalizeChainHeader(const Json& header, std::string_view now);
 // Throws NormalizeError when the row is not an object.
 Json normalizeChainRow(const Json& row, RandomSource& random);
 
-// The specification of a chain read from outside; in the gasket objective the limits are
-// derived from the gasket data again.
+// The specification of a chain read from outside, the target before the objective type; in the
+// gasket objective the limits are derived from the gasket data again.
 Json normalizeSpecification(const Json& specification);
 
 // A chain object → a complete chain. Rows without `no` get their position (from 1); a row whose
@@ -39,5 +52,10 @@ Json normalizeChain(const Json& chain, std::string_view now, RandomSource& rando
 // gets a new id, so that no chain stands for another. Throws ProjectLimitError, before anything
 // is normalised, for a list beyond the project's chain or row counts (project_limits.hpp).
 Json normalizeChains(const Json& chains, std::string_view now, RandomSource& random);
+
+// A project object → `version` (6 when missing), `projectName` (the fixed Chinese untitled name
+// when missing, whatever the page's language), `createdAt` and `updatedAt` (`now` when missing)
+// and its chains through normalizeChains (none when they are no list).
+Json normalizeProject(const Json& project, std::string_view now, RandomSource& random);
 
 }  // namespace quorvel

@@ -17,22 +17,39 @@ namespace quorvel {
 inline constexpr std::string_view projectFileExtension = ".quorvel.json";
 inline constexpr std::string_view kInvalidProjectFileMessage = "无效的项目文件格式";
 
-// A text that is not a project file: not an object, or `chains` not a list.
+// Why a text is no project file, apart from the limits (ProjectLimitError): it is not JSON, it
+// is nested too deep, it holds no project (not an object, or `chains` not a list), or one of its
+// chains or rows is not an object.
+enum class ProjectFileFault { kNotJson, kTooDeep, kNotProject, kChainNotObject, kRowNotObject };
+
+// The fault's name as the page knows it: "notJson", "tooDeep", "notProject", "chainNotObject"
+// or "rowNotObject".
+const char* projectFileFaultName(ProjectFileFault fault);
+
 struct ProjectFileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  ProjectFileError(ProjectFileFault fault, const std::string& message)
+      : std::runtime_error(message), fault(fault) {}
+  ProjectFileFault fault;
+  // Where, counted from 1 (0 where it does not apply): the line and column of a text that is not
+  // JSON; the chain, and the row within it, that is not an object.
+  std::size_t line = 0;
+  std::size_t column = 0;
+  std::size_t chain = 0;
+  std::size_t row = 0;
 };
 
-// The project as file text: a copy with `version` 6 and `updatedAt` = now. Throws
-// ProjectFileError when the project is not an object, and ProjectLimitError, before any text is
-// made, for a project that the reader would refuse: too many chains or rows, or a text larger
-// than kMaxProjectFileBytes ("the project file would be larger than 128 MiB").
-std::string serializeProject(const Json& project, std::string_view now);
+// The project as file text, written as the reader reads it: every chain normalised (so that the
+// members come in one order whatever the project's history, and the file reads back to what was
+// written), `version` 6 and `updatedAt` = now. Throws ProjectFileError when the project is not an
+// object, and ProjectLimitError, before any text is made, for a project that the reader would
+// refuse: too many chains or rows, or a text larger than kMaxProjectFileBytes ("the project file
+// would be larger than 128 MiB").
+std::string serializeProject(const Json& project, std::string_view now, RandomSource& random);
 
-// The project held by a file's text, every chain normalised. Throws JsonSyntaxError ("the
-// project file is not JSON: <what> at line L, column C") for a text that JSON.parse refuses,
-// ProjectLimitError for a text beyond the limits of project_limits.hpp (checked while reading,
-// before any chain is normalised), ProjectFileError for one nested deeper than 256 levels or
-// holding no project, and NormalizeError for a chain or row that is not an object.
+// The project held by a file's text, every chain normalised. Throws ProjectLimitError for a text
+// beyond the limits of project_limits.hpp (its size before reading, its chains and rows as soon
+// as one is too many, its values as soon as one is too many), and ProjectFileError for every
+// other text that holds no project ("the project file is not JSON: <what> at line L, column C").
 Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random);
 
 // The project's name without bidirectional controls (or the locale's untitled name when that

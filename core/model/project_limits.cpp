@@ -26,6 +26,15 @@ void checkProjectFileSize(std::size_t bytes) {
   }
 }
 
+std::size_t rowsOf(const Json& chains) {
+  std::size_t rows = 0;
+  for (const Json& chain : chains) {
+    const Json& list = memberOf(chain, "chainRows");
+    if (list.is_array()) rows += list.size();
+  }
+  return rows;
+}
+
 void checkProjectCounts(const Json& chains) {
   if (!chains.is_array()) return;
   const auto tooMany = [](ProjectLimit limit, const char* what, std::size_t count,
@@ -36,11 +45,7 @@ void checkProjectCounts(const Json& chains) {
   };
   if (chains.size() > kMaxProjectChains)
     throw tooMany(ProjectLimit::kChains, "chains", chains.size(), kMaxProjectChains);
-  std::size_t rows = 0;
-  for (const Json& chain : chains) {
-    const Json& list = memberOf(chain, "chainRows");
-    if (list.is_array()) rows += list.size();
-  }
+  const std::size_t rows = rowsOf(chains);
   if (rows > kMaxProjectRows) throw tooMany(ProjectLimit::kRows, "rows", rows, kMaxProjectRows);
 }
 

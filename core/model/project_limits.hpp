@@ -6,6 +6,7 @@
 // refused text is refused after one reading pass, before anything is normalised.
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,14 +25,14 @@ inline constexpr std::size_t kMaxProjectRows = 200'000;
 
 enum class ProjectLimit { kBytes, kValues, kChains, kRows };
 
-// A project or a project file beyond one of the limits: which one, how much it holds (for
-// kValues: more than `maximum`) and the limit.
+// A project or a project file beyond one of the limits: which one, how much it holds (nothing
+// when only "more than `maximum`" is known: the reader stops there) and the limit.
 struct ProjectLimitError : std::runtime_error {
-  ProjectLimitError(ProjectLimit limit, std::size_t count, std::size_t maximum,
+  ProjectLimitError(ProjectLimit limit, std::optional<std::size_t> count, std::size_t maximum,
                     const std::string& message)
       : std::runtime_error(message), limit(limit), count(count), maximum(maximum) {}
   ProjectLimit limit;
-  std::size_t count;
+  std::optional<std::size_t> count;
   std::size_t maximum;
 };
 
@@ -40,6 +41,10 @@ const char* projectLimitName(ProjectLimit limit);
 
 // Throws ProjectLimitError ("the project file is larger than 128 MiB") for a text of more bytes.
 void checkProjectFileSize(std::size_t bytes);
+
+// The rows in a list of chains: the lengths of their `chainRows` lists (members that are not lists,
+// and chains that are no objects, count as none).
+std::size_t rowsOf(const Json& chains);
 
 // Throws ProjectLimitError for a list of more than kMaxProjectChains chains or of chains holding
 // more than kMaxProjectRows rows together ("the project holds 250000 rows, more than 200000").

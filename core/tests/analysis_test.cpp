@@ -55,6 +55,17 @@ TEST(AnalyzeChain, PairWorstCaseIsSummedAsTwoHalves) {
   EXPECT_EQ(chainWorstCase(testing::seedRows()), 0.30000000000000004);
 }
 
+// Each member's σ takes its own Cp, never the other member's or the row's own.
+TEST(AnalyzeChain, PairMembersTakeTheirOwnCp) {
+  ChainRow pair = pairRow("p", 10, 0.6, 9.8, 0.3, "left");  // no float: one side of the hole
+  pair.holeCp = 1;
+  pair.shaftCp = 2;
+  pair.cp = 5;
+  // σ = (tolerance / 2) / (3 Cp): 0.1 for the hole, 0.025 for the shaft.
+  EXPECT_DOUBLE_EQ(rowVariance(pair), 0.01 + 0.000625);
+  EXPECT_DOUBLE_EQ(analyzeChain({{}, {}, {pair}}).rssTolerance, std::sqrt(0.010625));
+}
+
 TEST(AnalyzeChain, EmptyChainFallsBackToTheLimits) {
   ChainWorkingCopy copy;
   AnalysisResult r = analyzeChain(copy);

@@ -12,13 +12,23 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string failureOf(const std::string& text) {
+std::string failureOfCall(auto&& read) {
   try {
-    readJson(text);
+    read();
   } catch (const std::exception& error) {
     return error.what();
   }
   return "no failure";
+}
+
+// What reading the text fails with; a scan of it must fail, or not, the same way.
+std::string failureOf(const std::string& text) {
+  const std::string failure = failureOfCall([&] { readJson(text); });
+  EXPECT_EQ(
+      failureOfCall([&] { scanJson(text, std::numeric_limits<std::size_t>::max(), nullptr); }),
+      failure)
+      << text.substr(0, 40);
+  return failure;
 }
 
 // Each text with what JSON.parse does with it: the value it reads (as JSON text of the same
@@ -69,6 +79,7 @@ TEST(ReadJson, AcceptsWhatJsonParseAcceptsAndNothingElse) {
     } else {
       EXPECT_EQ(readJson(c.text), Json::parse(c.value)) << c.text;
     }
+    EXPECT_EQ(failureOf(c.text) == "no failure", !c.value.empty()) << c.text;  // a scan too
   }
 }
 
@@ -137,6 +148,50 @@ TEST(ReadJson, KeepsTheFirstPlaceOfARepeatedNameInLargeObjects) {
   EXPECT_EQ(read.begin().key(), "k0");
   EXPECT_EQ(std::next(read.begin(), 3).key(), "k3");
   EXPECT_EQ(read["k3"], "last");
+}
+
+// A watch that drops every list and object under the name "skip" and writes down what it hears:
+// "<tag>:<key>" for a value placed, "+" and the key for a container opened.
+class RecordingWatch final : public JsonReadWatch {
+ public:
+  int opened(int outer, std::string_view key, bool isList) override {
+    heard += "+" + std::string(key) + (isList ? "[ " : "{ ");
+    return key == "skip" || outer == kDropped ? kDropped : ++tags_;
+  }
+  void placed(int tag, std::string_view key) override {
+    heard += std::to_string(tag) + ":" + std::string(key) + " ";
+  }
+  std::string heard;
+
+ private:
+  int tags_ = 0;
+};
+
+TEST(ReadJson, TellsAWatchOfEveryContainerAndValueAndLeavesDroppedOnesEmpty) {
+  RecordingWatch watch;
+  const Json read = readJson(R"({"a": [1, {"b": 2}], "skip": [{"c": [3]}, 4], "a": 5})",
+                             std::numeric_limits<std::size_t>::max(), &watch);
+  EXPECT_EQ(read, Json::parse(R"({"a": 5, "skip": []})"));
+  EXPECT_EQ(watch.heard, "+{ +a[ 1:a 2: +{ 2: 3:b +skip[ 1:skip 1:a ");
+  // A scan hears the same and keeps nothing.
+  RecordingWatch scanning;
+  scanJson(R"({"a": [1, {"b": 2}], "skip": [{"c": [3]}, 4], "a": 5})",
+           std::numeric_limits<std::size_t>::max(), &scanning);
+  EXPECT_EQ(scanning.heard, watch.heard);
+
+  // What a dropped container holds still counts as values and must still be JSON.
+  RecordingWatch counting;
+  EXPECT_THROW(readJson(R"({"skip": [1, 2, 3]})", 4, &counting), JsonSizeError);
+  EXPECT_NO_THROW(readJson(R"({"skip": [1, 2, 3]})", 5, &counting));
+  RecordingWatch syntax;
+  try {
+    readJson(R"({"skip": [1, 2,]})", 10, &syntax);
+    ADD_FAILURE() << "read";
+  } catch (const JsonSyntaxError& error) {
+    EXPECT_STREQ(error.what(), "unexpected character ']' at line 1, column 16");
+    EXPECT_EQ(error.line, 1u);
+    EXPECT_EQ(error.column, 16u);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/analysis.hpp"
-#include "model/chain_label.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
 #include "model/normalize.hpp"
@@ -117,15 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "holeTolerance": null, "holeCp": 1, "shaftNominal": null,
                     "shaftTolerance": null, "shaftCp": 1, "shaftHoleAlign": "right",
                     "shaftHoleOrder": "hole-first"})"},
-        // Wrong types pass unchanged; a fit tolerance that is no number is not split.
-        RowCase{"WrongTypesPassUnchanged",
-                R"({"partCode": 12, "description": null, "nominalDim": "8", "direction": "up",
-                    "cp": "high", "fitTolerance": "0.1", "no": "3"})",
-                R"({"itemType": "linear", "no": "3", "partCode": 12, "description": "",
-                    "shaftPartCode": "", "shaftDescription": "", "nominalDim": "8",
-                    "dimTolerance": null, "direction": "up", "cp": "high", "holeNominal": null,
-                    "holeTolerance": null, "holeCp": "high", "shaftNominal": null,
-                    "shaftTolerance": null, "shaftCp": "high"})"}),
+        // Every field comes to its type: numbers written as text are read as numbers, a text
+        // that spells none counts as missing, and so does a fit tolerance that is none.
+        RowCase{"WrongTypesComeToTheFieldsTypes",
+                R"({"partCode": 12, "description": null, "nominalDim": " 8 ", "direction": "up",
+                    "cp": "high", "holeCp": "0x2", "fitTolerance": "0.1", "no": "3",
+                    "shaftDescription": true, "dimTolerance": [0.1]})",
+                R"({"itemType": "linear", "no": 3, "partCode": "12", "description": "",
+                    "shaftPartCode": "", "shaftDescription": "true", "nominalDim": 8,
+                    "dimTolerance": null, "direction": 1, "cp": 1, "holeNominal": null,
+                    "holeTolerance": 0.05, "holeCp": 2, "shaftNominal": null,
+                    "shaftTolerance": 0, "shaftCp": 1})"},
+        RowCase{"DirectionIsTheSignOfItsNumber",
+                R"({"direction": "-0.5", "holeShaftTolerance": "abc", "fitTolerance": -0.4})",
+                R"({"itemType": "linear", "no": null, "partCode": "", "description": "",
+                    "shaftPartCode": "", "shaftDescription": "", "nominalDim": null,
+                    "dimTolerance": null, "direction": -1, "cp": 1, "holeNominal": null,
+                    "holeTolerance": 0.2, "holeCp": 1, "shaftNominal": null,
+                    "shaftTolerance": 0, "shaftCp": 1})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NormalizeChainRow, KeepsAnIdAndRefusesWhatIsNoObject) {
@@ -150,7 +157,7 @@ TEST(NormalizeChainHeader, TakesPresentFieldsOverTheDefaultsAndFoldsOldNotes) {
            Case{"\"header\"", defaults},
            Case{R"({"notes": null, "requirementDescription": "  Keep the gap open.  ",
                    "referencedDocuments": "DWG-001", "extra": 1, "axis": "X", "date": null})",
-                R"({"projectName": "", "responsibleDesigners": "", "date": null,
+                R"({"projectName": "", "responsibleDesigners": "", "date": "2026-12-14",
                     "calculatedInterface": "", "axis": "X", "interfaceId": "1",
                     "documentCode": "", "version": "1.0",
                     "notes": "Keep the gap open.\n\nDWG-001"})"},
@@ -160,7 +167,7 @@ TEST(NormalizeChainHeader, TakesPresentFieldsOverTheDefaultsAndFoldsOldNotes) {
                     "documentCode": "", "version": "1.0", "notes": "DWG"})"},
            Case{R"({"notes": "Mine", "requirementDescription": "Old", "interfaceId": 4})",
                 R"({"projectName": "", "responsibleDesigners": "", "date": "2026-12-14",
-                    "calculatedInterface": "", "axis": "Z", "interfaceId": 4,
+                    "calculatedInterface": "", "axis": "Z", "interfaceId": "4",
                     "documentCode": "", "version": "1.0", "notes": "Mine"})"},
        }) {
     EXPECT_EQ(normalizeChainHeader(parse(c.given), kNow), parse(c.expected)) << c.given;
@@ -178,7 +185,7 @@ TEST(NormalizeChain, ReadsLimitsAndPutsTheTargetBeforeTheObjective) {
   EXPECT_FALSE(chain.contains("analysis"));
   EXPECT_EQ(chain["specification"], parse(R"({"lowerLimit": -0.5, "upperLimit": "NA",
       "gasketNominalGap": null, "gasketTolerance": null, "stackUpVariation": null,
-      "gasketMinCompressionPct": null, "gasketMaxCompressionPct": null, "targetCpk": "high",
+      "gasketMinCompressionPct": null, "gasketMaxCompressionPct": null, "targetCpk": 1.5,
       "objectiveType": "limits"})"));
 
   const Json bare = normalizeChain(Json::object(), kNow, random);
@@ -207,7 +214,11 @@ TEST(NormalizeChain, DerivesGasketLimitsWhateverLimitsItCarried) {
            Case{R"({"objectiveType": "gasket-compression", "gasketNominalGap": 2,
                    "gasketMaxCompressionPct": 30})",
                 1.4, "NA"},
-           Case{R"({"objectiveType": "gasket-compression", "gasketNominalGap": "2",
+           // Gasket data written as text is read as numbers, as every number field is.
+           Case{R"({"objectiveType": "gasket-compression", "gasketNominalGap": " 2",
+                   "gasketMinCompressionPct": "10", "gasketMaxCompressionPct": 30})",
+                1.4, 1.8},
+           Case{R"({"objectiveType": "gasket-compression", "gasketNominalGap": "two",
                    "gasketMinCompressionPct": 10, "gasketMaxCompressionPct": 30})",
                 "NA", "NA"},
        }) {
@@ -257,24 +268,6 @@ TEST(NormalizeChains, GivesALaterChainWithATakenIdANewOne) {
   EXPECT_NE(chains[1]["id"], "x");
   EXPECT_TRUE(testing::isUuidV4(chains[1]["id"]));
   EXPECT_EQ(chains[2]["id"], "y");
-}
-
-// Values of the wrong type stay in the record; everything that reads them must cope.
-TEST(NormalizeChain, WrongTypesStayReadableDownstream) {
-  CountingRandomSource random;
-  const Json chain = normalizeChain(parse(R"({
-      "header": {"interfaceId": 3, "calculatedInterface": ["gap"], "notes": 5},
-      "specification": {"lowerLimit": {"v": 1}, "targetCpk": "x", "gasketNominalGap": "T"},
-      "chainRows": [{"nominalDim": "8", "dimTolerance": 0.1, "cp": "1", "direction": null},
-                    {"itemType": "shaft-hole", "holeNominal": {}, "holeTolerance": 0.05,
-                     "shaftNominal": 3, "shaftTolerance": 0.05, "holeCp": "?"}]})"),
-                                    kNow, random);
-  EXPECT_EQ(chain["header"]["calculatedInterface"], Json::array({"gap"}));
-  EXPECT_EQ(chain["specification"]["lowerLimit"], "NA");
-  EXPECT_EQ(formatChainLabel(chain, "en-US"), "ID 3");
-  const AnalysisResult result = analyzeChain(readWorkingCopy(chain));
-  EXPECT_EQ(result.targetCpk, 1.5);
-  EXPECT_TRUE(std::isfinite(result.nominalGap));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(SerializeProject, StampsVersionAndTimeOfWritingWithoutChangingTheProject) {
   Json project = createProject("Pump", false, "en-US", kNow, random);
   project["version"] = 3;
   const Json before = project;
-  const std::string text = serializeProject(project, kLater);
+  const std::string text = serializeProject(project, kLater, random);
   EXPECT_EQ(project, before);
   const Json written = Json::parse(text);
   EXPECT_EQ(written["version"], 6);
@@ -55,14 +55,14 @@ TEST(SerializeProject, StampsVersionAndTimeOfWritingWithoutChangingTheProject) {
   EXPECT_EQ(written["createdAt"], kNow);
   EXPECT_NE(text.back(), '\n');
   EXPECT_EQ(text.substr(0, 18), "{\n  \"version\": 6,\n");
-  EXPECT_THROW(serializeProject(Json::array(), kNow), ProjectFileError);
+  EXPECT_THROW(serializeProject(Json::array(), kNow, random), ProjectFileError);
 }
 
 TEST(SerializeProject, WritesNaLimitsAsTextAndPairFieldsOnlyOnPairRows) {
   CountingRandomSource random;
   Json project = createProject("Pump", true, "en-US", kNow, random);
   project["chains"][0]["specification"]["upperLimit"] = "NA";
-  const std::string text = serializeProject(project, kNow);
+  const std::string text = serializeProject(project, kNow, random);
   EXPECT_NE(text.find("      \"specification\": {\n        \"lowerLimit\": -1,\n"
                       "        \"upperLimit\": \"NA\",\n"),
             std::string::npos);
@@ -87,18 +87,41 @@ TEST(ProjectFile, WriteReadWriteIsByteIdentical) {
   chain["specification"]["gasketMaxCompressionPct"] = 30;
   chain["chainRows"][0]["dimTolerance"] = 1e-7;
 
-  const std::string first = serializeProject(project, kLater);
+  const std::string first = serializeProject(project, kLater, random);
   const Json read = parseProjectFile(first, kNow, random);
-  const std::string second = serializeProject(read, kLater);
-  const std::string third = serializeProject(parseProjectFile(second, kNow, random), kLater);
-  EXPECT_EQ(second, third);
-  EXPECT_NE(second.find("\"lowerLimit\": 1.3299999999999998"), std::string::npos);
-  EXPECT_NE(second.find("\"upperLimit\": 1.8900000000000001"), std::string::npos);
-  EXPECT_NE(second.find("\"dimTolerance\": 1e-7"), std::string::npos);
-  // The first read only moved the target before the objective and derived the gasket limits.
+  const std::string second = serializeProject(read, kLater, random);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("\"lowerLimit\": 1.3299999999999998"), std::string::npos);
+  EXPECT_NE(first.find("\"upperLimit\": 1.8900000000000001"), std::string::npos);
+  EXPECT_NE(first.find("\"dimTolerance\": 1e-7"), std::string::npos);
   EXPECT_EQ(read["chains"][0]["chainRows"], project["chains"][0]["chainRows"]);
   EXPECT_EQ(read["chains"][0]["header"], project["chains"][0]["header"]);
   EXPECT_EQ(read["projectName"], project["projectName"]);
+}
+
+// A project as edits leave it in memory (a new chain's objective before its target, a row
+// turned linear with its pair Cps cleared, a Cp and a number erased, members in another order)
+// is written as reading it back gives it, so the file does not change when it is opened and
+// saved again.
+TEST(ProjectFile, AProjectIsWrittenInOneFormWhateverItsHistory) {
+  CountingRandomSource random;
+  Json project = createProject("Pump", true, "en-US", kNow, random);
+  Json& chain = project["chains"][0];
+  chain["chainRows"][0]["holeCp"] = nullptr;
+  chain["chainRows"][0]["cp"] = nullptr;
+  chain["chainRows"][1]["no"] = nullptr;
+  Json shuffled = Json::object();
+  shuffled["specification"] = chain["specification"];
+  shuffled["chainRows"] = chain["chainRows"];
+  shuffled["header"] = chain["header"];
+  shuffled["id"] = chain["id"];
+  chain = shuffled;
+  const std::string first = serializeProject(project, kLater, random);
+  const std::string second =
+      serializeProject(parseProjectFile(first, kNow, random), kLater, random);
+  EXPECT_EQ(first, second);
+  EXPECT_LT(first.find("\"targetCpk\""), first.find("\"objectiveType\""));
+  EXPECT_LT(first.find("\"id\""), first.find("\"header\""));
 }
 
 TEST(ProjectFileNames, UseTheNameUnchangedButForBidiControlsOrTheUntitledName) {

@@ -125,7 +125,8 @@ TEST(RecordFields, TheNormaliserKeepsEveryFieldThatIsGiven) {
   CountingRandomSource random;
   const Json header = distinctDocument<ChainHeader>();
   EXPECT_EQ(normalizeChainHeader(header, kNow), header);
-  const Json row = distinctDocument<ChainRow>();  // a pair row, holding every field
+  Json row = distinctDocument<ChainRow>();  // a pair row, holding every field
+  row["direction"] = -1;                    // a sign, and not the default one
   EXPECT_EQ(normalizeChainRow(row, random), row);
 
   Json specification = distinctDocument<Specification>();

@@ -22,10 +22,10 @@ TEST(ReportVocabulary, ChineseOnlyForZhAndZhCn) {
 }
 
 TEST(ReportVocabulary, EveryFieldIsListedOnceAndFilledInBothLanguages) {
-  ASSERT_EQ(reportStringsFields.size(), 63u);
+  ASSERT_EQ(reportStringsFields.size(), 67u);
   EXPECT_EQ(reportStringsFields.front().name, "reportTitle");
-  EXPECT_EQ(reportStringsFields.back().name, "alignRight");
-  static_assert(sizeof(ReportStrings) == 63 * sizeof(std::string_view));
+  EXPECT_EQ(reportStringsFields.back().name, "noticeRowAt");
+  static_assert(sizeof(ReportStrings) == 67 * sizeof(std::string_view));
   for (const auto& field : reportStringsFields) {
     EXPECT_FALSE((englishReportStrings.*field.member).empty()) << field.name;
     EXPECT_FALSE((chineseReportStrings.*field.member).empty()) << field.name;

@@ -7,7 +7,8 @@
 // registers foo for one to all of fooJs's parameters (the ones left out arrive as undefined, so
 // each may have its default) and runs every call guarded: a C++ exception becomes a JavaScript
 // TypeError carrying its message (a project beyond its limits also carries `projectLimit`:
-// {limit, count, maximum}). Optional parameters must be emscripten::val.
+// {limit, count, maximum}, and a text that is no project file `projectFileFault`: {fault, line,
+// column, chain, row, maximum}). Optional parameters must be emscripten::val.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -24,6 +25,8 @@
 
 #include "engine/records.hpp"
 #include "model/json.hpp"
+#include "model/json_reader.hpp"
+#include "model/project_file.hpp"
 #include "model/project_limits.hpp"
 
 namespace quorvel::wasm {
@@ -40,12 +43,17 @@ emscripten::val guarded(Body&& body) {
   // Outlive the body's objects; calls never overlap.
   static std::string message;
   static std::optional<ProjectLimitError> limit;
+  static std::optional<ProjectFileError> fault;
   limit.reset();
+  fault.reset();
   try {
     return body();
   } catch (const ProjectLimitError& error) {
     message = error.what();
     limit = error;
+  } catch (const ProjectFileError& error) {
+    message = error.what();
+    fault = error;
   } catch (const std::exception& error) {
     message = error.what();
   }
@@ -53,9 +61,19 @@ emscripten::val guarded(Body&& body) {
   if (limit) {
     emscripten::val details = emscripten::val::object();
     details.set("limit", std::string(projectLimitName(limit->limit)));
-    details.set("count", static_cast<double>(limit->count));
+    if (limit->count) details.set("count", static_cast<double>(*limit->count));
     details.set("maximum", static_cast<double>(limit->maximum));
     failure.set("projectLimit", details);
+  }
+  if (fault) {
+    emscripten::val details = emscripten::val::object();
+    details.set("fault", std::string(projectFileFaultName(fault->fault)));
+    details.set("line", static_cast<double>(fault->line));
+    details.set("column", static_cast<double>(fault->column));
+    details.set("chain", static_cast<double>(fault->chain));
+    details.set("row", static_cast<double>(fault->row));
+    details.set("maximum", static_cast<double>(kMaxJsonDepth));
+    failure.set("projectFileFault", details);
   }
   failure.throw_();
 }

@@ -121,16 +121,23 @@ val normalizeChainsJs(val chains, val now) {
 }
 
 val parseProjectFileJs(val text, val now) {
-  if (!isText(text)) throw ArgumentError("parseProjectFile: text must be a string");
-  // Each UTF-16 unit is at least one byte of UTF-8: a text this long is refused before it
-  // crosses, and one that crosses has its lone surrogates made U+FFFD on the way.
+  // A file's bytes cross as they are; a text crosses as UTF-8, its lone surrogates made U+FFFD
+  // on the way. Each UTF-16 unit is at least one byte of UTF-8, so a text this long is refused
+  // before it crosses.
+  // Told by shape rather than by class, which differs from one realm (page, test) to another.
+  const bool isBytes = val::global("ArrayBuffer").call<bool>("isView", text) &&
+                       text["BYTES_PER_ELEMENT"].strictlyEquals(val(1));
+  if (!isBytes && !isText(text)) {
+    throw ArgumentError("parseProjectFile: text must be a string or the bytes of one");
+  }
   checkProjectFileSize(static_cast<std::size_t>(text["length"].as<double>()));
-  return toJs(parseProjectFile(utf8Text(text), nowArgument(now), random()));
+  return toJs(
+      parseProjectFile(isBytes ? utf8Bytes(text) : utf8Text(text), nowArgument(now), random()));
 }
 
 val serializeProjectJs(val project, val now) {
-  return val(
-      serializeProject(objectArgument(project, "serializeProject", "project"), nowArgument(now)));
+  return val(serializeProject(objectArgument(project, "serializeProject", "project"),
+                              nowArgument(now), random()));
 }
 
 val defaultProjectFileNameJs(val project, val locale) {

@@ -71,6 +71,14 @@ export interface ReportStrings {
   alignCenter: string;
   alignLeft: string;
   alignRight: string;
+  /** Printed in place of the conclusion while a number field of the chain holds unreadable text. */
+  unreadableInputs: string;
+  /** Printed before the Cp fields that make σ infinite. */
+  cpNotAboveZero: string;
+  /** A row named by its number: "{no}" is filled in. */
+  noticeRow: string;
+  /** A row without a number, named by its place in the chain: "{position}" is filled in. */
+  noticeRowAt: string;
 }
 
 /** Red, green, blue from 0 to 255. */

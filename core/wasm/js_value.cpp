@@ -67,9 +67,11 @@ void moveNumbersOut(Json& value, std::vector<double>& numbers) {
 }  // namespace
 
 std::string utf8Bytes(const val& bytes) {
-  const std::vector<std::uint8_t> data =
-      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-  return std::string(data.begin(), data.end());
+  // Copied once, straight into the text: a project file's text may be 128 MiB.
+  std::string data(bytes["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(data.size(), reinterpret_cast<std::uint8_t*>(data.data())))
+      .call<void>("set", bytes);
+  return data;
 }
 
 std::string utf8Text(const val& text) {

@@ -47,11 +47,28 @@ export type ProjectLimitName = 'bytes' | 'values' | 'chains' | 'rows';
 
 /**
  * What a TypeError of the model carries when a project or a text is beyond a limit: which one,
- * how much it holds (for "values": more than `maximum`) and the limit.
+ * how much it holds (absent when only "more than `maximum`" is known, as when the reader stops at
+ * the first row too many) and the limit.
  */
 export interface ProjectLimitExcess {
   limit: ProjectLimitName;
-  count: number;
+  count?: number;
+  maximum: number;
+}
+
+export type ProjectFileFaultName = 'notJson' | 'tooDeep' | 'notProject' | 'chainNotObject' | 'rowNotObject';
+
+/**
+ * What a TypeError of parseProjectFile carries for a text that holds no project: why, and where,
+ * counted from 1 (0 where it does not apply): the line and column of a text that is not JSON, the
+ * chain and the row within it that is not an object. `maximum` is the deepest nesting read.
+ */
+export interface ProjectFileFault {
+  fault: ProjectFileFaultName;
+  line: number;
+  column: number;
+  chain: number;
+  row: number;
   maximum: number;
 }
 
@@ -86,12 +103,15 @@ export interface ModelExports {
    */
   normalizeChains(chains: unknown[], now?: string): ToleranceChain[];
   /**
-   * Throws the JSON reader's error, "无效的项目文件格式", a normaliser's error, or for a text
-   * beyond `projectFileLimits` an error carrying `projectLimit`.
+   * The project of a file's text, or of its bytes as UTF-8 (read as TextDecoder decodes them, a
+   * byte-order mark skipped). Every field of the result has its own type (see
+   * core/model/normalize.hpp). Throws for a text beyond `projectFileLimits` an error carrying
+   * `projectLimit`, and for any other text that holds no project one carrying `projectFileFault`.
    */
-  parseProjectFile(text: string, now?: string): Project;
+  parseProjectFile(text: string | Uint8Array, now?: string): Project;
   /**
-   * JSON.stringify(project with version 6 and updatedAt = now, null, 2). Throws with
+   * JSON.stringify(the project as parseProjectFile would read it back, with version 6 and
+   * updatedAt = now, null, 2): the same text whatever the project's history. Throws with
    * `projectLimit`, before any text is returned, for a project the reader would refuse.
    */
   serializeProject(project: Project, now?: string): string;

@@ -29,13 +29,36 @@ std::string bridgeScript(std::string_view token) {
       throw answer.error;
     });
   }
+  // The page may take the window's close requests over; the host calls requestClose, through a
+  // script of its own, and closes the window itself when it answers false.
+  let closeHandler = null;
+  function onCloseRequest(handler) {
+    closeHandler = typeof handler === 'function' ? handler : null;
+  }
+  function requestClose(ask) {
+    if (!closeHandler) return false;
+    try {
+      closeHandler({ ask: ask === true });
+      return true;
+    } catch (_) {
+      return false;
+    }
+  }
   window.__QUORVEL_DESKTOP__ = true;
-  window.__QUORVEL_BRIDGE__ = Object.freeze({ invoke });
+  window.__QUORVEL_BRIDGE__ = Object.freeze({ invoke, onCloseRequest, requestClose });
 })();
 )JS";
   const std::string_view placeholder = "@TOKEN@";
   script.replace(script.find(placeholder), placeholder.size(), token);
   return script;
+}
+
+std::string closeRequestScript(bool ask) {
+  return std::string(
+             "(() => { const bridge = window.__QUORVEL_BRIDGE__;"
+             " return !!bridge && typeof bridge.requestClose === 'function' &&"
+             " bridge.requestClose(") +
+         (ask ? "true" : "false") + ") === true; })()";
 }
 
 std::string_view messageBoxScript() {

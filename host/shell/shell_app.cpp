@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell/rendering_probe.hpp"
+#include "shell/stop_signals.hpp"
 
 namespace quorvel::shell {
 namespace {
@@ -36,8 +37,18 @@ int runShell(ShellSetup setup, StartupHook hook) {
     return 101;
   }
   Running running{std::move(setup), std::move(hook), nullptr, 0};
-  g_idle_add(openStartupWindow, &running);
-  gtk_main();
+  {
+    // A logout or a kill closes the window as its close button would, without a question no
+    // one could answer: the page writes what it holds first.
+    const StopSignals signals([&running] {
+      if (running.window)
+        running.window->closeWithoutQuestion();
+      else
+        gtk_main_quit();
+    });
+    g_idle_add(openStartupWindow, &running);
+    gtk_main();
+  }
   running.window.reset();
   return running.status;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "shell/app_scheme.hpp"
+#include "shell/close_sequence.hpp"
 #include "shell/dialog_module.hpp"
 #include "shell/navigation_policy.hpp"
 #include "shell/opener_module.hpp"
@@ -31,8 +32,6 @@ struct PendingReply {
 // WebKit commits a page's web storage to disk about half a second after a write, and drops what
 // it has not committed when the web context goes away: the window is destroyed only after this.
 constexpr guint kStorageSettleMs = 1000;
-// How long the page may take with its beforeunload and pagehide handlers.
-constexpr guint kPageCloseMs = 3000;
 
 }  // namespace
 
@@ -104,6 +103,8 @@ ShellWindow::ShellWindow(ShellSetup setup) {
                    this);
   g_signal_connect(view_, "close", G_CALLBACK(onPageClosed), this);
   installDefaultKeys();
+  closing_ =
+      std::make_unique<CloseSequence>(window_, view_, [this] { destroyAfterStorageSettles(); });
 
   webkit_web_view_load_uri(view_, appPageUri(setup.window.page).c_str());
   gtk_widget_show_all(GTK_WIDGET(window_));
@@ -112,6 +113,7 @@ ShellWindow::ShellWindow(ShellSetup setup) {
 
 ShellWindow::~ShellWindow() {
   cancelCloseTimer();
+  closing_.reset();
   if (window_) {
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(window_, this);
@@ -129,24 +131,16 @@ void ShellWindow::installPageScripts(WebKitUserContentManager* manager) {
 }
 
 void ShellWindow::close() {
-  if (closing_ || !view_) return;
-  closing_ = true;
-  webkit_web_view_try_close(view_);
-  // A page that never lets the view close (hung, or holding a dialog) is closed all the same.
-  closeTimer_ = g_timeout_add(
-      kPageCloseMs,
-      +[](gpointer self) -> gboolean {
-        auto* window = static_cast<ShellWindow*>(self);
-        window->closeTimer_ = 0;
-        window->destroyAfterStorageSettles();
-        return G_SOURCE_REMOVE;
-      },
-      this);
+  if (closing_) closing_->request(true);
+}
+
+void ShellWindow::closeWithoutQuestion() {
+  if (closing_) closing_->request(false);
 }
 
 void ShellWindow::onPageClosed(WebKitWebView*, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
-  self->cancelCloseTimer();
+  if (self->closing_) self->closing_->pageClosed();
   self->destroyAfterStorageSettles();
 }
 
@@ -243,6 +237,7 @@ gboolean ShellWindow::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decis
 void ShellWindow::onDestroy(GtkWidget*, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
   self->cancelCloseTimer();
+  self->closing_.reset();
   self->window_ = nullptr;
   self->view_ = nullptr;
   self->env_.window = nullptr;

@@ -14,6 +14,8 @@
 
 namespace quorvel::shell {
 
+class CloseSequence;
+
 struct WindowSpec {
   std::string label = "main";
   std::string page = "index.html";
@@ -55,11 +57,15 @@ class ShellWindow {
   /// Called once when the window is gone (closed by the user, Ctrl+Q, or destroyed).
   void onClosed(std::function<void()> closed) { closed_ = std::move(closed); }
 
-  /// Closes the window as the user does (its close button, Ctrl+W, Ctrl+Q): the page is told
-  /// first (beforeunload, pagehide), so that it can write what it still holds to web storage; the
-  /// window then disappears, and is destroyed once WebKit has had the time to put that storage
-  /// on disk. A page that does not answer within a few seconds is closed all the same.
+  /// Closes the window as the user does (its close button, Ctrl+W, Ctrl+Q): the page gets every
+  /// key typed before, then the request (see CloseSequence), so that it writes what it still holds
+  /// to web storage, and asks first where the project would be lost. The window then disappears,
+  /// and is destroyed once WebKit has had the time to put that storage on disk.
   void close();
+
+  /// The same when no one can answer a question (the session ends, the program is told to stop):
+  /// the page writes what it holds and the window closes without asking.
+  void closeWithoutQuestion();
 
  private:
   static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
@@ -80,8 +86,8 @@ class ShellWindow {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   std::function<void()> closed_;
-  bool closing_ = false;
-  guint closeTimer_ = 0;  // the pending step of close(), 0 when none
+  std::unique_ptr<CloseSequence> closing_;
+  guint closeTimer_ = 0;  // the storage-settling step before the window is destroyed, 0 when none
 };
 
 }  // namespace quorvel::shell

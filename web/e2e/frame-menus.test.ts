@@ -166,7 +166,7 @@ describe('the menubar', () => {
   });
 
   it.each([
-    { name: 'broken.json', text: '{"chains": [', reason: 'It is not a Quorvel project file.' },
+    { name: 'broken.json', text: '{"chains": [', reason: 'Its text is not valid JSON (error at line 1, column 13).' },
     { name: 'list.json', text: '[]', reason: 'It is not a Quorvel project file.' },
     { name: 'empty.json', text: '', reason: 'It is not a Quorvel project file.' },
     { name: 'empty.quorvel.json', text: '{"projectName": "E", "chains": []}', reason: 'The project holds no tolerance chain.' },

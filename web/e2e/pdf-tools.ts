@@ -1,5 +1,8 @@
 // Reading PDFs with poppler's command-line tools, as a person would open them.
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 // Poppler's warnings on standard error say nothing the tests look at.
 const run = (tool: string, ...args: string[]) => execFileSync(tool, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
@@ -67,4 +70,14 @@ export function pdfImages(file: string): PdfImage[] {
     .map((line) => line.trim().split(/\s+/))
     .filter((fields) => fields.length > 13)
     .map((fields) => ({ page: Number(fields[0]), width: Number(fields[3]), height: Number(fields[4]), xPpi: Number(fields[12]) }));
+}
+
+/**
+ * The folder for a test file's PDFs: QUORVEL_E2E_PDF_DIR when it is set (the PDFs are kept there
+ * for a look at their pages), else a new temporary folder that `remove` deletes.
+ */
+export function pdfFolder(prefix: string): { path: string; remove(): void } {
+  const kept = process.env.QUORVEL_E2E_PDF_DIR;
+  const path = kept || mkdtempSync(join(tmpdir(), prefix));
+  return { path, remove: () => kept || rmSync(path, { recursive: true, force: true }) };
 }

@@ -116,6 +116,20 @@ describe('editing a chain in the workspace', () => {
       await expectFiguresOfStore(page);
     }));
 
+  it('gives each member of a pair the σ of its own Cp', () =>
+    withSeedWorkbench(async ({ page }) => {
+      // The seed pair: hole 3.4 ± 0.05, shaft 3 ± 0.05, floating. By hand, with hole Cp 0.5 and
+      // shaft Cp 2: (0.025 / 1.5)² + (0.025 / 6)² + the float's (0.4 / 3.48)² = 0.013507.
+      const pair = row(page, 2);
+      await type(pair, 'Hole Cp', '0.5');
+      await type(pair, 'Shaft Cp', '2');
+      const rss = page.locator('[data-slot="results-summary"] [data-slot="summary-value-row"]', { hasText: 'RSS' }).locator('[data-part="value"]');
+      await expect.poll(() => rss.textContent()).toBe('±0.1350');
+      const metrics = page.locator('[data-slot="chain-item"]').nth(2).locator('[data-part="metrics"]');
+      expect(await metrics.textContent()).toBe('σ=0.1162 · Variance=0.013507');
+      await expectFiguresOfStore(page);
+    }));
+
   it('reorders rows by dragging the handle with the mouse and with the keyboard', () =>
     withSeedWorkbench(async ({ page }) => {
       const parts = async () => (await storedRows(page)).map((r) => `${r.no}${r.partCode}`);

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/asset_table.hpp"
-#include "context/permission_grant.hpp"
-#include "tests/shell/shell_fixture.hpp"
+#include "tests/shell/real_page_fixture.hpp"
 
 namespace quorvel::shell::testing {
 namespace {
@@ -53,29 +51,13 @@ fs::path chosenFile(GtkFileChooser* chooser) {
   return path;
 }
 
-class DesktopReportTest : public ShellFixture {
+class DesktopReportTest : public RealPageFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    // The page's own grant, not the fixture's list: the export must pass the real check.
-    const host::PermissionGrant grant = host::buildPageGrant();
-    granted_.clear();
-    for (const auto& [key, grants] : grant.allowedCommands()) granted_.insert(key);
-    serve_ = [](std::string_view path) -> std::optional<SchemeAnswer> {
-      auto answer = host::serveAsset(host::AssetTable::embedded(), path);
-      if (!answer) return std::nullopt;
-      return SchemeAnswer{std::move(answer->body), std::move(answer->contentType)};
-    };
+    RealPageFixture::SetUp();
     // The chooser would otherwise note the saved file in the user's recent list.
     g_object_set(gtk_settings_get_default(), "gtk-recent-files-enabled", FALSE, nullptr);
-    openWindow(data_.path());
-    ASSERT_EQ(waitInPage("document.querySelector('[data-slot=\"app-layout\"]')"), true);
-  }
-
-  /// Polls a page expression until it is truthy (true) or about 30 s have passed (false).
-  nlohmann::json waitInPage(const std::string& expression) {
-    return runInPage("for (let i = 0; i < 1500; i++) { if (" + expression +
-                     ") return true; await new Promise((r) => setTimeout(r, 20)); } return false;");
+    openWorkbench(data_.path());
   }
 
   /// File ▸ Print Project Report, chosen with the pointer as a user would.

@@ -1,8 +1,9 @@
 // The real executable under Xvfb: it opens its window on the embedded page, draws the workbench,
 // keeps its website data in the user's data folder across runs, and exits with 0 when the window
-// is closed.
+// is closed or the program is told to stop.
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -143,8 +144,9 @@ class ExecutableTest : public ::testing::Test {
   }
 
   /// Starts the program in the temporary home, waits for its window, runs `whileOpen` on it,
-  /// closes it and returns the exit status.
-  int runOnce(const std::function<void(Window)>& whileOpen = {}) {
+  /// closes it with `close` (by default as the window manager does) and returns the exit status.
+  int runOnce(const std::function<void(Window)>& whileOpen = {},
+              const std::function<void(GPid, Window)>& close = {}) {
     gchar** environment = g_get_environ();
     environment = g_environ_setenv(environment, "HOME", home_.c_str(), TRUE);
     environment = g_environ_setenv(environment, "XDG_DATA_HOME", (home_ / "data").c_str(), TRUE);
@@ -171,7 +173,10 @@ class ExecutableTest : public ::testing::Test {
     // The page is loaded from the embedded table once WebKit made the site's storage.
     EXPECT_TRUE(waitFor([&] { return fs::exists(dataFolder()); }));
     if (window && whileOpen) whileOpen(window);
-    if (window) askToClose(display_, window);
+    if (close)
+      close(pid, window);
+    else if (window)
+      askToClose(display_, window);
     int status = -1;
     EXPECT_TRUE(waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }));
     g_spawn_close_pid(pid);
@@ -198,6 +203,19 @@ TEST_F(ExecutableTest, OpensItsWindowAndExitsCleanlyTwiceOnTheSameData) {
     EXPECT_TRUE(entry.path().filename() == "data" || entry.path().filename() == "cache" ||
                 entry.path().filename() == "config")
         << entry.path();
+}
+
+// What a logout sends: the window closes as its close button would, and the program ends well.
+TEST_F(ExecutableTest, AStopSignalClosesTheWindowAndEndsWithZero) {
+  bool drawn = false;
+  EXPECT_EQ(runOnce(
+                [&](Window window) {
+                  // The page is running: the request goes to it.
+                  drawn = waitFor([&] { return showsWorkbench(snapshotOf(display_, window)); });
+                },
+                [](GPid pid, Window) { ::kill(pid, SIGTERM); }),
+            0);
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(ExecutableTest, DrawsTheWorkbench) {

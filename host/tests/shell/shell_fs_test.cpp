@@ -109,6 +109,7 @@ TEST_F(ModulesTest, FilesOverTheSizeCapAreNotRead) {
   const fs::path large = home_.path() / "large.json";
   writeFile(large, "");
   fs::resize_file(large, kMaxReadBytes + 1);  // sparse: costs no disk space
+  // The page tells this refusal by the text's ending (web/src/platform/host/fs.ts).
   EXPECT_EQ(call("plugin:fs|read_text_file", {{"path", large.string()}}),
             error("cannot read " + large.string() + ": the file is larger than 128 MiB"));
 }

@@ -64,7 +64,8 @@ describe('analyzeChain through the module', () => {
   });
 
   it('reads values of the wrong type as missing instead of failing', () => {
-    const odd = row({ nominalDim: '8' as unknown as number, dimTolerance: 0.2 });
+    // Past the normaliser, which would read the text as the number.
+    const odd = { ...row({ dimTolerance: 0.2 }), nominalDim: '8' as unknown as number };
     const r = core.analyzeChain(workingCopy([odd], { targetCpk: 'high' as unknown as number }));
     expect(r.nominalGap).toBe(0);
     expect(r.worstCaseTolerance).toBe(0);

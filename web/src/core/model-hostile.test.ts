@@ -22,15 +22,16 @@ function acceptedByJsonParse(text: string): boolean {
 }
 
 describe('the core reads what JSON.parse reads', () => {
-  // Each fragment stands in a list as the project's name; the file opens exactly when JSON.parse
-  // reads it, and holds what JSON.parse read (with well-formed texts).
+  // Each fragment stands as the project's name; the file opens exactly when JSON.parse reads it,
+  // and the name is what JSON.parse read (a well-formed text) brought to a text as every text
+  // field is: a number or a flag as String() writes it, anything else the untitled name.
   it.each([
     '"plain"', '1e309', '-1e309', '-0', '1E2', '0.1', '12345678901234567890', '"\\ud800"',
     '"\\ud83d\\ude00"', '"\\u0000"', '[1,]', '01', '1.', '.5', '+1', 'NaN', 'Infinity', "'x'",
     '"tab\there"', '"\\x41"', '"\\u12"', 'tru', 'null', '{"a":1,"a":2}', '[[[[]]]]',
     '\u00a0"x"', '\f1', '1 2', '"\u2028"',
   ])('%j', (fragment) => {
-    const text = `{"chains": [], "projectName": [${fragment}]}`;
+    const text = `{"chains": [], "projectName": ${fragment}}`;
     const expected = acceptedByJsonParse(text);
     let read: Project | undefined;
     try {
@@ -40,8 +41,9 @@ describe('the core reads what JSON.parse reads', () => {
     }
     expect(read !== undefined).toBe(expected);
     if (read) {
-      const names = (JSON.parse(text) as { projectName: unknown[] }).projectName;
-      expect(read.projectName).toEqual(names.map((name) => (typeof name === 'string' ? wellFormed(name) : name)));
+      const name = (JSON.parse(text) as { projectName: unknown }).projectName;
+      const isScalar = typeof name === 'number' || typeof name === 'boolean';
+      expect(read.projectName).toBe(typeof name === 'string' ? wellFormed(name) : isScalar ? String(name) : '未命名项目');
     }
   });
 

@@ -64,32 +64,55 @@ describe('project records through the module', () => {
 });
 
 describe('project file text through the module', () => {
-  it('writes exactly what JSON.stringify writes for the same object', () => {
-    const project = richProject();
-    const expected = JSON.stringify({ ...project, version: 6, updatedAt: LATER }, null, 2);
-    expect(core.serializeProject(project, LATER)).toBe(expected);
+  it('writes what JSON.stringify writes for the project as it reads back', () => {
+    const text = core.serializeProject(richProject(), LATER);
+    const read = core.parseProjectFile(text, NOW);
+    expect(text).toBe(JSON.stringify({ ...read, version: 6, updatedAt: LATER }, null, 2));
+    // One order of members whatever made the record: a new chain's target before its objective.
+    expect(Object.keys(read.chains[1]!.specification).slice(-2)).toEqual(['targetCpk', 'objectiveType']);
+  });
+
+  it("reads a file's bytes as the text they decode to", () => {
+    const text = core.serializeProject(richProject(), LATER);
+    expect(core.parseProjectFile(new TextEncoder().encode(text), NOW)).toEqual(core.parseProjectFile(text, NOW));
+    const encode = (part: string) => [...new TextEncoder().encode(part)];
+    // A byte-order mark and a byte that is no UTF-8, as TextDecoder reads them.
+    const odd = Uint8Array.from([0xef, 0xbb, 0xbf, ...encode('{"projectName": "a'), 0xff, ...encode('", "chains": []}')]);
+    expect(core.parseProjectFile(odd, NOW).projectName).toBe(JSON.parse(new TextDecoder().decode(odd)).projectName);
+    expect(() => core.parseProjectFile(new Uint16Array(2) as unknown as Uint8Array)).toThrow(TypeError);
   });
 
   it('reads back what it wrote, and writes that again byte for byte', () => {
     const original = richProject();
     const first = core.serializeProject(original, LATER);
     const read = core.parseProjectFile(first, NOW);
-    const second = core.serializeProject(read, LATER);
-    expect(second).toBe(JSON.stringify({ ...read, version: 6, updatedAt: LATER }, null, 2));
-    expect(core.serializeProject(core.parseProjectFile(second, NOW), LATER)).toBe(second);
+    expect(core.serializeProject(read, LATER)).toBe(first);
     expect(read.chains.map((chain) => chain.chainRows)).toEqual(original.chains.map((chain) => chain.chainRows));
     expect(read.chains.map((chain) => chain.header)).toEqual(original.chains.map((chain) => chain.header));
     expect(read.chains[0]!.specification.upperLimit).toBe('NA');
   });
 
   it.each([
-    ['not json', "the project file is not JSON: unexpected character 'o' at line 1, column 2"],
-    ['[]', '无效的项目文件格式'],
-    ['{"chains": {}}', '无效的项目文件格式'],
-    ['{"chains": [7]}', 'normalizeChain: a chain must be an object'],
-    ['{"chains": [{"chainRows": [1]}]}', 'normalizeChainRow: a chain row must be an object'],
-  ])('refuses %j with its message and stays usable', (text, message) => {
-    expect(() => core.parseProjectFile(text)).toThrow(message);
+    ['not json', "the project file is not JSON: unexpected character 'o' at line 1, column 2", { fault: 'notJson', line: 1, column: 2 }],
+    ['[]', '无效的项目文件格式', { fault: 'notProject' }],
+    ['{"chains": {}}', '无效的项目文件格式', { fault: 'notProject' }],
+    ['{"chains": [7]}', 'chain 1 of the project file is not an object', { fault: 'chainNotObject', chain: 1, row: 0 }],
+    [
+      '{"chains": [{}, {"chainRows": [{}, 1]}]}',
+      'row 2 of chain 2 of the project file is not an object',
+      { fault: 'rowNotObject', chain: 2, row: 2 },
+    ],
+    [`${'['.repeat(300)}${']'.repeat(300)}`, 'the project file is nested more than 256 levels deep', { fault: 'tooDeep', maximum: 256 }],
+  ])('refuses %j saying why and where, and stays usable', (text, message, fault) => {
+    let thrown: unknown;
+    try {
+      core.parseProjectFile(text);
+    } catch (error) {
+      thrown = error;
+    }
+    expect(thrown).toBeInstanceOf(TypeError);
+    expect((thrown as Error).message).toBe(message);
+    expect(thrown).toMatchObject({ projectFileFault: fault });
     expect(core.parseProjectFile('{"chains": []}', NOW).projectName).toBe('未命名项目');
   });
 

@@ -1,5 +1,5 @@
-// The analysis section of a chain report: the conclusion, the specification range, the outcome
-// table and the distribution chart.
+// The analysis section of a chain report: the conclusion (or, while the verdict is withheld, the
+// notice in its place), the specification range, the outcome table and the distribution chart.
 import type { jsPDF } from 'jspdf';
 import autoTable, { type CellHookData, type Styles } from 'jspdf-autotable';
 import type { AnalysisResult, LocaleId, Specification } from '../core';
@@ -7,7 +7,8 @@ import { fitImageSize, placeSvgImage, rasterizeForPrint } from './pdf-image';
 import { black, blockGap, bodyBottom, contentWidth, fontSizes, margin, sectionTitleStep, subheadingStep } from './pdf-geometry';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
 import { drawSectionTitle, drawSubheading, ensurePageSpace, labelColon, lineHeightMm, type LabelValue, setReportFont } from './pdf-text';
-import { drawText, textWidth } from './pdf-text-runs';
+import { drawText, textWidth, wrapText } from './pdf-text-runs';
+import { inputNoticeTexts } from './input-notice-text';
 import { type ImageBox, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
 import { type ColumnContent, type ColumnKind, fitTable } from './table-columns';
@@ -132,6 +133,26 @@ function drawConclusion(doc: jsPDF, data: ChainReportData, y: number): void {
   doc.setTextColor(0, 0, 0);
 }
 
+/** The notice's lines, wrapped to the body's width in the conclusion's font. */
+function noticeLines(doc: jsPDF, data: ChainReportData): string[] {
+  setReportFont(doc, fontSizes.body, 'bold');
+  return inputNoticeTexts(data.inputNotice, data.locale).flatMap((text) => wrapText(doc, text, contentWidth));
+}
+
+/**
+ * The conclusion, then the notice's lines below it; while the verdict is withheld the notice
+ * stands in its place. Returns the baseline of the last line.
+ */
+function drawConclusionAndNotice(doc: jsPDF, data: ChainReportData, notice: readonly string[], y: number): number {
+  const withheld = data.inputNotice?.withheld === true;
+  if (!withheld) drawConclusion(doc, data, y);
+  const first = withheld ? y : y + lineHeightMm(doc);
+  setReportFont(doc, fontSizes.body, 'bold', reportCore.nokTextColor);
+  notice.forEach((line, index) => drawText(doc, line, margin, first + index * lineHeightMm(doc)));
+  doc.setTextColor(0, 0, 0);
+  return notice.length === 0 ? y : first + (notice.length - 1) * lineHeightMm(doc);
+}
+
 /**
  * The chart's box: the full one, or a lower one that fits the room left on the page when the
  * chart would otherwise go alone onto the next page and that room holds most of it.
@@ -146,12 +167,14 @@ function chartBoxFor(size: { width: number; height: number }, y: number): ImageB
 export async function drawAnalysisSection(doc: jsPDF, data: ChainReportData, sectionNumber: number, y: number): Promise<number> {
   const summary = reportCore.outcomeSummaryPairs(data.analysis, data.specification, data.locale, { plainLabels: true });
   const capability = capabilityTableRows(data.analysis, data.locale);
-  // The title, the conclusion, the range line and the outcome table stay together.
+  const notice = noticeLines(doc, data);
+  // The title, the conclusion with the notice, the range line and the outcome table stay together.
   setReportFont(doc, fontSizes.body, 'bold');
-  const leadHeight = sectionTitleStep + titleToConclusion + conclusionToRange + lineHeightMm(doc) + rangeToTableGap;
+  const noticeHeight = (notice.length - (data.inputNotice?.withheld ? 1 : 0)) * lineHeightMm(doc);
+  const leadHeight = sectionTitleStep + titleToConclusion + noticeHeight + conclusionToRange + lineHeightMm(doc) + rangeToTableGap;
   y = ensurePageSpace(doc, y, leadHeight + outcomeTableHeight(doc, outcomeTableRows(summary, capability).length));
   y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(data.locale).sectionAnalysis, y) + titleToConclusion;
-  drawConclusion(doc, data, y);
+  y = drawConclusionAndNotice(doc, data, notice, y);
   y += conclusionToRange;
   setReportFont(doc, fontSizes.body, 'bold');
   drawText(doc, specRangeText(data.specification, data.locale), margin, y);

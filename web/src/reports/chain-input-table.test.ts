@@ -22,7 +22,9 @@ describe('chain-input table', () => {
     expect(contents(buildChainInputRows([row({ no: 1, partCode: 'A', nominalDim: 8, dimTolerance: 0.2, direction: 1 })], 'en-US'))).toEqual([
       ['1', 'Linear', 'A', '—', '+1', '8.0000', '±0.2000', '1.00'],
     ]);
-    expect(contents(buildChainInputRows([row({ no: 2, direction: 0, dimTolerance: -0.05, cp: 1.333 })], 'en-US'))).toEqual([
+    // Past the normaliser, which reads a direction 0 as +1.
+    const flat = { ...row({ no: 2, dimTolerance: -0.05, cp: 1.333 }), direction: 0 };
+    expect(contents(buildChainInputRows([flat], 'en-US'))).toEqual([
       ['2', 'Linear', '—', '—', '—', 'NA', '±-0.0500', '1.33'],
     ]);
   });

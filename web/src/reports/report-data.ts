@@ -1,5 +1,7 @@
 // The inputs of the two reports: plain records, built anew for each export from one snapshot.
 import { core, type AnalysisResult, type ChainHeader, type ChainRow, type ChainWorkingCopy, type LocaleId, type Project, type Specification } from '../core';
+import { chainInputNotice, chainsWithUnreadableText, noInputNotice, withNoticeVerdict, withWithheldOutcomes, type InputNotice } from '../model/input-notice';
+import { copyKeepingTexts, type UnreadableText } from '../model/unreadable-texts';
 import type { SummaryRow } from './report-core';
 
 export interface ChainReportData {
@@ -9,7 +11,10 @@ export interface ChainReportData {
   header: ChainHeader;
   specification: Specification;
   chainRows: ChainRow[];
+  /** Its outcome "NA" while the notice withholds the verdict. */
   analysis: AnalysisResult;
+  /** The fields whose input the figures could not use, printed with the conclusion; none when absent. */
+  inputNotice?: InputNotice;
   /** None when the diagram would be empty. */
   diagramSvg?: string | null;
   /** None without valid statistics. */
@@ -32,7 +37,10 @@ export function formatExportTime(date: Date, locale: LocaleId): string {
   return date.toLocaleString(locale);
 }
 
-/** One chain's report data: its copy, its analysis and the drawings the core makes of them. */
+/**
+ * One chain's report data: its copy, its analysis and the drawings the core makes of them, and
+ * the notice of its input (none unless given).
+ */
 export function chainReportDataOf(
   projectName: string,
   chainLabel: string,
@@ -40,6 +48,7 @@ export function chainReportDataOf(
   analysis: AnalysisResult,
   exportedAt: string,
   locale: LocaleId,
+  inputNotice: InputNotice = noInputNotice,
 ): ChainReportData {
   const { lowerLimit, upperLimit } = copy.specification;
   return {
@@ -48,7 +57,8 @@ export function chainReportDataOf(
     header: copy.header,
     specification: copy.specification,
     chainRows: copy.chainRows,
-    analysis,
+    analysis: withNoticeVerdict(analysis, inputNotice),
+    inputNotice,
     diagramSvg: core.renderChainDiagramMarkup(copy.chainRows, copy.specification, analysis, locale) ?? null,
     distributionChartSvg: core.renderDistributionChartSvg(analysis, lowerLimit, upperLimit, locale) ?? null,
     exportedAt,
@@ -56,15 +66,26 @@ export function chainReportDataOf(
   };
 }
 
-/** The project report of a project snapshot: every chain analysed afresh, one export time. */
-export function projectReportDataOf(project: Project, exportedAt: string, locale: LocaleId): ProjectReportData {
+/**
+ * The project report of a project snapshot: every chain analysed afresh, one export time; a chain
+ * in which one of `unreadableTexts` stands has no verdict, in its summary line as in its body.
+ */
+export function projectReportDataOf(
+  project: Project,
+  exportedAt: string,
+  locale: LocaleId,
+  unreadableTexts: readonly UnreadableText[] = [],
+): ProjectReportData {
+  const withheld = chainsWithUnreadableText(unreadableTexts, project.chains);
   return {
     projectName: project.projectName,
     exportedAt,
-    summaryRows: core.buildSummaryRows(project, locale),
+    summaryRows: withWithheldOutcomes(core.buildSummaryRows(project, locale), withheld),
     chains: project.chains.map((chain) => {
-      const copy = core.chainWorkingCopy(chain);
-      return chainReportDataOf(project.projectName, core.formatChainLabel(chain, locale), copy, core.analyzeChain(copy), exportedAt, locale);
+      const copy = copyKeepingTexts(core.chainWorkingCopy(chain), chain.id, chain, unreadableTexts);
+      const analysis = core.analyzeChain(copy);
+      const notice = chainInputNotice(unreadableTexts, chain.id, copy, analysis);
+      return chainReportDataOf(project.projectName, core.formatChainLabel(chain, locale), copy, analysis, exportedAt, locale, notice);
     }),
     locale,
   };

@@ -17,7 +17,8 @@ export interface Command {
   labelKey: string;
   shortcut?: Shortcut;
   enabled: boolean;
-  run(): void | Promise<void>;
+  /** Runs the command; a promise it returns runs on after the menu has closed. */
+  run(): unknown;
 }
 
 export interface Submenu {

@@ -1,6 +1,7 @@
-import { useCallback, useRef, useState } from 'react';
+import { useRef } from 'react';
 import { Button, Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from '../../ui';
 import { useTranslate } from '../use-translate';
+import { useQuestion } from './use-question';
 
 interface DiscardChangesDialogProps {
   open: boolean;
@@ -38,24 +39,7 @@ export function DiscardChangesDialog({ open, onAnswer }: DiscardChangesDialogPro
   );
 }
 
-/** The question as a promise, and the props that show it. A second question answers the first with Cancel. */
+/** The question as a promise (true: discard), and the props that show it. */
 export function useDiscardChangesQuestion() {
-  const resolver = useRef<((discard: boolean) => void) | undefined>(undefined);
-  const [open, setOpen] = useState(false);
-  const ask = useCallback(
-    () =>
-      new Promise<boolean>((resolve) => {
-        resolver.current?.(false);
-        resolver.current = resolve;
-        setOpen(true);
-      }),
-    [],
-  );
-  const onAnswer = useCallback((discard: boolean) => {
-    const resolve = resolver.current;
-    resolver.current = undefined;
-    setOpen(false);
-    resolve?.(discard);
-  }, []);
-  return { ask, dialogProps: { open, onAnswer } };
+  return useQuestion(false);
 }

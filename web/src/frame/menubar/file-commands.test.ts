@@ -1,15 +1,20 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { core, type Project } from '../../core';
+import { core, type LocaleId, type Project } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import { createFileCommands, type FileCommandDeps } from './file-commands';
 
 const project = core.createProject('Gearbox', true, 'en-US', '2026-01-01T00:00:00.000Z');
 
-function setUp({ isDirty = false, discard = false, opened = undefined as OpenOutcome<Project> | undefined } = {}) {
+function setUp({
+  isDirty = false,
+  discard = false,
+  opened = undefined as OpenOutcome<Project> | undefined,
+  locale = 'en-US' as LocaleId,
+} = {}) {
   const state = {
     isDirty,
-    locale: 'en-US',
+    locale,
     loadProject: vi.fn(),
     saveProject: vi.fn<() => Promise<SaveOutcome>>(),
     saveProjectAs: vi.fn<() => Promise<SaveOutcome>>(),
@@ -19,7 +24,7 @@ function setUp({ isDirty = false, discard = false, opened = undefined as OpenOut
     openProject: vi.fn(async () => opened ?? ({ status: 'cancelled' } as const)),
     confirmDiscardChanges: vi.fn(async () => discard),
     alert: vi.fn(),
-    translate: (key: string, params?: Record<string, string | number>) => core.translate('en-US', key, params),
+    translate: (key: string, params?: Record<string, string | number>) => core.translate(locale, key, params),
   } satisfies FileCommandDeps;
   return { state, deps, commands: createFileCommands(deps) };
 }
@@ -126,8 +131,52 @@ describe('projects beyond what a project file holds', () => {
     await commands.open();
     expect(state.loadProject).not.toHaveBeenCalled();
     expect(deps.alert.mock.calls).toEqual([
-      [`Could not open "rows.json": It holds 1000000 rows; a project file holds at most ${maxRows}.`],
+      [`Could not open "rows.json": It holds more than ${maxRows} rows, the most a project file may hold.`],
     ]);
+  });
+
+  it.each([
+    { locale: 'en-US', alert: 'Could not open "huge.json": It is larger than 128 MiB, the most a project file may hold.' },
+    { locale: 'zh-CN', alert: '无法打开「huge.json」：它大于项目文件允许的最大大小 128 MiB。' },
+  ] as const)('says in $locale why a file too large to read is not opened', async ({ locale, alert }) => {
+    // The core's own refusal, so a limit printed in the wrong unit shows here.
+    const error = thrownBy(() => core.parseProjectFile(' '.repeat(core.projectFileLimits.maxBytes + 1)));
+    const { deps, commands } = setUp({ locale, opened: { status: 'failed', stage: 'read', fileName: 'huge.json', error } });
+    await commands.open();
+    expect(deps.alert.mock.calls).toEqual([[alert]]);
+  });
+});
+
+describe('files that hold no project', () => {
+  it.each([
+    {
+      text: '{\n  "chains": [\n}',
+      en: 'Its text is not valid JSON (error at line 3, column 1).',
+      zh: '其内容不是有效的 JSON（错误位于第 3 行第 1 列）。',
+    },
+    {
+      text: `${'['.repeat(300)}${']'.repeat(300)}`,
+      en: 'Its lists and objects are nested more than 256 levels deep.',
+      zh: '其中的列表和对象嵌套超过 256 层。',
+    },
+    { text: '{"chains": [{}, "chain"]}', en: 'Chain 2 in it is not a JSON object.', zh: '其中第 2 条尺寸链不是 JSON 对象。' },
+    {
+      text: '{"chains": [{"chainRows": [{}, {}, null]}]}',
+      en: 'Row 3 of chain 1 in it is not a JSON object.',
+      zh: '其中第 1 条尺寸链的第 3 行不是 JSON 对象。',
+    },
+    { text: '[]', en: 'It is not a Quorvel project file.', zh: '该文件不是有效的 Quorvel 项目文件。' },
+  ])('are refused saying why, in the interface language: $en', async ({ text, en, zh }) => {
+    const error = thrownBy(() => core.parseProjectFile(text));
+    for (const [locale, reason, start] of [
+      ['en-US', en, 'Could not open "p.json": '],
+      ['zh-CN', zh, '无法打开「p.json」：'],
+    ] as const) {
+      const { state, deps, commands } = setUp({ locale, opened: { status: 'failed', stage: 'parse', fileName: 'p.json', error } });
+      await commands.open();
+      expect(state.loadProject).not.toHaveBeenCalled();
+      expect(deps.alert.mock.calls).toEqual([[start + reason]]);
+    }
   });
 });
 

@@ -4,6 +4,7 @@ import type { LocaleId, Project } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import type { Translate } from '../use-translate';
+import { projectFileFaultText } from './project-file-fault-text';
 import { projectLimitText } from './project-limit-text';
 
 export interface FileCommandDeps {
@@ -17,7 +18,8 @@ export interface FileCommandDeps {
 
 export interface FileCommands {
   open(): Promise<void>;
-  save(): Promise<void>;
+  /** Resolves to how the save ended, once a failure has been reported. */
+  save(): Promise<SaveOutcome>;
   saveAs(): Promise<void>;
   /** Runs `replace` once the user agreed to lose unsaved changes, at once when there are none. */
   replaceProject(replace: () => void): Promise<void>;
@@ -35,11 +37,12 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
     return !store.getState().isDirty || (await deps.confirmDiscardChanges());
   }
 
-  function reportSave(outcome: SaveOutcome): void {
-    if (outcome.status !== 'failed') return;
+  function reportSave(outcome: SaveOutcome): SaveOutcome {
+    if (outcome.status !== 'failed') return outcome;
     // A project beyond what a project file holds was refused before anything was written.
     const reason = projectLimitText(outcome.error, translate);
     deps.alert(reason ? translate('topMenu.saveTooLarge', { reason }) : translate('topMenu.saveFailed'));
+    return outcome;
   }
 
   return {
@@ -50,9 +53,11 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
       const failed = (reason: string) =>
         deps.alert(translate('topMenu.openFailed', { file: outcome.fileName, reason }));
       if (outcome.status === 'failed') {
-        // A file that could not be read says why in the host's or the browser's own words.
+        // A file beyond the limits or holding no project says why in the interface language; one
+        // that could not be read at all, in the host's or the browser's own words.
         const tooLarge = projectLimitText(outcome.error, translate);
-        failed(tooLarge ?? (outcome.stage === 'parse' ? translate('topMenu.openNotProject') : errorText(outcome.error)));
+        const unreadable = outcome.stage === 'parse' ? projectFileFaultText(outcome.error, translate) : errorText(outcome.error);
+        failed(tooLarge ?? unreadable);
         return;
       }
       // The store never opens a project without chains; say so rather than do nothing.
@@ -63,7 +68,7 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
       store.getState().loadProject(outcome.path, outcome.project);
     },
     async save() {
-      reportSave(await store.getState().saveProject());
+      return reportSave(await store.getState().saveProject());
     },
     async saveAs() {
       reportSave(await store.getState().saveProjectAs());

@@ -8,7 +8,7 @@ import { shortcutListener } from './use-command-shortcuts';
 function setUp({ printing = false, checkingForUpdates = false } = {}) {
   const file = {
     open: vi.fn(async () => {}),
-    save: vi.fn(async () => {}),
+    save: vi.fn(async () => ({ status: 'cancelled' as const })),
     saveAs: vi.fn(async () => {}),
     replaceProject: vi.fn(async () => {}),
   } satisfies FileCommands;

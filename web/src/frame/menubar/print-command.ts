@@ -38,7 +38,7 @@ export async function printProjectReportFrom(snapshot: AppState): Promise<void> 
   const { header, specification, chainRows, locale } = snapshot;
   // The chain being edited is written into the printed copy only, never into the store.
   const project = core.commitWorkingCopy(snapshot.project, snapshot.activeChainId, { header, specification, chainRows });
-  const data = projectReportDataOf(project, formatExportTime(new Date(), locale), locale);
+  const data = projectReportDataOf(project, formatExportTime(new Date(), locale), locale, snapshot.unreadableTexts);
   // The PDF library is a third of the page's script: it loads on the first report, so that
   // the workbench does not wait for it to be parsed at start.
   const { exportProjectPdf } = await import('../../reports/project-report');

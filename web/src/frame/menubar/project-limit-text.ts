@@ -12,10 +12,16 @@ function limitOf(error: unknown): ProjectLimitExcess | null {
   return excess as ProjectLimitExcess;
 }
 
-/** The sentence for an error that carries a project limit, null for any other error. */
+/**
+ * The sentence for an error that carries a project limit, null for any other error. Rows and
+ * chains are counted when the count is known, else said to be more than the limit.
+ */
 export function projectLimitText(error: unknown, translate: Translate): string | null {
   const excess = limitOf(error);
   if (!excess) return null;
   const maximum = excess.limit === 'bytes' ? excess.maximum / MIB : excess.maximum;
-  return translate(`projectLimit.${excess.limit}`, { count: excess.count, maximum });
+  if (excess.count === undefined && (excess.limit === 'rows' || excess.limit === 'chains')) {
+    return translate(`projectLimit.${excess.limit}Over`, { maximum });
+  }
+  return translate(`projectLimit.${excess.limit}`, { ...(excess.count !== undefined && { count: excess.count }), maximum });
 }

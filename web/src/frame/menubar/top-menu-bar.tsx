@@ -12,6 +12,8 @@ import { ProjectSettingsDialog } from '../../views/project-dialogs/project-setti
 import { ProjectSummaryDialog } from '../../views/project-summary/project-summary-dialog';
 import { LayoutToolbar } from '../toolbar/layout-toolbar';
 import { translateNow, useTranslate } from '../use-translate';
+import { CloseQuestionDialog, type CloseAnswer } from '../closing/close-question-dialog';
+import { useCloseGuard } from '../closing/use-close-guard';
 import { DiscardChangesDialog, useDiscardChangesQuestion } from './discard-changes-dialog';
 import { createFileCommands } from './file-commands';
 import { menubarCommands } from './menubar-commands';
@@ -19,6 +21,7 @@ import { MenubarMenus } from './menubar-menus';
 import { oneAtATime } from './one-at-a-time';
 import { createPrintCommand, printProjectReportFrom } from './print-command';
 import { useCommandShortcuts } from './use-command-shortcuts';
+import { useQuestion } from './use-question';
 
 // The page's plain modal alert; the desktop host shows it as a native message box.
 const alertUser = (message: string) => window.alert(message);
@@ -37,6 +40,7 @@ export function TopMenuBar() {
   const [checkingForUpdates, setCheckingForUpdates] = useState(false);
   const t = useTranslate();
   const discardQuestion = useDiscardChangesQuestion();
+  const closeQuestion = useQuestion<CloseAnswer>('cancel');
 
   const flows = useMemo(() => {
     const file = createFileCommands({
@@ -74,6 +78,7 @@ export function TopMenuBar() {
     [flows, printing, checkingForUpdates],
   );
   useCommandShortcuts(menus);
+  useCloseGuard(closeQuestion.ask, flows.file.save);
   const { setProjectSettingsOpen } = useAppStore.getState();
 
   return (
@@ -95,6 +100,7 @@ export function TopMenuBar() {
       <LayoutToolbar />
 
       <DiscardChangesDialog {...discardQuestion.dialogProps} />
+      <CloseQuestionDialog {...closeQuestion.dialogProps} />
       <NewProjectDialog open={newProjectOpen} onOpenChange={setNewProjectOpen} />
       <ProjectSettingsDialog open={projectSettingsOpen} onOpenChange={setProjectSettingsOpen} />
       <ProjectSummaryDialog open={summaryOpen} onOpenChange={setSummaryOpen} />

@@ -1,15 +1,21 @@
 // The plain-browser stand-ins for the host's file dialogs: a file chooser and a download.
+import { fs } from '../../platform/host';
 
 const projectFileAccept = '.json,application/json';
 
-/** A file the user picked in the browser: its name, and its text or the reason it could not be read. */
-export type PickedFile = { name: string; text: string } | { name: string; error: unknown };
+/**
+ * A file the user picked in the browser: its name, and its bytes or the reason it could not be
+ * read. The bytes are handed on undecoded: decoding and encoding again cost more than reading a
+ * large file.
+ */
+export type PickedFile = { name: string; bytes: Uint8Array } | { name: string; error: unknown };
 
 /**
- * Lets the user pick one file and yields its name and text (empty for an empty file) or its read
- * error, or null when the chooser was cancelled or nothing was chosen.
+ * Lets the user pick one file and yields its name and bytes (none for an empty file) or its read
+ * error, or null when the chooser was cancelled or nothing was chosen. A file of more than
+ * `maxBytes` is not read at all: its error is a FileTooLargeError.
  */
-export function pickFile(): Promise<PickedFile | null> {
+export function pickFile(maxBytes = Infinity): Promise<PickedFile | null> {
   return new Promise((resolve) => {
     const input = document.createElement('input');
     input.type = 'file';
@@ -22,8 +28,9 @@ export function pickFile(): Promise<PickedFile | null> {
     input.addEventListener('change', () => {
       const file = input.files?.[0];
       if (!file) return finish(null);
-      file.text().then(
-        (text) => finish({ name: file.name, text }),
+      if (file.size > maxBytes) return finish({ name: file.name, error: new fs.FileTooLargeError(maxBytes) });
+      file.arrayBuffer().then(
+        (buffer) => finish({ name: file.name, bytes: new Uint8Array(buffer) }),
         (error: unknown) => finish({ name: file.name, error }),
       );
     });
@@ -39,7 +46,7 @@ export function pickFile(): Promise<PickedFile | null> {
  */
 export async function pickTextFile(): Promise<string | null> {
   const picked = await pickFile();
-  return picked && 'text' in picked ? picked.text : null;
+  return picked && 'bytes' in picked ? new TextDecoder().decode(picked.bytes) : null;
 }
 
 /** Starts a download of `text` as a JSON file named `fileName`. */

@@ -15,8 +15,9 @@ interface FakeProject {
 
 // Enough of the core's project-file functions to watch the flows route text, names and errors.
 const codec: ProjectFileCodec<FakeProject> = {
+  maxFileBytes: 1024,
   parseProjectFile(text) {
-    const value = JSON.parse(text) as unknown;
+    const value = JSON.parse(typeof text === 'string' ? text : new TextDecoder().decode(text)) as unknown;
     if (typeof value !== 'object' || value === null || !Array.isArray((value as FakeProject).chains)) {
       throw new Error('无效的项目文件格式');
     }
@@ -194,6 +195,18 @@ describe('desktop open outcome', () => {
     host.handle(OPEN, () => 'C:\\work\\bad.json');
     host.handle(READ, read);
     expect(await flows.openProjectFileOutcome('en-US')).toEqual({ status: 'failed', stage, fileName: 'bad.json', error });
+  });
+
+  it("tells a file the host refused by its size as a project file's limit", async () => {
+    host.handle(OPEN, () => '/home/u/huge.json');
+    host.handle(READ, () => {
+      throw 'cannot read /home/u/huge.json: the file is larger than 128 MiB';
+    });
+    const outcome = await flows.openProjectFileOutcome('en-US');
+    expect(outcome).toMatchObject({ status: 'failed', stage: 'read', fileName: 'huge.json' });
+    expect(outcome.status === 'failed' && outcome.error).toMatchObject({
+      projectLimit: { limit: 'bytes', maximum: 128 * 2 ** 20 },
+    });
   });
 
   it('gives the path and the file name of an opened project', async () => {

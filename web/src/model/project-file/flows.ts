@@ -8,7 +8,10 @@ export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 
 /** The pure project-file functions of the core that the flows build on. */
 export interface ProjectFileCodec<P> {
-  parseProjectFile(text: string): P;
+  /** The largest file the reader reads, in bytes: a larger one is refused before it is read. */
+  maxFileBytes: number;
+  /** A file's text, or its bytes as UTF-8. */
+  parseProjectFile(text: string | Uint8Array): P;
   serializeProject(project: P): string;
   defaultProjectFileName(project: P, locale: string): string;
   projectFileDialogOptions(locale: string, mode: ProjectFileDialogMode): { title: string; filters: FileFilter[] };
@@ -44,6 +47,15 @@ export function toPlainFileName(name: string): string {
   return name.replace(/[/\\\0]/g, '');
 }
 
+/**
+ * A file refused by its size, told as the core tells a text beyond its limits (`projectLimit`),
+ * so that both say why in the same words; any other error as it is.
+ */
+function asLimitError(error: unknown): unknown {
+  if (!(error instanceof fs.FileTooLargeError)) return error;
+  return Object.assign(new Error(error.message), { projectLimit: { limit: 'bytes', maximum: error.maxBytes } });
+}
+
 function lastPathPart(path: string): string {
   return path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
 }
@@ -72,7 +84,7 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
   }
 
   /** Reads a project from a chosen file's text; a text that is not a project file fails. */
-  function parseChosen(fileName: string, text: string, path?: string): OpenOutcome<P> {
+  function parseChosen(fileName: string, text: string | Uint8Array, path?: string): OpenOutcome<P> {
     try {
       const project = codec.parseProjectFile(text);
       return { status: 'opened', fileName, ...(path !== undefined && { path }), project };
@@ -88,16 +100,16 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
    */
   async function openProjectFileOutcome(locale: string): Promise<OpenOutcome<P>> {
     if (!isDesktopShell()) {
-      const picked = await pickFile();
+      const picked = await pickFile(codec.maxFileBytes);
       if (!picked) return { status: 'cancelled' };
       if ('error' in picked) {
-        return { status: 'failed', stage: 'read', fileName: picked.name, error: picked.error };
+        return { status: 'failed', stage: 'read', fileName: picked.name, error: asLimitError(picked.error) };
       }
       // An empty file reads as nothing chosen, without a log line, but still is no project.
-      if (picked.text === '') {
+      if (picked.bytes.length === 0) {
         return { status: 'failed', stage: 'parse', fileName: picked.name, error: new Error('empty file') };
       }
-      return parseChosen(picked.name, picked.text);
+      return parseChosen(picked.name, picked.bytes);
     }
     let path: string | null;
     try {
@@ -113,7 +125,7 @@ export function createProjectFileFlows<P>(codec: ProjectFileCodec<P>) {
       text = await fs.readTextFile(path);
     } catch (error) {
       console.error(openFailedLog, error);
-      return { status: 'failed', stage: 'read', fileName, error };
+      return { status: 'failed', stage: 'read', fileName, error: asLimitError(error) };
     }
     return parseChosen(fileName, text, path);
   }

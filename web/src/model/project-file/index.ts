@@ -5,6 +5,7 @@ import { createProjectFileFlows, type ProjectFileCodec } from './flows';
 const now = () => new Date().toISOString();
 
 const coreCodec: ProjectFileCodec<Project> = {
+  maxFileBytes: core.projectFileLimits.maxBytes,
   parseProjectFile: (text) => core.parseProjectFile(text, now()),
   serializeProject: (project) => core.serializeProject(project, now()),
   defaultProjectFileName: (project, locale) => core.defaultProjectFileName(project, locale),

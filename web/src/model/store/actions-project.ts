@@ -1,6 +1,7 @@
 // Actions on the project as a whole: its name, its chains, replacing it, and the analysis.
+import { textsOfChains } from '../unreadable-texts';
 import type { ActionContext } from './context';
-import { activeChainState, commitWorkingCopy, workingCopyOf } from './working-copy';
+import { activeChainState, chainCopyKeepingTexts, commitWorkingCopy, workingCopyOf } from './working-copy';
 import type { AppData, ProjectActions } from './types';
 
 /** The project with the working copy written back into its active chain. */
@@ -22,7 +23,7 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
         const project = committedProject(s, deps.now());
         const chain = project.chains.find((c) => c.id === chainId);
         // An unknown id drops the commit too: nothing changes at all.
-        return chain ? activeChainState(project, chain, deps) : s;
+        return chain ? activeChainState(project, chain, deps, {}, chainCopyKeepingTexts(chain, s.unreadableTexts, deps)) : s;
       }),
 
     addToleranceChain: () =>
@@ -44,10 +45,11 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
         // Chains sharing one id could all match; a project is never left without chains.
         if (chains.length === 0) return s;
         const project = { ...committed, chains, updatedAt: now };
+        const unreadableTexts = textsOfChains(s.unreadableTexts, (id) => id !== chainId);
         const stillActive = chains.some((c) => c.id === s.activeChainId);
         return stillActive
-          ? { project, isDirty: true }
-          : activeChainState(project, chains[0]!, deps, { isDirty: true });
+          ? { project, isDirty: true, unreadableTexts }
+          : activeChainState(project, chains[0]!, deps, { isDirty: true, unreadableTexts }, chainCopyKeepingTexts(chains[0]!, unreadableTexts, deps));
       }),
 
     newProject: (name) =>
@@ -57,6 +59,7 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
         return activeChainState(project, project.chains[0]!, deps, {
           projectFilePath: undefined,
           isDirty: true,
+          unreadableTexts: [],
         });
       }),
 
@@ -65,7 +68,7 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
       // A project without chains is not opened, and nothing is written.
       if (!first) return;
       ctx.documentGeneration.current += 1;
-      set(activeChainState(project, first, deps, { projectFilePath: path ?? undefined, isDirty: false }));
+      set(activeChainState(project, first, deps, { projectFilePath: path ?? undefined, isDirty: false, unreadableTexts: [] }));
     },
 
     recompute: () => set((s) => ({ analysis: deps.core.analyzeChain(workingCopyOf(s)) })),

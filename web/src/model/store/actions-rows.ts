@@ -1,7 +1,8 @@
 // Edits of the active chain: header, specification and rows. Each goes through the edit path.
 import type { ChainRow } from '../../core';
+import { withText } from '../unreadable-texts';
 import type { ActionContext } from './context';
-import { editWorkingCopy } from './working-copy';
+import { editWorkingCopy, workingCopyOf } from './working-copy';
 import type { RowActions } from './types';
 
 function isIndexOf(list: readonly unknown[], index: number): boolean {
@@ -17,7 +18,7 @@ export function movedRows(rows: readonly ChainRow[], from: number, to: number): 
   return moved.map((r, i) => (r.no === i + 1 ? r : { ...r, no: i + 1 }));
 }
 
-export function createRowActions({ set, deps }: ActionContext): RowActions {
+export function createRowActions({ set, get, deps }: ActionContext): RowActions {
   return {
     setHeader: (patch) =>
       set((s) => editWorkingCopy(s, { header: { ...s.header, ...patch } }, deps)),
@@ -48,5 +49,12 @@ export function createRowActions({ set, deps }: ActionContext): RowActions {
         if (!isIndexOf(s.chainRows, fromIndex) || !isIndexOf(s.chainRows, toIndex)) return s;
         return editWorkingCopy(s, { chainRows: movedRows(s.chainRows, fromIndex, toIndex) }, deps);
       }),
+
+    setUnreadableText: (place, text) => {
+      // Asked on every keystroke of a number field: nothing is set (or stored) when nothing changes.
+      const s = get();
+      const unreadableTexts = withText(s.unreadableTexts, s.activeChainId, place, text, workingCopyOf(s));
+      if (unreadableTexts !== s.unreadableTexts) set({ unreadableTexts });
+    },
   };
 }

@@ -7,24 +7,21 @@ import { createRowActions } from './actions-rows';
 import { createSaveActions } from './actions-save';
 import { createViewActions } from './actions-view';
 import type { ActionContext } from './context';
-import {
-  envelopeStorage,
-  persistedFields,
-  restoreState,
-  storeStorageKey,
-  storeVersion,
-} from './persistence';
+import { envelopeStorage, persistedFields, restoreState } from './persistence';
 import { deferredWrites } from './deferred-writes';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
 import { createStoredCopyHold } from './stored-copy-hold';
+import { storeStorageKey, storeVersion } from './stored-shape';
 import {
   createStorageKeeping,
   recordStorageHold,
   recordStorageWrite,
   type StorageKeepingApi,
 } from './storage-keeping';
+import { followOtherTabs, type TabCopyChoices } from './tab-copies';
+import { createUnkeptMark } from './unkept-mark';
 import { activeChainState } from './working-copy';
-import type { AppData, AppState, PersistedAppState, StoreDeps } from './types';
+import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
 
 export interface AppStoreOptions {
   deps: StoreDeps;
@@ -34,15 +31,24 @@ export interface AppStoreOptions {
   start?: StartControl;
   /** Hold web-storage writes until edits pause (the page does; tests see every write at once). */
   deferWrites?: boolean;
+  /** The window whose other tabs write the same storage; none in tests that do not say. */
+  tabs?: Window;
 }
 
 export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
+
+/** What the user chooses about the stored copy when the frame asks. */
+export interface StoredCopyChoices extends TabCopyChoices {
+  /** The notice that the last run's project was not kept has been read. */
+  dismissOlderCopy(): void;
+}
 
 export interface AppStore {
   api: AppStoreApi;
   start: StartSignal;
   /** Whether web storage still holds the current project for the next start. */
   keeping: StorageKeepingApi;
+  choices: StoredCopyChoices;
   /** Writes a held state to web storage now. */
   flushStorage(): void;
 }
@@ -56,6 +62,7 @@ export function initialData(deps: StoreDeps): AppData {
   >;
   return {
     project,
+    unreadableTexts: [],
     activeChainId: active.activeChainId,
     locale: 'en-US',
     projectFilePath: undefined,
@@ -76,16 +83,30 @@ export function initialData(deps: StoreDeps): AppData {
   };
 }
 
-export function createAppStore({ deps, storage, start = createStartSignal(), deferWrites = false }: AppStoreOptions): AppStore {
+export function createAppStore({
+  deps,
+  storage = () => window.localStorage,
+  start = createStartSignal(),
+  deferWrites = false,
+  tabs,
+}: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
   const keeping = createStorageKeeping();
   const hold = createStoredCopyHold(
     () => documentGeneration.current,
-    (held) => recordStorageHold(keeping, held),
+    (reason) => recordStorageHold(keeping, reason),
   );
-  const webStorage = envelopeStorage(storage ?? (() => window.localStorage), (written) =>
-    recordStorageWrite(keeping, written),
-  );
+  const mark = createUnkeptMark(storage);
+  // The project of the copy this tab last wrote, took from another tab or restored.
+  const stored: { project: Project | undefined } = { project: undefined };
+  const webStorage = envelopeStorage(storage, {
+    onWrite(written, state) {
+      recordStorageWrite(keeping, written);
+      mark.recordWrite(written, state);
+      if (written) stored.project = state.project;
+    },
+    onUnreadable: () => hold.hold('unreadable'),
+  });
   const kept = hold.wrap(webStorage);
   const writes = deferWrites ? deferredWrites(kept) : undefined;
   const api = createStore<AppState>()(
@@ -105,12 +126,22 @@ export function createAppStore({ deps, storage, start = createStartSignal(), def
         version: storeVersion,
         storage: writes ?? kept,
         partialize: persistedFields,
-        merge: (stored, initial) =>
-          restoreState(stored, initial, deps, () => hold.hold()),
+        merge: (saved, initial) => restoreState(saved, initial, deps, () => hold.hold('unreadable')),
         // Called after the merge whether it worked or not: the start has finished either way.
-        onRehydrateStorage: () => () => start.finish(),
+        onRehydrateStorage: () => (restored) => {
+          stored.project = restored?.project;
+          const olderCopy = mark.takeAtStart() && !hold.heldFor();
+          if (olderCopy) keeping.setState({ olderCopy });
+          start.finish();
+        },
       },
     ),
   );
-  return { api, start, keeping, flushStorage: () => writes?.flush() };
+
+  const choices: StoredCopyChoices = {
+    ...followOtherTabs({ api, deps, hold, storage, writes, documentGeneration, stored, tabs }),
+    dismissOlderCopy: () => keeping.setState({ olderCopy: false }),
+  };
+
+  return { api, start, keeping, choices, flushStorage: () => writes?.flush() };
 }

@@ -9,6 +9,8 @@ export const writePause = 300;
 export interface DeferredStorage<S> extends PersistStorage<S> {
   /** Writes the held state now, if there is one. */
   flush(): void;
+  /** Drops the held state unwritten: the stored copy already is what it should be. */
+  discard(): void;
 }
 
 /**
@@ -18,6 +20,11 @@ export interface DeferredStorage<S> extends PersistStorage<S> {
 export function deferredWrites<S>(storage: PersistStorage<S>, pause = writePause): DeferredStorage<S> {
   let held: Parameters<PersistStorage<S>['setItem']> | undefined;
   let timer: ReturnType<typeof setTimeout> | undefined;
+  const discard = () => {
+    clearTimeout(timer);
+    timer = undefined;
+    held = undefined;
+  };
   const flush = () => {
     clearTimeout(timer);
     timer = undefined;
@@ -36,12 +43,11 @@ export function deferredWrites<S>(storage: PersistStorage<S>, pause = writePause
       timer = setTimeout(flush, pause);
     },
     removeItem(name) {
-      clearTimeout(timer);
-      timer = undefined;
-      held = undefined;
+      discard();
       return storage.removeItem(name);
     },
     flush,
+    discard,
   };
 }
 

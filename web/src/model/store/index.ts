@@ -4,13 +4,14 @@ import { useStore } from 'zustand';
 import { core } from '../../core';
 import { saveProjectFile, saveProjectFileAs } from '../project-file';
 import { createAppStore } from './create';
-import type { StorageStatus } from './storage-keeping';
+import { closingLosesWork, type StorageKeeping, type StorageStatus } from './storage-keeping';
 import { flushWhenPageLeaves } from './deferred-writes';
 import type { AppState } from './types';
 
 const appStore = createAppStore({
   deps: { core, files: { saveProjectFile, saveProjectFileAs }, now: () => new Date().toISOString() },
   deferWrites: true,
+  tabs: window,
 });
 flushWhenPageLeaves(appStore.flushStorage);
 
@@ -27,10 +28,22 @@ export const useAppStore = Object.assign(
 );
 
 /** Whether web storage keeps the current project for the next start, and if not, why. */
-export function useStorageStatus(): StorageStatus {
-  return useStore(appStore.keeping, (s) => s.status);
+export function useStorageKeeping<T>(selector: (keeping: StorageKeeping) => T): T {
+  return useStore(appStore.keeping, selector);
 }
 
-export type { StorageStatus };
+/** The user's answers about the stored copy (another tab's copy, the older-copy notice). */
+export const storedCopyChoices = appStore.choices;
+
+/**
+ * Writes what the page still holds to web storage, then tells whether closing now loses work
+ * that is neither stored nor saved to a file.
+ */
+export function flushBeforeClosing(): { losesWork: boolean } {
+  appStore.flushStorage();
+  return { losesWork: closingLosesWork(appStore.keeping.getState().status, appStore.api.getState().isDirty) };
+}
+
+export type { StorageStatus, StorageKeeping };
 export type { AppState, AppData, AppActions, ActiveView, LayoutMemory, SaveOutcome } from './types';
 export { useSameList } from './same-list';

@@ -26,7 +26,7 @@ function previousRun() {
 }
 
 describe('writing', () => {
-  it('writes the envelope with the ten persisted fields in order, and nothing at start', () => {
+  it('writes the envelope with the eleven persisted fields in order, and nothing at start', () => {
     const { api } = makeStore();
     expect(localStorage.getItem(key)).toBeNull();
     api.getState().setSidebarVisible(false);
@@ -35,7 +35,7 @@ describe('writing', () => {
     expect(Object.keys(envelope)).toEqual(['state', 'version']);
     expect(envelope.version).toBe(0);
     expect(Object.keys(envelope.state)).toEqual([
-      'project', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
+      'project', 'unreadableTexts', 'isDirty', 'activeChainId', 'locale', 'projectFilePath', 'previewOpen',
       'sidebarVisible', 'bottomPanelOpen', 'activeView', 'activeHelpTopic',
     ]);
     expect(envelope.state).toMatchObject({ projectFilePath: null, sidebarVisible: false, locale: 'en-US' });
@@ -145,50 +145,46 @@ describe('restoring', () => {
     localStorage.setItem(key, JSON.stringify(envelope));
     const s = makeStore().api.getState();
     const ids = s.project.chains.map((c) => c.id as unknown);
-    expect(ids[0]).toBe(7);
+    expect(ids[0]).toBe('7'); // an id is a text, as every text field
     expect(ids[1]).toMatch(/^[0-9a-f-]{36}$/);
     expect(ids[2]).toBe('x');
     expect(s.activeChainId).toBe('x');
   });
 
-  const brokenCases: [string, (envelope: { state: Record<string, unknown> }) => unknown][] = [
-    ['text that is not JSON', () => '{"state": {'],
-    ['another version', (e) => JSON.stringify({ ...e, version: 1 })],
-    ['an envelope that is a list', () => '[1, 2]'],
+  type Envelope = { state: Record<string, unknown> & { project: Record<string, unknown> & { chains: Record<string, unknown>[] } } };
+  const withProject = (e: Envelope, project: Record<string, unknown>) =>
+    JSON.stringify({ ...e, state: { ...e.state, project: { ...e.state.project, ...project } } });
+  const withFirstChain = (e: Envelope, chain: Record<string, unknown>) =>
+    withProject(e, { chains: [{ ...e.state.project.chains[0], ...chain }, ...e.state.project.chains.slice(1)] });
+  const unreadableCopies: [string, (envelope: Envelope) => string][] = [
+    ['text cut short', (e) => JSON.stringify(e).slice(0, 200)],
+    ['an older or newer version', (e) => JSON.stringify({ ...e, version: 1 })],
+    ['a version that is not a number', (e) => JSON.stringify({ ...e, version: '0' })],
+    ['an envelope that is a list', (e) => JSON.stringify([e])],
+    ['an envelope of another shape', (e) => JSON.stringify({ ...e, saved: e.state })],
     ['a state that is a number', () => JSON.stringify({ state: 7, version: 0 })],
     ['a project that is text', (e) => JSON.stringify({ ...e, state: { ...e.state, project: 'x' } })],
-    ['a project with no chains', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: [] } } })],
-    ['chains that are not a list', (e) => JSON.stringify({ ...e, state: { ...e.state, project: { chains: {} } } })],
+    ['a project with no chains', (e) => withProject(e, { chains: [] })],
+    ['chains that are text', (e) => withProject(e, { chains: 'x' })],
+    ['chains that are not a list', (e) => withProject(e, { chains: {} })],
+    ['a chain that is not an object', (e) => withProject(e, { chains: [...e.state.project.chains, null] })],
+    ['rows that are a number', (e) => withFirstChain(e, { chainRows: 5 })],
+    ['a row that is not an object', (e) => withFirstChain(e, { chainRows: [3] })],
+    ['a header that is text', (e) => withFirstChain(e, { header: 'Lid gap' })],
+    ['a specification that is a list', (e) => withFirstChain(e, { specification: [] })],
   ];
 
-  it.each(brokenCases)('%s gives the first-start state, overwritten by the first action', (_name, corrupt) => {
+  it.each(unreadableCopies)('%s: the seed is shown and the stored copy kept until the user chooses another', (_name, spoil) => {
     previousRun();
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    localStorage.setItem(key, corrupt(stored()) as string);
-    const { api, start } = makeStore();
-    const s = api.getState();
-    expect(start.hasFinished()).toBe(true);
-    expect(s.project.projectName).toBe('Untitled Project');
-    expect(s.chainRows.map((r) => r.partCode)).toEqual(['A', 'B', 'D']);
-    expect(s.analysis.analysisOutcome).toBe('OK');
-    expect(s).toMatchObject({ locale: 'en-US', projectFilePath: undefined, isDirty: false, previewOpen: true });
-    s.toggleSidebar();
-    expect(stored().state.project).toEqual(api.getState().project);
-  });
-
-  it.each([
-    ['a chain that is not an object', (chains: unknown[]) => [...chains, null]],
-    ['a row that is not an object', (chains: unknown[]) => [...chains, { chainRows: [3] }]],
-  ])('%s among good chains keeps the stored project until the user chooses another', async (_name, spoil) => {
-    previousRun();
-    vi.spyOn(console, 'error').mockImplementation(() => {});
-    const envelope = stored();
-    envelope.state.project.chains = spoil(envelope.state.project.chains);
-    const text = JSON.stringify(envelope);
+    const text = spoil(stored());
     localStorage.setItem(key, text);
-    const { api, keeping } = makeStore();
+    const { api, keeping, start } = makeStore();
     const a = () => api.getState();
+    expect(start.hasFinished()).toBe(true);
     expect(a().project.projectName).toBe('Untitled Project');
+    expect(a().chainRows.map((r) => r.partCode)).toEqual(['A', 'B', 'D']);
+    expect(a()).toMatchObject({ locale: 'en-US', projectFilePath: undefined, isDirty: false });
     expect(keeping.getState().status).toBe('held');
     // Looking around and editing the seed shown in its place write nothing over it...
     a().toggleSidebar();
@@ -197,13 +193,35 @@ describe('restoring', () => {
     a().setHeader({ notes: 'new work' });
     a().addChainRow();
     expect(localStorage.getItem(key)).toBe(text);
-    expect(keeping.getState().status).toBe('held');
+    // ...nor does the next start, which holds it again...
+    expect(makeStore().keeping.getState().status).toBe('held');
+    expect(localStorage.getItem(key)).toBe(text);
     // ...a project the user creates does, and from then on every update.
     a().newProject('Next');
     expect(stored().state.project).toEqual(a().project);
     expect(keeping.getState().status).toBe('kept');
     a().toggleSidebar();
     expect(stored().state.sidebarVisible).toBe(a().sidebarVisible);
+  });
+
+  it.each([
+    ['nothing but an empty envelope', () => '{}'],
+    ['an envelope without a state', () => JSON.stringify({ version: 0 })],
+    ['an envelope without a version', (e: Envelope) => JSON.stringify({ state: e.state })],
+    ['a state without a project', () => JSON.stringify({ state: { locale: 'zh-CN' }, version: 0 })],
+    ['a project that is null', (e: Envelope) => JSON.stringify({ ...e, state: { ...e.state, project: null } })],
+    ['a chain without rows, header or specification', (e: Envelope) => withProject(e, { chains: [{ id: 'c1' }] })],
+    ['a chain whose parts are null', (e: Envelope) => withFirstChain(e, { header: null, specification: null, chainRows: null })],
+    ['rows missing fields', (e: Envelope) => withFirstChain(e, { chainRows: [{ id: 'r1' }, {}] })],
+    ['a field of the state this version does not know', (e: Envelope) => JSON.stringify({ ...e, state: { ...e.state, typedTexts: { r1: '4.' } } })],
+  ])('%s is restored as the Parts allow, and followed by the next write', (_name, partial) => {
+    previousRun();
+    localStorage.setItem(key, partial(stored()));
+    const { api, keeping } = makeStore();
+    expect(keeping.getState().status).toBe('kept');
+    expect(api.getState().project.chains.length).toBeGreaterThan(0);
+    api.getState().toggleSidebar();
+    expect(stored().state.project).toEqual(api.getState().project);
   });
 
   it.each([
@@ -240,8 +258,8 @@ describe('restoring', () => {
     const s = api.getState();
     expect(s.project.chains.map((c) => c.id)).toEqual(last.project.chains.map((c) => c.id));
     expect(s.project.chains[0]!.chainRows.map((r) => r.id)).toEqual(last.project.chains[0]!.chainRows.map((r) => r.id));
-    // The field itself is cut where it goes deeper than any project's field.
-    expect(JSON.stringify(s.project.chains[0]!.chainRows[1]!.description)).toMatch(/^\[+null\]+$/);
+    // The field itself, a list where a text belongs, reads as an empty text.
+    expect(s.project.chains[0]!.chainRows[1]!.description).toBe('');
     expect(JSON.stringify(s.project).length).toBeLessThan(JSON.stringify(last.project).length + 100);
     expect(s.project.chains[0]!.chainRows[0]).toEqual(last.project.chains[0]!.chainRows[0]);
     expect(keeping.getState().status).toBe('kept');

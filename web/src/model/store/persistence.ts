@@ -2,63 +2,62 @@
 // a stored state over the initial one.
 import type { PersistStorage, StorageValue } from 'zustand/middleware';
 import type { LocaleId } from '../../core';
+import { emptiedAt, restoredTexts, textsOf } from '../unreadable-texts';
+import { isRecord, isWholeProject, readStoredText, storeVersion } from './stored-shape';
 import { withoutDeepValues } from './without-deep-values';
 import { activeChainState, normalizedChainCopy } from './working-copy';
 import type {
   ActiveView,
+  AppData,
   AppState,
   PersistedAppState,
   Project,
   StoreDeps,
 } from './types';
 
-export const storeStorageKey = 'quorvel-app';
-export const storeVersion = 0;
-
 type Envelope = StorageValue<PersistedAppState>;
 
 // Levels of lists and objects kept below the stored chains: a row's field lies three down.
 const storedFieldLevels = 32;
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
+export interface EnvelopeEvents {
+  /** Hears whether each write worked, and the state it wrote. */
+  onWrite?(written: boolean, state: PersistedAppState): void;
+  /** Hears that a stored copy is there but cannot be restored whole (see stored-shape). */
+  onUnreadable?(): void;
 }
 
 /**
- * The envelope storage over the page's local storage. Reading answers null for anything that
- * cannot be used (nothing stored, not JSON, not an envelope, another version), and neither
- * reading nor writing ever throws: a storage that is disabled or full is logged and the store
- * keeps running in memory. `onWrite` hears whether each write worked.
+ * The envelope storage over the page's local storage. Reading answers null for nothing stored
+ * and for a copy that cannot be used, which it also reports; neither reading nor writing ever
+ * throws: a storage that is disabled or full is logged and the store keeps running in memory.
  */
 export function envelopeStorage(
   getStorage: () => Storage,
-  onWrite: (written: boolean) => void = () => {},
+  { onWrite = () => {}, onUnreadable = () => {} }: EnvelopeEvents = {},
 ): PersistStorage<PersistedAppState> {
   return {
     getItem(name) {
+      let text: string | null;
       try {
-        const text = getStorage().getItem(name);
-        if (text === null) return null;
-        const envelope: unknown = JSON.parse(text);
-        if (!isRecord(envelope)) return null;
-        // No migration exists: a stored state of another version counts as nothing stored.
-        if (typeof envelope.version === 'number' && envelope.version !== storeVersion) return null;
-        return { state: envelope.state, version: storeVersion } as Envelope;
+        text = getStorage().getItem(name);
       } catch (error) {
-        // Text that is not JSON is simply nothing usable; anything else is worth a log line.
-        if (!(error instanceof SyntaxError)) {
-          console.error('Could not read the stored application state:', error);
-        }
+        console.error('Could not read the stored application state:', error);
         return null;
       }
+      const read = readStoredText(text);
+      if (read.kind === 'unreadable') onUnreadable();
+      if (read.kind !== 'state') return null;
+      // Any record: the merge (restoreState) checks every field it takes.
+      return { state: read.state as unknown as PersistedAppState, version: storeVersion };
     },
     setItem(name, value: Envelope) {
       try {
         getStorage().setItem(name, JSON.stringify({ state: value.state, version: value.version }));
-        onWrite(true);
+        onWrite(true, value.state);
       } catch (error) {
         console.error('Could not write the application state to web storage:', error);
-        onWrite(false);
+        onWrite(false, value.state);
       }
     },
     removeItem(name) {
@@ -71,10 +70,11 @@ export function envelopeStorage(
   };
 }
 
-/** The ten persisted fields, in the order they are written. */
+/** The eleven persisted fields, in the order they are written. */
 export function persistedFields(s: AppState): PersistedAppState {
   return {
     project: s.project,
+    unreadableTexts: s.unreadableTexts,
     isDirty: s.isDirty,
     activeChainId: s.activeChainId,
     locale: s.locale,
@@ -102,13 +102,11 @@ function storedFlag(value: unknown): boolean {
 /**
  * The stored project with every chain normalised by the core, which also gives a chain whose id
  * repeats an earlier one's a new id, so that no chain can overwrite another; undefined when it
- * cannot be used. Fields of the wrong type are replaced by those of a fresh project.
+ * cannot be restored whole. Own fields of the wrong type are replaced by those of a fresh project.
  */
 function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Project | undefined {
   if (stored === undefined || stored === null) return fresh;
-  if (!isRecord(stored) || !Array.isArray(stored.chains) || stored.chains.length === 0) {
-    return undefined;
-  }
+  if (!isWholeProject(stored)) return undefined;
   // A field nested deeper than any project's (a hostile or broken store) becomes null, so the
   // rest of the project can still be read.
   const chains = deps.core.normalizeChains(withoutDeepValues(stored.chains, storedFieldLevels) as unknown[]);
@@ -122,11 +120,53 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
   };
 }
 
+/** The document part of a state: what another tab's copy brings along with its project. */
+export type StoredDocument = Pick<
+  AppData,
+  | 'project'
+  | 'unreadableTexts'
+  | 'activeChainId'
+  | 'header'
+  | 'specification'
+  | 'chainRows'
+  | 'analysis'
+  | 'projectFilePath'
+  | 'isDirty'
+>;
+
 /**
- * The initial state with the stored state merged over it, or the initial state itself when the
- * stored state cannot be used. Never throws: a broken store must not leave a blank page. When a
- * stored project is there but one of its chains cannot be read, `onUnreadableProject` is called:
- * that project may still be worth more than the seed that replaces it.
+ * The project of a stored state with its active chain (`activeChainId` when the project has that
+ * chain, else the stored one, else the first), file path and unsaved mark; undefined when the
+ * project cannot be restored whole. May throw when the core cannot normalise a chain.
+ */
+export function storedDocument(
+  saved: Record<string, unknown>,
+  deps: StoreDeps,
+  activeChainId?: string,
+): StoredDocument | undefined {
+  const fresh = deps.core.createUntitledProject(true, storedLocale(saved.locale), deps.now());
+  const read = restoredProject(saved.project, fresh, deps);
+  if (!read) return undefined;
+  // The fields of unreadable texts come back as empty as they were stored.
+  const storedChains = (saved.project as { chains?: unknown } | undefined)?.chains;
+  const unreadableTexts = restoredTexts(saved.unreadableTexts, storedChains, read.chains);
+  const project = { ...read, chains: read.chains.map((chain) => emptiedAt(chain, textsOf(unreadableTexts, chain.id))) };
+  const byId = (id: unknown) => project.chains.find((c) => c.id === id);
+  const active = byId(activeChainId) ?? byId(saved.activeChainId) ?? project.chains[0]!;
+  return {
+    ...(activeChainState(project, active, deps, {}, normalizedChainCopy(active)) as StoredDocument),
+    unreadableTexts,
+    projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
+    // The unsaved mark outlives the run, so replacing the project still asks first.
+    isDirty: saved.isDirty === true,
+  };
+}
+
+/**
+ * The initial state with the stored state merged over it, or the initial state itself when
+ * nothing is stored. Never throws: a broken store must not leave a blank page. When a stored
+ * project is there but cannot be restored whole, `onUnreadableProject` is called: that project
+ * may still be worth more than the seed that replaces it.
  */
 export function restoreState(
   stored: unknown,
@@ -134,28 +174,24 @@ export function restoreState(
   deps: StoreDeps,
   onUnreadableProject: () => void = () => {},
 ): AppState {
-  // Nothing usable stored: the initial state already is the first-start state.
+  // Nothing stored: the initial state already is the first-start state.
   if (!isRecord(stored)) return initial;
   try {
-    const saved = stored;
-    const locale = storedLocale(saved.locale);
-    const fresh = deps.core.createUntitledProject(true, locale, deps.now());
-    const project = restoredProject(saved.project, fresh, deps);
-    if (!project) return initial;
-    const active = project.chains.find((c) => c.id === saved.activeChainId) ?? project.chains[0]!;
+    const document = storedDocument(stored, deps);
+    if (!document) {
+      onUnreadableProject();
+      return initial;
+    }
     return {
       ...initial,
-      ...activeChainState(project, active, deps, {}, normalizedChainCopy(active)),
-      locale,
-      projectFilePath: typeof saved.projectFilePath === 'string' ? saved.projectFilePath : undefined,
-      // The unsaved mark outlives the run, so replacing the project still asks first.
-      isDirty: saved.isDirty === true,
-      previewOpen: storedFlag(saved.previewOpen),
-      sidebarVisible: storedFlag(saved.sidebarVisible),
-      bottomPanelOpen: storedFlag(saved.bottomPanelOpen),
-      activeView: storedView(saved.activeView),
+      ...document,
+      locale: storedLocale(stored.locale),
+      previewOpen: storedFlag(stored.previewOpen),
+      sidebarVisible: storedFlag(stored.sidebarVisible),
+      bottomPanelOpen: storedFlag(stored.bottomPanelOpen),
+      activeView: storedView(stored.activeView),
       activeHelpTopic:
-        typeof saved.activeHelpTopic === 'string' ? saved.activeHelpTopic : initial.activeHelpTopic,
+        typeof stored.activeHelpTopic === 'string' ? stored.activeHelpTopic : initial.activeHelpTopic,
     };
   } catch (error) {
     console.error('The stored application state could not be restored:', error);

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
+import { closingLosesWork } from './storage-keeping';
 import { makeStore } from './test-kit';
 
 beforeEach(() => localStorage.clear());
@@ -29,4 +30,39 @@ it('says the project is not kept from a failed write until a write works, and th
   a().setHeader({ notes: 'fits again' });
   expect(keeping.getState().status).toBe('kept');
   expect(JSON.parse(localStorage.getItem('quorvel-app')!).state.isDirty).toBe(true);
+});
+
+/** Web storage whose quota takes the mark beside the stored copy but no project over `limit`. */
+function quota(limit: number) {
+  const real = Storage.prototype.setItem;
+  const control = { limit };
+  vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+    if (value.length > control.limit) throw new DOMException('full', 'QuotaExceededError');
+    real.call(this, key, value);
+  });
+  return control;
+}
+
+it('tells the next start once that the project last shown was not kept, until a write works again', () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  const store = quota(Infinity);
+  const first = makeStore();
+  first.api.getState().setHeader({ notes: 'stored' });
+  store.limit = localStorage.getItem('quorvel-app')!.length;
+  first.api.getState().setHeader({ notes: 'a longer text that no longer fits' });
+  expect(first.keeping.getState().status).toBe('full');
+  expect(closingLosesWork(first.keeping.getState().status, first.api.getState().isDirty)).toBe(true);
+
+  const next = makeStore();
+  expect(next.api.getState().header.notes).toBe('stored');
+  expect(next.keeping.getState()).toEqual({ status: 'kept', olderCopy: true });
+  // Said once: the start after it shows what the last one did.
+  expect(makeStore().keeping.getState().olderCopy).toBe(false);
+
+  // A write that works after a failed one takes the mark away again.
+  first.api.getState().setHeader({ notes: 'still a longer text' });
+  expect(first.keeping.getState().status).toBe('full');
+  store.limit = Infinity;
+  first.api.getState().setHeader({ notes: 'kept again' });
+  expect(makeStore().keeping.getState()).toEqual({ status: 'kept', olderCopy: false });
 });

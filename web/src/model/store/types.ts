@@ -10,6 +10,7 @@ import type {
   ToleranceChain,
 } from '../../core';
 import type { SaveOutcome } from '../project-file/flows';
+import type { FieldPlace, UnreadableText } from '../unreadable-texts';
 
 export type { Project, ToleranceChain, SaveOutcome };
 
@@ -23,6 +24,8 @@ export interface LayoutMemory {
 
 export interface AppData {
   project: Project;
+  /** Texts of the project's number fields that read as no number; see unreadable-texts. */
+  unreadableTexts: readonly UnreadableText[];
   activeChainId: string;
   locale: LocaleId;
   /** Target of Save: a path on the desktop, the last download's file name in a browser. */
@@ -50,6 +53,12 @@ export interface RowActions {
   addChainRow(): void;
   removeChainRow(rowId: string): void;
   reorderChainRows(fromIndex: number, toIndex: number): void;
+  /**
+   * Keeps the text typed into a number field of the active chain that reads as no number, or
+   * forgets it (undefined). Called after the field's value was written: a text is kept only
+   * while its field holds no value.
+   */
+  setUnreadableText(place: FieldPlace, text: string | undefined): void;
 }
 
 export interface ViewActions {
@@ -88,6 +97,8 @@ export type AppState = AppData & AppActions;
 /** The fields kept in web storage, in the order they are written. */
 export interface PersistedAppState {
   project: Project;
+  /** Beside the project, never in its file; a stored state without them restores none. */
+  unreadableTexts: readonly UnreadableText[];
   /** The project holds edits never saved to a file; a stored state without it counts as saved. */
   isDirty: boolean;
   activeChainId: string;

@@ -1,6 +1,7 @@
 // The two paths through which the working copy changes: an edit of the active chain, and a
 // switch to another chain.
 import type { ChainWorkingCopy } from '../../core';
+import { copyKeepingTexts, keepStanding, type UnreadableText } from '../unreadable-texts';
 import type { AppData, Project, StoreDeps, ToleranceChain } from './types';
 
 export function workingCopyOf(state: AppData): ChainWorkingCopy {
@@ -32,7 +33,11 @@ export function commitWorkingCopy(
   return { ...project, updatedAt: now, chains };
 }
 
-/** The state change of an edit: one part of the working copy replaced, committed, analysed. */
+/**
+ * The state change of an edit: one part of the working copy replaced, committed, analysed; the
+ * chain's unreadable texts that the edit overtook (a value typed, a row removed, a type or mode
+ * changed) are forgotten.
+ */
 export function editWorkingCopy(
   state: AppData,
   part: Partial<ChainWorkingCopy>,
@@ -44,6 +49,7 @@ export function editWorkingCopy(
     project: commitWorkingCopy(state.project, state.activeChainId, copy, deps.now()),
     isDirty: true,
     analysis: deps.core.analyzeChain(copy),
+    unreadableTexts: keepStanding(state.unreadableTexts, state.activeChainId, copy),
   };
 }
 
@@ -54,6 +60,14 @@ export function editWorkingCopy(
  */
 export function normalizedChainCopy(chain: ToleranceChain): ChainWorkingCopy {
   return { header: chain.header, specification: chain.specification, chainRows: chain.chainRows };
+}
+
+/**
+ * The working copy of a chain of the project, with the fields of its standing unreadable texts
+ * kept empty: the copy completes an empty Cp or target with its default.
+ */
+export function chainCopyKeepingTexts(chain: ToleranceChain, texts: readonly UnreadableText[], deps: StoreDeps): ChainWorkingCopy {
+  return copyKeepingTexts(deps.core.chainWorkingCopy(chain), chain.id, chain, texts);
 }
 
 /**

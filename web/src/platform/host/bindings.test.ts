@@ -98,6 +98,15 @@ describe('host bindings', () => {
     await expect(fs.readTextFile('/etc/passwd')).rejects.toBe('path not allowed');
   });
 
+  it('tells a file larger than the host reads by its own error', async () => {
+    host.handle('plugin:fs|read_text_file', (args) => {
+      throw `cannot read ${String(args.path)}: the file is larger than 128 MiB`;
+    });
+    const refused: unknown = await fs.readTextFile('/home/u/big: the file is larger than 1 MiB').catch((e: unknown) => e);
+    expect(refused).toBeInstanceOf(fs.FileTooLargeError);
+    expect((refused as fs.FileTooLargeError).maxBytes).toBe(128 * 2 ** 20);
+  });
+
   it('rejects every call outside the desktop host', async () => {
     host.uninstall();
     await expect(invoke('plugin:window|set_title', { title: 'x' })).rejects.toBe(bridgeMissingError);

@@ -1,9 +1,32 @@
 import { commandKeys } from './commands';
 import { invoke } from './invoke';
 
-/** The whole file, decoded as UTF-8. */
-export function readTextFile(path: string): Promise<string> {
-  return invoke<string>(commandKeys.fsReadTextFile, { path });
+/** A file larger than the most a read takes, refused before anything of it was read. */
+export class FileTooLargeError extends Error {
+  constructor(
+    readonly maxBytes: number,
+    message = `the file is larger than ${maxBytes / 2 ** 20} MiB`,
+  ) {
+    super(message);
+    this.name = 'FileTooLargeError';
+  }
+}
+
+// How the host's read refuses such a file: "cannot read <path>: the file is larger than 128 MiB"
+// (host/shell/atomic_file.cpp; a host test holds the text).
+const hostTooLarge = /: the file is larger than (\d+) MiB$/;
+
+/**
+ * The whole file, decoded as UTF-8. Rejects with the host's error text, or with a
+ * FileTooLargeError for a file larger than the host reads.
+ */
+export async function readTextFile(path: string): Promise<string> {
+  try {
+    return await invoke<string>(commandKeys.fsReadTextFile, { path });
+  } catch (error) {
+    const tooLarge = typeof error === 'string' ? hostTooLarge.exec(error) : null;
+    throw tooLarge ? new FileTooLargeError(Number(tooLarge[1]) * 2 ** 20, error as string) : error;
+  }
 }
 
 /** Replaces the file with `contents`, encoded as UTF-8. */

@@ -1,7 +1,7 @@
 // Typed page-side bindings of the desktop host. This folder is the only page code that knows
 // command keys.
 export { invoke } from './invoke';
-export type { HostBridge, InvokeOptions } from './bridge';
+export type { CloseRequest, HostBridge, InvokeOptions } from './bridge';
 export * as dialog from './dialog';
 export * as fs from './fs';
 export * as opener from './opener';

@@ -75,7 +75,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
   const no = (
     <NumberField
       value={row.no}
-      draftKey={`${row.id}:no`}
+      unreadableAt={{ rowId: row.id, field: 'no' }}
       {...{ [rowControlAttribute]: 'first' }}
       allowNegative={false}
       aria-label={t('chain.tableNo')}

@@ -4,7 +4,7 @@ import type { ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
 import { DirectionToggle } from './direction-toggle';
-import { Cell, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
 
 export interface LinearFields {
   part: ReactNode;
@@ -32,7 +32,7 @@ export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearField
     nominal: (
       <NumberField
         value={row.nominalDim}
-        draftKey={`${row.id}:nominalDim`}
+        unreadableAt={{ rowId: row.id, field: 'nominalDim' }}
         aria-label={t('chain.nominalDimension')}
         onChange={(nominalDim) => update({ nominalDim })}
       />
@@ -40,7 +40,7 @@ export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearField
     tolerance: (
       <ToleranceField
         value={row.dimTolerance}
-        draftKey={`${row.id}:dimTolerance`}
+        unreadableAt={{ rowId: row.id, field: 'dimTolerance' }}
         aria-label={t('chain.dimensionTolerance')}
         onChange={(dimTolerance) => update({ dimTolerance })}
       />
@@ -48,7 +48,8 @@ export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearField
     cp: (
       <NumberField
         value={row.cp}
-        draftKey={`${row.id}:cp`}
+        unreadableAt={{ rowId: row.id, field: 'cp' }}
+        valueProblem={cpProblem}
         allowNegative={false}
         aria-label="Cp"
         onChange={(cp) => update({ cp })}

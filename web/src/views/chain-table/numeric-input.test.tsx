@@ -1,12 +1,15 @@
 import { act, useState } from 'react';
 import { describe, expect, it } from 'vitest';
+import { core } from '../../core';
+import { useAppStore } from '../../model/store';
 import { render } from '../../test/render';
 import { leave, typeKeys, typeText } from '../../test/typing';
 import { TooltipProvider } from '../../ui';
 import { NumericInput } from './numeric-input';
+import { cpProblem } from './row-cells';
 
 /** A field over a held value, as a store would hold it; `emitted` lists every onChange. */
-function mount(initial: number | null, allowNegative = true, draftKey?: string) {
+function mount(initial: number | null, allowNegative = true, valueProblem?: (value: number | null) => string | undefined) {
   const emitted: (number | null)[] = [];
   let setOutside: (value: number | null) => void = () => {};
   function Holder() {
@@ -15,7 +18,7 @@ function mount(initial: number | null, allowNegative = true, draftKey?: string) 
     return (
       <NumericInput
         aria-label="field"
-        draftKey={draftKey}
+        valueProblem={valueProblem}
         value={value}
         allowNegative={allowNegative}
         onChange={(next) => {
@@ -78,15 +81,65 @@ describe('NumericInput', () => {
   });
 
   it('shows an unreadable text again when its field is mounted again while the value is null', () => {
-    const first = mount(8, true, 'row-1:nominalDim');
+    // The store's active chain holds the row; the field writes its value and its text there.
+    const project = core.createProject('Kept', false, 'en-US');
+    project.chains[0]!.chainRows = [core.normalizeChainRow({ id: 'row-1', nominalDim: 8 })];
+    act(() => useAppStore.getState().loadProject(undefined, project));
+    const place = { rowId: 'row-1', field: 'nominalDim' };
+    function StoreField() {
+      const value = useAppStore((s) => s.chainRows[0]!.nominalDim);
+      return (
+        <NumericInput aria-label="field" unreadableAt={place} value={value} onChange={(nominalDim) => useAppStore.getState().updateChainRow('row-1', { nominalDim })} />
+      );
+    }
+    const mountField = () => {
+      const view = render(
+        <TooltipProvider>
+          <StoreField />
+        </TooltipProvider>,
+      );
+      return { view, field: view.container.querySelector('input')! };
+    };
+    const first = mountField();
     typeText(first.field, 'abc');
     leave(first.field);
     first.view.unmount();
-    const again = mount(null, true, 'row-1:nominalDim');
+    const again = mountField();
     expect(again.field.value).toBe('abc');
     expect(again.field.getAttribute('aria-invalid')).toBe('true');
-    // Another value meanwhile (a project opened) wins over the kept text.
-    expect(mount(3, true, 'row-1:nominalDim').field.value).toBe('3');
+    again.view.unmount();
+    // A value typed over it, or another project opened, wins over the kept text.
+    act(() => useAppStore.getState().updateChainRow('row-1', { nominalDim: 3 }));
+    expect(mountField().field.value).toBe('3');
+  });
+
+  it.each([
+    { text: '0', marked: true },
+    { text: '0.000', marked: true },
+    { text: '1e-320', marked: true },
+    { text: '0.5', marked: false },
+    { text: '1e-300', marked: false },
+  ])('a Cp field marks $text: $marked, saying that a Cp must be above 0', ({ text, marked }) => {
+    const { field, view, emitted } = mount(1, false, cpProblem);
+    typeText(field, text);
+    // Stored as typed: the figures show what such a Cp gives.
+    expect(emitted.at(-1)).toBe(Number(text));
+    expect(field.getAttribute('aria-invalid')).toBeNull();
+    leave(field);
+    expect(field.getAttribute('aria-invalid')).toBe(marked ? 'true' : null);
+    const message = view.container.querySelector(`[id="${field.getAttribute('aria-describedby')}"]`);
+    expect(message?.textContent).toBe(marked ? 'A Cp must be above 0' : undefined);
+    typeText(field, '1.33');
+    expect(field.getAttribute('aria-invalid')).toBeNull();
+  });
+
+  it('marks a Cp of 0 that comes from outside at once', () => {
+    const { field, setOutside } = mount(1, false, cpProblem);
+    setOutside(-0);
+    expect(field.value).toBe('0');
+    expect(field.getAttribute('aria-invalid')).toBe('true');
+    setOutside(2);
+    expect(field.getAttribute('aria-invalid')).toBeNull();
   });
 
   it('puts the caret back where it was when a minus is dropped', () => {

@@ -1,11 +1,12 @@
 // A text field for a number or null: the typed text stays while typing, every keystroke emits
 // the number it reads as, and leaving the field shows the number's canonical text. A text that
-// reads as no number emits null, stays as typed and is marked invalid until it is corrected.
+// reads as no number emits null, stays as typed and is marked invalid until it is corrected; so
+// is a number that the field's own rule refuses.
 import { useId, useState, type ChangeEvent, type ComponentProps, type FocusEvent } from 'react';
 import { useTranslate } from '../../frame/use-translate';
 import { Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { numberToText, textToNumber, withoutLeadingMinus } from './numeric-text';
-import { keepUnreadableText, unreadableText } from './unreadable-texts';
+import { keepUnreadableText, unreadableText, type FieldPlace } from './unreadable-texts';
 
 export type NumericInputProps = Omit<ComponentProps<'input'>, 'value' | 'onChange' | 'type' | 'defaultValue'> & {
   value: number | null;
@@ -13,10 +14,13 @@ export type NumericInputProps = Omit<ComponentProps<'input'>, 'value' | 'onChang
   /** Without negatives a leading minus sign is dropped as it is typed. */
   allowNegative?: boolean;
   /**
-   * Names the field for as long as the page runs (a row's or chain's id and the field), so that
-   * an unreadable text is shown again when the field is mounted again while its value is null.
+   * The field in the active chain, so that an unreadable text is kept in the store (the results
+   * name it, the verdict waits for it) and shown again when the field is mounted again while its
+   * value is null.
    */
-  draftKey?: string;
+  unreadableAt?: FieldPlace;
+  /** The dictionary key of what is wrong with a readable value, or undefined when nothing is. */
+  valueProblem?(value: number | null): string | undefined;
 };
 
 /** Equal as field values: NaN equals NaN (no endless re-render), and 0 equals −0. */
@@ -25,6 +29,7 @@ function sameValue(a: unknown, b: unknown): boolean {
 }
 
 const isUnreadable = (text: string) => text.trim() !== '' && textToNumber(text) === null;
+const noProblem = () => undefined;
 
 export function NumericInput({
   value,
@@ -35,33 +40,40 @@ export function NumericInput({
   onFocus,
   onPointerEnter,
   onPointerLeave,
-  draftKey,
+  unreadableAt,
+  valueProblem = noProblem,
   className,
   ...inputProps
 }: NumericInputProps) {
   const t = useTranslate();
   const messageId = useId();
   const [text, setText] = useState(() => {
-    const kept = unreadableText(draftKey);
-    return kept !== undefined && value == null ? kept : numberToText(value);
+    const kept = value == null ? unreadableText(unreadableAt) : undefined;
+    return kept ?? numberToText(value);
   });
   const [lastValue, setLastValue] = useState(value);
-  // Marked once the field is left with an unreadable text, not while a first "-" is being typed.
-  const [marked, setMarked] = useState(() => isUnreadable(text));
+  /** The dictionary key of what is wrong with a text, or undefined. */
+  const problemOf = (shown: string) => (isUnreadable(shown) ? 'chain.numberInvalid' : valueProblem(textToNumber(shown)));
+  // Marked once the field is left with a wrong text, not while a first "-" or "0." is being typed.
+  const [marked, setMarked] = useState(() => problemOf(text) !== undefined);
   const [pointed, setPointed] = useState(false);
   const [focused, setFocused] = useState(false);
 
   const show = (next: string) => {
     setText(next);
-    if (!isUnreadable(next)) setMarked(false);
-    keepUnreadableText(draftKey, isUnreadable(next) ? next : undefined);
+    if (problemOf(next) === undefined) setMarked(false);
   };
 
-  // An outside change (a type switch, another chain) shows the new value; a value that the
-  // typing itself produced leaves the typed text alone.
+  // An outside change (a type switch, another chain, a project opened) shows the new value; a
+  // value that the typing itself produced leaves the typed text alone. The store has already
+  // forgotten a kept text that the new value overtook.
   if (!sameValue(value, lastValue)) {
     setLastValue(value);
-    if (!sameValue(textToNumber(text), value)) show(numberToText(value));
+    if (!sameValue(textToNumber(text), value)) {
+      const shown = numberToText(value);
+      setText(shown);
+      setMarked(problemOf(shown) !== undefined);
+    }
   }
 
   const edit = (event: ChangeEvent<HTMLInputElement>) => {
@@ -77,16 +89,18 @@ export function NumericInput({
     }
     show(next);
     onChange(textToNumber(next));
+    // After the value: the store keeps a text only while its field holds no value.
+    keepUnreadableText(unreadableAt, isUnreadable(next) ? next : undefined);
   };
 
   const leave = (event: FocusEvent<HTMLInputElement>) => {
     setFocused(false);
-    if (isUnreadable(text)) setMarked(true);
-    else show(numberToText(textToNumber(text)));
+    if (!isUnreadable(text)) show(numberToText(textToNumber(text)));
+    if (problemOf(text) !== undefined) setMarked(true);
     onBlur?.(event);
   };
 
-  const message = t('chain.numberInvalid');
+  const message = t(problemOf(text) ?? 'chain.numberInvalid');
   return (
     <Tooltip open={marked && (focused || pointed)}>
       <TooltipTrigger asChild>

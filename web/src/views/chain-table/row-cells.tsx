@@ -4,6 +4,7 @@ import { Trash2Icon } from 'lucide-react';
 import { createContext, useContext, useRef, useState, type ComponentProps, type FormEvent, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
+import { isUnusableCp } from '../../model/input-notice';
 import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
 import { Hint } from '../hint';
 import { NumericInput } from './numeric-input';
@@ -66,6 +67,9 @@ export function TextField({
     </Tooltip>
   );
 }
+
+/** A Cp field's rule: the analysis divides by it, so 0 (and what is as good as 0) is refused. */
+export const cpProblem = (value: number | null) => (isUnusableCp(value) ? 'chain.cpAboveZero' : undefined);
 
 export function NumberField(props: ComponentProps<typeof NumericInput>) {
   return <NumericInput form={useContext(RowFormContext)} {...props} className={joinClassNames(fieldLook, props.className)} />;

@@ -7,7 +7,7 @@ import { useTranslate } from '../../frame/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
-import { Cell, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
 import { RowAlignMenu } from './shaft-hole-align-menu';
 
 export type Member = 'hole' | 'shaft';
@@ -108,7 +108,7 @@ export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
       nominal: (
         <NumberField
           value={row[nominal[0]]}
-          draftKey={`${row.id}:${nominal[0]}`}
+          unreadableAt={{ rowId: row.id, field: nominal[0] }}
           aria-label={t(nominal[1])}
           onChange={(value) => set(nominal[0], value)}
         />
@@ -116,7 +116,7 @@ export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
       tolerance: (
         <ToleranceField
           value={row[tolerance[0]]}
-          draftKey={`${row.id}:${tolerance[0]}`}
+          unreadableAt={{ rowId: row.id, field: tolerance[0] }}
           aria-label={t(tolerance[1])}
           onChange={(value) => set(tolerance[0], value)}
         />
@@ -124,7 +124,8 @@ export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
       cp: (
         <NumberField
           value={row[cp[0]]}
-          draftKey={`${row.id}:${cp[0]}`}
+          unreadableAt={{ rowId: row.id, field: cp[0] }}
+          valueProblem={cpProblem}
           allowNegative={false}
           aria-label={t(cp[1])}
           onChange={(value) => set(cp[0], value)}

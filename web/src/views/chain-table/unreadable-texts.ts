@@ -1,15 +1,18 @@
-// Texts that did not read as a number, kept by field for as long as the page runs. The store
-// holds null for such a field; the text lets the field show what was typed, marked, when it is
-// mounted again: a row scrolled back into a long chain's window, a chain selected again.
-const texts = new Map<string, string>();
+// The number fields' link to the store's unreadable texts: a field reads its kept text when it
+// is mounted, and writes what it holds after every keystroke.
+import { useAppStore } from '../../model/store';
+import { textAt, type FieldPlace } from '../../model/unreadable-texts';
 
-export function unreadableText(key: string | undefined): string | undefined {
-  return key === undefined ? undefined : texts.get(key);
+export type { FieldPlace };
+
+/** The text kept for a field of the active chain, if any. */
+export function unreadableText(place: FieldPlace | undefined): string | undefined {
+  if (!place) return undefined;
+  const { unreadableTexts, activeChainId } = useAppStore.getState();
+  return textAt(unreadableTexts, activeChainId, place);
 }
 
-/** Keeps `text` for the field `key`, or forgets the field's text when `text` is undefined. */
-export function keepUnreadableText(key: string | undefined, text: string | undefined): void {
-  if (key === undefined) return;
-  if (text === undefined) texts.delete(key);
-  else texts.set(key, text);
+/** Keeps `text` for the field, or forgets the field's text when `text` is undefined. */
+export function keepUnreadableText(place: FieldPlace | undefined, text: string | undefined): void {
+  if (place) useAppStore.getState().setUnreadableText(place, text);
 }

@@ -2,6 +2,7 @@
 // is being edited.
 import { useMemo } from 'react';
 import { core } from '../../core';
+import { chainsWithUnreadableText, withWithheldOutcomes } from '../../model/input-notice';
 import { useAppStore } from '../../model/store';
 import { countOutcomes, isCenteredSummaryKey, summaryColumns, type SummaryColumn } from '../../reports/project-summary';
 import type { SummaryRow } from '../../reports/report-core';
@@ -55,12 +56,14 @@ function ProjectSummaryContent({ onClose }: { onClose(): void }) {
   const specification = useAppStore((s) => s.specification);
   const chainRows = useAppStore((s) => s.chainRows);
   const locale = useAppStore((s) => s.locale);
+  const unreadableTexts = useAppStore((s) => s.unreadableTexts);
 
   const columns = useMemo(() => summaryColumns(locale), [locale]);
-  const rows = useMemo(
-    () => core.buildSummaryRows(core.commitWorkingCopy(project, activeChainId, { header, specification, chainRows }), locale),
-    [project, activeChainId, header, specification, chainRows, locale],
-  );
+  const rows = useMemo(() => {
+    const committed = core.commitWorkingCopy(project, activeChainId, { header, specification, chainRows });
+    // A chain whose figures rest on unreadable text has no verdict here either.
+    return withWithheldOutcomes(core.buildSummaryRows(committed, locale), chainsWithUnreadableText(unreadableTexts, committed.chains));
+  }, [project, activeChainId, header, specification, chainRows, locale, unreadableTexts]);
   const counts = useMemo(() => countOutcomes(rows), [rows]);
   const t = (key: string, params?: Record<string, number>) => core.translate(locale, key, params);
 

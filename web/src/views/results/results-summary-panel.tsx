@@ -1,12 +1,14 @@
 // The right pane: the active chain's analysis as the store holds it, or a narrow rail while
 // the panel is closed. It formats and lays out; it computes nothing.
 import { ChevronLeftIcon, ChevronRightIcon, TriangleAlertIcon } from 'lucide-react';
-import { Fragment, type ReactNode } from 'react';
+import { Fragment, useMemo, type ReactNode } from 'react';
+import { chainInputNotice } from '../../model/input-notice';
 import { useAppStore } from '../../model/store';
 import { Button, ScrollArea, Separator } from '../../ui';
 import { DistributionChart } from '../../visuals/distribution-chart';
 import { useTranslate } from '../../frame/use-translate';
 import { ChainItemList } from './chain-item-list';
+import { InputNoticeList } from './input-notice';
 import { OutcomeBadge } from './outcome-badge';
 import { rowsLeftOutOfSums } from './rows-left-out';
 import { CapabilityFigures, SummaryFigures } from './summary-figures';
@@ -56,6 +58,12 @@ function OpenPanel() {
   const chainRows = useAppStore((s) => s.chainRows);
   const specification = useAppStore((s) => s.specification);
   const locale = useAppStore((s) => s.locale);
+  const unreadableTexts = useAppStore((s) => s.unreadableTexts);
+  const activeChainId = useAppStore((s) => s.activeChainId);
+  const notice = useMemo(
+    () => chainInputNotice(unreadableTexts, activeChainId, { specification, chainRows }, analysis),
+    [unreadableTexts, activeChainId, specification, chainRows, analysis],
+  );
 
   const sections: { id: string; heading: string; content: ReactNode }[] = [
     {
@@ -63,7 +71,9 @@ function OpenPanel() {
       heading: t('preview.analysisResult'),
       content: (
         <>
-          <OutcomeBadge outcome={analysis.analysisOutcome} />
+          {/* No verdict while the figures rest on fields whose text was not read. */}
+          <OutcomeBadge outcome={notice.withheld ? 'NA' : analysis.analysisOutcome} />
+          <InputNoticeList notice={notice} />
           <LeftOutNotice count={rowsLeftOutOfSums(chainRows)} />
         </>
       ),

@@ -4,6 +4,7 @@ import { LoaderCircleIcon, PrinterIcon } from 'lucide-react';
 import { useRef, useState } from 'react';
 import { core } from '../../core';
 import { useTranslate } from '../../frame/use-translate';
+import { chainInputNotice } from '../../model/input-notice';
 import { useAppStore, type AppState } from '../../model/store';
 import { Button } from '../../ui';
 import { chainReportDataOf, formatExportTime, type ChainReportData } from '../../reports/report-data';
@@ -11,13 +12,17 @@ import { chainReportDataOf, formatExportTime, type ChainReportData } from '../..
 // The page's plain modal alert; the desktop host shows it as a native message box.
 const alertUser = (message: string) => window.alert(message);
 
-/** The report data of the store's working copy, labelled after the active chain (else the first). */
+/**
+ * The report data of the store's working copy, labelled after the active chain (else the first),
+ * with the notice of the fields the figures could not use.
+ */
 export function activeChainReportData(state: AppState, now: Date): ChainReportData {
   const { project, activeChainId, header, specification, chainRows, analysis, locale } = state;
   const chain = project.chains.find((c) => c.id === activeChainId) ?? project.chains[0];
   const chainLabel = chain ? core.formatChainLabel(chain, locale) : core.getReportStrings(locale).unnamedChain;
   const copy = { header, specification, chainRows };
-  return chainReportDataOf(project.projectName, chainLabel, copy, analysis, formatExportTime(now, locale), locale);
+  const notice = chainInputNotice(state.unreadableTexts, activeChainId, copy, analysis);
+  return chainReportDataOf(project.projectName, chainLabel, copy, analysis, formatExportTime(now, locale), locale, notice);
 }
 
 export function ExportPdfButton() {

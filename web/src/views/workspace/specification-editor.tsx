@@ -9,8 +9,6 @@ import { gasketStep } from './gasket-step';
 export interface SpecificationEditorProps {
   spec: Specification;
   setSpecification(patch: Partial<Specification>): void;
-  /** Names the chain, so that its fields' unreadable texts are its own. */
-  chainId?: string;
 }
 
 type GasketField = 'gasketNominalGap' | 'gasketTolerance' | 'gasketMinCompressionPct' | 'gasketMaxCompressionPct';
@@ -42,7 +40,7 @@ function limitValue(limit: NumberOrNA): number | null {
   return typeof limit === 'number' ? limit : null;
 }
 
-export function SpecificationEditor({ spec, setSpecification, chainId }: SpecificationEditorProps) {
+export function SpecificationEditor({ spec, setSpecification }: SpecificationEditorProps) {
   const t = useTranslate();
   const idBase = useId();
   const gasketMode = spec.objectiveType === 'gasket-compression';
@@ -58,7 +56,7 @@ export function SpecificationEditor({ spec, setSpecification, chainId }: Specifi
             <LabelledField key={name} id={field(name)} label={t(labelKey)}>
               <NumericInput
                 id={field(name)}
-                draftKey={chainId && `${chainId}:${name}`}
+                unreadableAt={{ field: name }}
                 className={headerInputLook}
                 allowNegative={false}
                 value={spec[name] ?? null}
@@ -73,7 +71,7 @@ export function SpecificationEditor({ spec, setSpecification, chainId }: Specifi
             <LabelledField key={name} id={field(name)} label={t(`objective.${name}`)}>
               <NumericInput
                 id={field(name)}
-                draftKey={chainId && `${chainId}:${name}`}
+                unreadableAt={{ field: name }}
                 className={headerInputLook}
                 placeholder="NA"
                 value={limitValue(spec[name])}

@@ -13,7 +13,7 @@ import { ExportPdfButton } from './export-pdf-button';
 import { headerInputLook, LabelledField, SpecificationEditor } from './specification-editor';
 import { WorkspaceSplit } from './workspace-split';
 
-export function TargetCpkField({ chainId }: { chainId?: string }) {
+export function TargetCpkField() {
   const t = useTranslate();
   const id = useId();
   const targetCpk = useAppStore((s) => s.specification.targetCpk);
@@ -22,7 +22,7 @@ export function TargetCpkField({ chainId }: { chainId?: string }) {
     <LabelledField id={id} label={t('workspace.targetCpk')}>
       <NumericInput
         id={id}
-        draftKey={chainId && `${chainId}:targetCpk`}
+        unreadableAt={{ field: 'targetCpk' }}
         className={headerInputLook}
         allowNegative={false}
         placeholder="1.5"
@@ -51,9 +51,9 @@ function HeaderStrip() {
       {/* In a narrow pane the target Cpk stands beside the limits, so the rows keep the height. */}
       {/* Mounted afresh for each chain, so that no chain's typed text shows in another's fields. */}
       <div key={chainId} className="mt-3 grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] gap-3 @2xl:grid-cols-2 @2xl:gap-4">
-        <SpecificationEditor spec={specification} setSpecification={setSpecification} chainId={chainId} />
+        <SpecificationEditor spec={specification} setSpecification={setSpecification} />
         <div className="grid grid-cols-1 content-start gap-3 @2xl:grid-cols-3">
-          <TargetCpkField chainId={chainId} />
+          <TargetCpkField />
         </div>
       </div>
     </div>

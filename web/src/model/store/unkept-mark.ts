@@ -1,0 +1,45 @@
+// A small mark beside the stored copy while the project on screen is not kept because web storage
+// could not take it. The copy itself stays as it was (older, or none), so without the mark the
+// next start would show that older copy as if it were the last one.
+import type { PersistedAppState } from './types';
+
+export const unkeptMarkKey = 'quorvel-app-unkept';
+
+export interface UnkeptMark {
+  /** Whether the last run left the mark; the mark is removed as it is read. */
+  takeAtStart(): boolean;
+  /** Sets the mark after a failed write of `state`, removes it after a write that worked. */
+  recordWrite(written: boolean, state: PersistedAppState): void;
+}
+
+export function createUnkeptMark(getStorage: () => Storage): UnkeptMark {
+  let marked = false;
+  const tryTo = (step: (storage: Storage) => void): boolean => {
+    try {
+      step(getStorage());
+      return true;
+    } catch (error) {
+      // A storage too full even for the mark: the warning on screen is all that can be done.
+      console.error('Could not reach the mark in web storage of a project not kept:', error);
+      return false;
+    }
+  };
+  return {
+    takeAtStart() {
+      let found = false;
+      tryTo((storage) => {
+        found = storage.getItem(unkeptMarkKey) !== null;
+        if (found) storage.removeItem(unkeptMarkKey);
+      });
+      return found;
+    },
+    recordWrite(written, state) {
+      if (written && marked) {
+        marked = !tryTo((storage) => storage.removeItem(unkeptMarkKey));
+      } else if (!written && !marked) {
+        // The time of the project that was not kept, for whoever reads the storage by hand.
+        marked = tryTo((storage) => storage.setItem(unkeptMarkKey, String(state.project.updatedAt)));
+      }
+    },
+  };
+}
