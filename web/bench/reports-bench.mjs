@@ -8,10 +8,14 @@
 //   BENCH_DIST=/work/baseline/dist,dist   the built pages to compare, measured in turn each round
 //   BENCH_ROUNDS=3                        rounds, each on fresh pages
 //   BENCH_WARM=3                          warm exports after the first one, per page
-//   BENCH_CASES=chain,project-20,project-50   (and project-50-long: 28 rows a chain)
+//   BENCH_CASES=chain,project-20,project-50   (and chain-1000: 1,000 rows; project-50-long: 28 rows a chain)
 //   BENCH_LOCALES=en-US,zh-CN
 //   BENCH_KEEP=/tmp/dir                   keeps the last PDF of every case there, named by the
 //                                         build's place in BENCH_DIST (0-chain-en-US.pdf, …)
+//   BENCH_PROFILE=/tmp/dir                a CPU profile of the page's thread over the last warm
+//                                         export of every case, kept there likewise
+//                                         (0-project-20-en-US.cpuprofile, for DevTools) and
+//                                         summed up by the functions that took the most time
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,6 +31,7 @@ const warmRuns = Number(process.env.BENCH_WARM ?? 3);
 const caseNames = (process.env.BENCH_CASES ?? 'chain,project-20,project-50').split(',');
 const locales = (process.env.BENCH_LOCALES ?? 'en-US,zh-CN').split(',');
 const keep = process.env.BENCH_KEEP;
+const profileDir = process.env.BENCH_PROFILE;
 
 const menuWords = {
   'en-US': { file: 'File', print: 'Print Project Report' },
@@ -67,8 +72,11 @@ function instrument() {
   window.open = () => null;
 }
 
+const exportChain = (page) => page.locator('[data-slot="workspace"] button[aria-busy]').click();
 const cases = {
-  chain: { count: 1, start: (page) => page.locator('[data-slot="workspace"] button[aria-busy]').click() },
+  chain: { count: 1, start: exportChain },
+  // A chain report of 33 pages or so: its input table runs over most of them.
+  'chain-1000': { count: 1, rows: 1000, start: exportChain },
   'project-20': { count: 20, start: printProject },
   'project-50': { count: 50, start: printProject },
   // As the project whose diagrams came out 2080 × 2592 pixels: 28 rows a chain.
@@ -123,6 +131,40 @@ function browserCpuSeconds() {
   return ticks / ticksPerSecond;
 }
 
+/** The functions that took the most of a profile's time on their own, with their share. */
+function topFunctions(profile, count = 12) {
+  const selfMs = new Map();
+  const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
+  const gaps = profile.timeDeltas;
+  profile.samples.forEach((id, i) => {
+    const { functionName, url, lineNumber } = nodes.get(id).callFrame;
+    const name = `${functionName || '(anonymous)'} ${url.split('/').at(-1)}:${lineNumber + 1}`;
+    selfMs.set(name, (selfMs.get(name) ?? 0) + (gaps[i + 1] ?? 0) / 1000);
+  });
+  const total = [...selfMs.values()].reduce((sum, ms) => sum + ms, 0);
+  return [...selfMs]
+    .sort((a, b) => b[1] - a[1])
+    .slice(0, count)
+    .map(([name, ms]) => `  ${ms.toFixed(0).padStart(6)} ms ${((100 * ms) / total).toFixed(1).padStart(5)} %  ${name}`);
+}
+
+/** The export run under the page's CPU profiler; the profile is kept in `file`. */
+async function profiledExport(page, run, file) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Profiler.enable');
+  await session.send('Profiler.setSamplingInterval', { interval: 200 });
+  await session.send('Profiler.start');
+  const result = await run();
+  const { profile } = await session.send('Profiler.stop');
+  await session.detach();
+  mkdirSync(profileDir, { recursive: true });
+  writeFileSync(file, JSON.stringify(profile));
+  return { ...result, top: topFunctions(profile) };
+}
+
+/** The machine's load, averaged over the last minute: others share it. */
+const loadAverage = () => Number(readFileSync('/proc/loadavg', 'utf8').split(' ')[0]);
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const servers = await Promise.all(
@@ -150,13 +192,21 @@ try {
           await page.goto(servers[index].resolvedUrls.local[0]);
           await page.locator('[data-slot="app-layout"]').waitFor({ timeout: 60_000 });
           const key = `${name} ${locale} ${dist}`;
-          const entry = results.get(key) ?? { first: [], warm: [], cpu: [], bytes: 0 };
+          const entry = results.get(key) ?? { first: [], warm: [], cpu: [], load: [], bytes: 0 };
           const first = await exportOnce(page, cases[name].start, locale);
           entry.first.push(first.ms);
           for (let i = 0; i < warmRuns; i += 1) {
-            const warm = await exportOnce(page, cases[name].start, locale);
-            entry.warm.push(warm.ms);
-            entry.cpu.push(warm.cpu);
+            const once = () => exportOnce(page, cases[name].start, locale);
+            const profiled = profileDir && round === rounds - 1 && i === warmRuns - 1;
+            const warm = profiled ? await profiledExport(page, once, `${profileDir}/${index}-${name}-${locale}.cpuprofile`) : await once();
+            // The profiler slows what it watches: a profiled export is not timed.
+            if (warm.top) {
+              entry.top = warm.top;
+            } else {
+              entry.warm.push(warm.ms);
+              entry.cpu.push(warm.cpu);
+              entry.load.push(loadAverage());
+            }
             entry.bytes = warm.bytes;
             if (keep && warm.pdf) {
               const file = `${keep}/${index}-${name}-${locale}.pdf`;
@@ -171,13 +221,14 @@ try {
     }
   }
   console.log(`${rounds} rounds, ${warmRuns} warm exports a page; times from the press to the download, and the`);
-  console.log("browser's CPU time of a warm export; medians");
-  for (const [key, { first, warm, cpu, bytes }] of results) {
+  console.log("browser's CPU time of a warm export, the machine's load average at its end; medians");
+  for (const [key, { first, warm, cpu, load, bytes }] of results) {
     console.log(
       `${key.padEnd(48)} first ${median(first).toFixed(0).padStart(6)} ms  warm ${median(warm).toFixed(0).padStart(6)} ms  ` +
-        `CPU ${median(cpu).toFixed(2).padStart(6)} s  ${(bytes / 1024).toFixed(0).padStart(6)} KB`,
+        `CPU ${median(cpu).toFixed(2).padStart(6)} s  ${(bytes / 1024).toFixed(0).padStart(6)} KB  load ${median(load).toFixed(1)}`,
     );
   }
+  for (const [key, { top }] of results) if (top) console.log(`\nthe page's thread, one warm export of ${key}, time of its own:\n${top.join('\n')}`);
 } finally {
   await browser.close();
   await Promise.all(servers.map((server) => server.close()));
