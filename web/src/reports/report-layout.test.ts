@@ -16,7 +16,8 @@ import { serveTestFont, testExportTime } from './report-test-kit';
 import { missingCharacters, replacementCharacter } from './report-typeface';
 import { unprintableMessage } from './unprintable-characters';
 
-vi.setConfig({ testTimeout: 60_000 });
+// Each case builds a report of up to a hundred pages first: minutes on a loaded machine.
+vi.setConfig({ testTimeout: 60_000, hookTimeout: 180_000 });
 beforeAll(serveTestFont);
 
 /** The data as the export buttons make them, without the two images (no canvas here). */
