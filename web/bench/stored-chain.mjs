@@ -1,16 +1,21 @@
-// The stored state the start benchmarks restore: one chain of a given length.
+// The stored state the start benchmarks restore: one chain of a given length; its rows also make
+// the long chains the reports benchmark prints.
 
-/** The web-storage envelope of a project whose one chain has `count` rows, every tenth a pair. */
-export function storedChain(core, count) {
-  const project = core.createUntitledProject(false, 'en-US');
-  const rows = Array.from({ length: count }, (_, i) =>
+/** `count` rows, every tenth a pair. */
+export function benchRows(core, count) {
+  return Array.from({ length: count }, (_, i) =>
     core.normalizeChainRow(
       i % 10 === 9
         ? { no: i + 1, itemType: 'shaft-hole', partCode: `H${i}`, holeNominal: 6, holeTolerance: 0.02, shaftNominal: 5.9, shaftTolerance: 0.01 }
         : { no: i + 1, partCode: `P${i}`, description: `Row ${i + 1}`, nominalDim: 2 + (i % 7), dimTolerance: 0.05, direction: i % 3 ? 1 : -1 },
     ),
   );
-  const chain = { ...project.chains[0], chainRows: rows };
+}
+
+/** The web-storage envelope of a project whose one chain has `count` rows, every tenth a pair. */
+export function storedChain(core, count) {
+  const project = core.createUntitledProject(false, 'en-US');
+  const chain = { ...project.chains[0], chainRows: benchRows(core, count) };
   return JSON.stringify({ state: { project: { ...project, chains: [chain] }, activeChainId: chain.id }, version: 0 });
 }
 

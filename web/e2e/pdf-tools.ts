@@ -54,6 +54,24 @@ export function wordBoxes(file: string): WordBox[] {
   return boxes;
 }
 
+export interface PdfImage {
+  page: number;
+  width: number;
+  height: number;
+  /** Pixels per inch on paper, across. */
+  xPpi: number;
+}
+
+/** The raster images as pdfimages lists them, in drawing order. */
+export function pdfImages(file: string): PdfImage[] {
+  return run('pdfimages', '-list', file)
+    .split('\n')
+    .slice(2)
+    .map((line) => line.trim().split(/\s+/))
+    .filter((fields) => fields.length > 13)
+    .map((fields) => ({ page: Number(fields[0]), width: Number(fields[3]), height: Number(fields[4]), xPpi: Number(fields[12]) }));
+}
+
 /**
  * The folder for a test file's PDFs: QUORVEL_E2E_PDF_DIR when it is set (the PDFs are kept there
  * for a look at their pages), else a new temporary folder that `remove` deletes.

@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
-import { pdfFonts, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
+import { pdfFonts, pdfImages, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
@@ -49,6 +49,19 @@ async function exported(page: Page, run: () => Promise<number>): Promise<{ file:
 const footer = '公差链 · Tolerance Chain';
 const count = (text: string, part: string) => text.split(part).length - 1;
 
+/**
+ * Each diagram prints at 300 pixels an inch; each chart at 4 pixels a unit of its drawing at
+ * most, which its size on paper spreads to some 190 an inch. Either way sharp, and no more.
+ */
+function expectPrintDensity(file: string, chains: number): void {
+  const images = pdfImages(file);
+  expect(images).toHaveLength(2 * chains);
+  const diagrams = images.filter((_, index) => index % 2 === 0);
+  const charts = images.filter((_, index) => index % 2 === 1);
+  expect(diagrams.filter((image) => image.xPpi !== 300)).toEqual([]);
+  expect(charts.filter((image) => image.xPpi < 150 || image.xPpi > 300)).toEqual([]);
+}
+
 function expectA4WithReportFont(file: string): number {
   const info = pdfInfo(file);
   expect(info.pageSize).toBe('595.28 x 841.89');
@@ -67,6 +80,7 @@ describe('chain report in Chromium', () => {
     const report = await exported(page, () => page.evaluate((l) => window.reportsTest!.exportChain(l), locale));
     expect(report.name).toBe(name);
     const pages = expectA4WithReportFont(report.file);
+    expectPrintDensity(report.file, 1);
     const text = pdfText(report.file);
     for (const title of titles) expect(text).toContain(title);
     for (const figure of ['-0.3000', '±0.3000', '±0.1344', '2.48', '1.74', '1.50', 'OK']) expect(text).toContain(figure);
@@ -98,6 +112,7 @@ describe('project report in Chromium', () => {
     const report = await exported(page, () => page.evaluate((l) => window.reportsTest!.exportProject(l, 20), locale));
     expect(report.name).toBe(name);
     const pages = expectA4WithReportFont(report.file);
+    expectPrintDensity(report.file, 20);
     const first = pdfText(report.file, 1);
     expect(first).toContain(summaryTitle);
     expect(first.replace(/\s+/g, ' ')).toContain(headerLine.replace(/\s+/g, ' '));

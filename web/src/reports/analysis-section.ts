@@ -3,8 +3,8 @@
 import type { jsPDF } from 'jspdf';
 import autoTable, { type CellHookData, type Styles } from 'jspdf-autotable';
 import type { AnalysisResult, LocaleId, Specification } from '../core';
-import { rasterizeSvg, fitImageSize, placeSvgImage } from './pdf-image';
-import { black, blockGap, bodyBottom, contentWidth, fontSizes, margin, rasterScale, sectionTitleStep, subheadingStep } from './pdf-geometry';
+import { fitImageSize, placeSvgImage, rasterizeForPrint } from './pdf-image';
+import { black, blockGap, bodyBottom, contentWidth, fontSizes, margin, sectionTitleStep, subheadingStep } from './pdf-geometry';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
 import { drawSectionTitle, drawSubheading, ensurePageSpace, labelColon, lineHeightMm, type LabelValue, setReportFont } from './pdf-text';
 import { drawText, textWidth, wrapText } from './pdf-text-runs';
@@ -157,8 +157,8 @@ function drawConclusionAndNotice(doc: jsPDF, data: ChainReportData, notice: read
  * The chart's box: the full one, or a lower one that fits the room left on the page when the
  * chart would otherwise go alone onto the next page and that room holds most of it.
  */
-function chartBoxFor(image: { width: number; height: number }, y: number): ImageBox {
-  const fullHeight = fitImageSize(image, chartImageBox).height;
+function chartBoxFor(size: { width: number; height: number }, y: number): ImageBox {
+  const fullHeight = fitImageSize(size, chartImageBox).height;
   const room = bodyBottom - y - subheadingStep - chartBottomGap;
   if (fullHeight <= room || room < fullHeight * smallestChartShare) return chartImageBox;
   return { ...chartImageBox, maxHeightMm: room };
@@ -184,8 +184,8 @@ export async function drawAnalysisSection(doc: jsPDF, data: ChainReportData, sec
   y += blockGap;
 
   if (data.distributionChartSvg) {
-    const image = await rasterizeSvg(data.distributionChartSvg, rasterScale);
-    const box = chartBoxFor(image, y);
+    const box = chartBoxFor(reportCore.svgPixelSize(data.distributionChartSvg), y);
+    const image = await rasterizeForPrint(data.distributionChartSvg, box);
     const height = fitImageSize(image, box).height;
     y = ensurePageSpace(doc, y, subheadingStep + height + chartBottomGap);
     setReportFont(doc, fontSizes.body, 'normal');

@@ -2,9 +2,9 @@
 import { jsPDF } from 'jspdf';
 import { drawAnalysisSection } from './analysis-section';
 import { drawChainInputTable, layOutChainInputTable } from './chain-input-table';
-import { fitImageSize, placeSvgImage, rasterizeSvg } from './pdf-image';
+import { fitImageSize, imagesDone, placeSvgImage, rasterizeForPrint } from './pdf-image';
 import { drawReportFooter, drawReportHeader } from './pdf-page-frame';
-import { blockGap, contentWidth, fontSizes, margin, rasterScale, sectionTitleStep } from './pdf-geometry';
+import { blockGap, contentWidth, fontSizes, margin, sectionTitleStep } from './pdf-geometry';
 import { chainPdfFileName, runPdfExport, savePdfFile } from './pdf-save';
 import {
   drawKeyValueGrid,
@@ -26,9 +26,9 @@ export const diagramImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm
 const notesLineStep = 4;
 const chainInputGapAfter = 11.5;
 
-/** A new A4 portrait document in millimetres. */
+/** A new A4 portrait document in millimetres; it lists only the fonts it sets text in. */
 export function newReportDocument(): jsPDF {
-  return new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true });
+  return new jsPDF({ orientation: 'portrait', unit: 'mm', format: 'a4', compress: true, putOnlyUsedFonts: true });
 }
 
 /** The label, then the trimmed notes wrapped beside it; the next block begins 6 below. */
@@ -64,7 +64,7 @@ export async function drawDiagramSection(
   sectionNumber: number,
   y: number,
 ): Promise<number> {
-  const image = await rasterizeSvg(diagramSvg, rasterScale);
+  const image = await rasterizeForPrint(diagramSvg, diagramImageBox);
   const height = fitImageSize(image, diagramImageBox).height;
   y = ensurePageSpace(doc, y, sectionTitleStep + height);
   y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(locale).sectionDiagram, y);
@@ -101,6 +101,7 @@ export async function buildChainReport(data: ChainReportData): Promise<jsPDF> {
   const y = drawReportHeader(doc, data);
   await drawChainReportBody(doc, data, y);
   drawReportFooter(doc, data.exportedAt);
+  await imagesDone(doc);
   return doc;
 }
 

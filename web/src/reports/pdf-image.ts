@@ -2,48 +2,88 @@
 // size in millimetres.
 //
 // The canvas pixels go into the PDF as one Flate-compressed RGB stream. Handing the writer a PNG
-// instead makes it decode and re-encode the file in script, which took over a second for each
-// image at 4 pixels per SVG unit; the pixels are the same either way.
+// instead makes it decode and re-encode the file in script; the pixels are the same either way.
+// Workers compress the pixels while the report is laid out (raster-encoder.ts); each image gets
+// them once they are ready, and a document's builder waits for `imagesDone` before it ends.
 import { jsPDF } from 'jspdf';
-import { zlibSync } from 'fflate';
+import { bytesToBinaryString } from '../platform/host/fs';
 import { canvasFailedText, imageFailedText } from './pdf-export-error';
-import { contentWidth, margin } from './pdf-geometry';
+import { contentWidth, margin, rasterScale } from './pdf-geometry';
+import { encodeRaster, encoderRoom } from './raster-encoder';
 import { type ImageBox, reportCore } from './report-core';
 
 export interface RasterImage {
   width: number;
   height: number;
-  /** The pixels as 8-bit RGB, row by row, zlib-compressed. */
-  deflatedRgb: Uint8Array;
+  /** The pixels as 8-bit RGB, row by row, zlib-compressed; ready later. */
+  deflatedRgb: Promise<Uint8Array>;
 }
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 /** The writer's image format name for a RasterImage. */
 const rasterFormat = 'DEFLATEDRGB';
+const millimetresPerInch = 25.4;
+
+/**
+ * Pixels per inch on paper. A pixel is then 0.085 mm, about what the eye parts at reading
+ * distance; lines and letters drawn with smoothed edges at this density print sharp.
+ */
+export const printPixelsPerInch = 300;
+
+/**
+ * The pixels per SVG unit for a drawing of `size` placed in `box`: as many as print at 300 per
+ * inch at the width it is placed at, and never more than 4.
+ */
+export function printScale(size: { width: number; height: number }, box: ImageBox): number {
+  const placedWidth = fitImageSize(size, box).width;
+  return Math.min(rasterScale, (placedWidth / millimetresPerInch) * printPixelsPerInch / size.width);
+}
 
 function withNamespace(svg: string): string {
   return svg.includes('xmlns=') ? svg : svg.replace(/<svg\b/, `<svg xmlns="${svgNamespace}"`);
 }
 
-function loadImage(url: string): Promise<HTMLImageElement> {
+function loadImage(svg: string): Promise<HTMLImageElement> {
   return new Promise((resolve, reject) => {
     const image = new Image();
     image.onload = () => resolve(image);
     image.onerror = () => reject(new Error(imageFailedText));
-    image.src = url;
+    // A data address loads sooner than an object address, and needs no release.
+    image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(withNamespace(svg))}`;
   });
 }
 
-function deflatedRgbOf(context: CanvasRenderingContext2D, width: number, height: number): Uint8Array {
-  const rgba = context.getImageData(0, 0, width, height).data;
-  const rgb = new Uint8Array(width * height * 3);
-  for (let from = 0, to = 0; from < rgba.length; from += 4) {
-    rgb[to++] = rgba[from]!;
-    rgb[to++] = rgba[from + 1]!;
-    rgb[to++] = rgba[from + 2]!;
+// One canvas for every drawing, grown when one needs more room: a fresh canvas of a few million
+// pixels costs more to set up than the drawing itself. Let go once a document's images are done.
+let canvas: HTMLCanvasElement | undefined;
+let context: CanvasRenderingContext2D | undefined;
+
+function canvasFor(width: number, height: number): CanvasRenderingContext2D {
+  if (!canvas || !context || canvas.width < width || canvas.height < height) {
+    const grown = document.createElement('canvas');
+    grown.width = Math.max(width, canvas?.width ?? 0);
+    grown.height = Math.max(height, canvas?.height ?? 0);
+    const grownContext = grown.getContext('2d', { willReadFrequently: true });
+    if (!grownContext) throw new Error(canvasFailedText);
+    [canvas, context] = [grown, grownContext];
   }
-  // Drawings are mostly flat colour: the fastest level compresses them nearly as well as the best.
-  return zlibSync(rgb, { level: 1 });
+  return context;
+}
+
+function releaseCanvas(): void {
+  if (canvas) canvas.width = canvas.height = 0;
+  canvas = context = undefined;
+}
+
+/** The image drawn on white, stretched over width × height pixels. */
+function drawnPixels(image: HTMLImageElement, width: number, height: number): Uint8ClampedArray {
+  const drawing = canvasFor(width, height);
+  drawing.fillStyle = '#ffffff';
+  drawing.fillRect(0, 0, width, height);
+  drawing.imageSmoothingEnabled = true;
+  drawing.imageSmoothingQuality = 'high';
+  drawing.drawImage(image, 0, 0, width, height);
+  return drawing.getImageData(0, 0, width, height).data;
 }
 
 /**
@@ -51,43 +91,41 @@ function deflatedRgbOf(context: CanvasRenderingContext2D, width: number, height:
  * declares (viewBox, else width and height, else 800 × 200), not the image's own.
  */
 export async function rasterizeSvg(svg: string, scale: number): Promise<RasterImage> {
-  const url = URL.createObjectURL(new Blob([withNamespace(svg)], { type: 'image/svg+xml;charset=utf-8' }));
-  try {
-    const image = await loadImage(url);
-    const size = reportCore.svgPixelSize(svg);
-    const canvas = document.createElement('canvas');
-    canvas.width = Math.max(1, Math.round(size.width * scale));
-    canvas.height = Math.max(1, Math.round(size.height * scale));
-    const context = canvas.getContext('2d', { willReadFrequently: true });
-    if (!context) throw new Error(canvasFailedText);
-    context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
-    context.drawImage(image, 0, 0, canvas.width, canvas.height);
-    return { width: canvas.width, height: canvas.height, deflatedRgb: deflatedRgbOf(context, canvas.width, canvas.height) };
-  } finally {
-    URL.revokeObjectURL(url);
-  }
+  const image = await loadImage(svg);
+  await encoderRoom();
+  const size = reportCore.svgPixelSize(svg);
+  const width = Math.max(1, Math.round(size.width * scale));
+  const height = Math.max(1, Math.round(size.height * scale));
+  const redraw = () => drawnPixels(image, width, height);
+  return { width, height, deflatedRgb: encodeRaster({ rgba: redraw(), redraw }) };
+}
+
+/** The SVG rasterised at the pixels it needs in print, placed in `box`. */
+export function rasterizeForPrint(svg: string, box: ImageBox): Promise<RasterImage> {
+  return rasterizeSvg(svg, printScale(reportCore.svgPixelSize(svg), box));
 }
 
 export function fitImageSize(image: { width: number; height: number }, box: ImageBox): { width: number; height: number } {
   return reportCore.fitImageSize({ width: image.width, height: image.height }, box);
 }
 
-// The writer looks image formats up as process<FORMAT> on its plugin interface; this one takes
-// the stream as it is. The sizes travel under the image's alias, the only key it passes on.
+// The writer looks image formats up as process<FORMAT> on its plugin interface; this one answers
+// the image's record at once and its pixels once they are compressed. The sizes travel under
+// the image's alias, the only key it passes on.
 const pendingSizes = new Map<string, { width: number; height: number }>();
+const placedRecords = new Map<string, { data: string }>();
 let aliasCount = 0;
 Object.assign(jsPDF.API, {
-  [`process${rasterFormat}`](data: Uint8Array, index: number, alias: string) {
+  [`process${rasterFormat}`](_data: Uint8Array, index: number, alias: string) {
     const size = pendingSizes.get(alias)!;
     pendingSizes.delete(alias);
-    let binary = '';
-    for (let at = 0; at < data.length; at += 0x8000) binary += String.fromCharCode(...data.subarray(at, at + 0x8000));
-    return { alias, index, data: binary, filter: 'FlateDecode', colorSpace: 'DeviceRGB', bitsPerComponent: 8, ...size };
+    const record = { alias, index, data: '', filter: 'FlateDecode', colorSpace: 'DeviceRGB', bitsPerComponent: 8, ...size };
+    placedRecords.set(alias, record);
+    return record;
   },
 });
+
+const unfinished = new WeakMap<jsPDF, Array<Promise<void>>>();
 
 /** Draws the image with its top-left corner at y and returns the y below it. Asks no page space. */
 export function placeSvgImage(doc: jsPDF, image: RasterImage, y: number, box: ImageBox): number {
@@ -95,6 +133,22 @@ export function placeSvgImage(doc: jsPDF, image: RasterImage, y: number, box: Im
   const x = box.centered ? margin + (contentWidth - size.width) / 2 : margin;
   const alias = `raster-${(aliasCount += 1)}`;
   pendingSizes.set(alias, { width: image.width, height: image.height });
-  doc.addImage(image.deflatedRgb, rasterFormat, x, y, size.width, size.height, alias);
+  doc.addImage(new Uint8Array(0), rasterFormat, x, y, size.width, size.height, alias);
+  const record = placedRecords.get(alias)!;
+  placedRecords.delete(alias);
+  const written = image.deflatedRgb.then((bytes) => {
+    record.data = bytesToBinaryString(bytes);
+  });
+  unfinished.set(doc, [...(unfinished.get(doc) ?? []), written]);
   return y + size.height;
+}
+
+/** Waits until every image placed on the document holds its pixels; then lets the canvas go. */
+export async function imagesDone(doc: jsPDF): Promise<void> {
+  try {
+    await Promise.all(unfinished.get(doc) ?? []);
+  } finally {
+    unfinished.delete(doc);
+    releaseCanvas();
+  }
 }

@@ -1,5 +1,6 @@
 // The one table style of the reports, on the table layer (jspdf-autotable). The layer breaks
-// tables across pages by itself: 40 pt from the page's top and bottom, head repeated. The text of
+// tables across pages by itself: 40 pt from the page's top and bottom, head repeated, a row that
+// does not fit moved whole to the next page (only a row taller than a page is split). The text of
 // every cell is wrapped and drawn here, run by run in the document's fonts; the layer places the
 // cells and draws the rules.
 import type { jsPDF } from 'jspdf';
@@ -8,6 +9,7 @@ import { black, fontSizes, margin, type Rgb, ruleWidth } from './pdf-geometry';
 import { type FontStyle, setReportFont } from './pdf-text';
 import { drawText, type TextAlign, wrapText } from './pdf-text-runs';
 import { reportFontFamily } from './report-font';
+import { embeddedStyle } from './report-typeface';
 
 export const cellInsets = { top: 2.2, bottom: 2.2, left: 2.5, right: 2.5 } as const;
 
@@ -53,9 +55,13 @@ function fixedColumnWidths(options: UserOptions): number[] | undefined {
   return widths;
 }
 
-// The lines of each cell, taken from the layer just before it draws the cell (a row split
+// The lines of each cell, taken from the layer just before it first draws the cell (a row split
 // between two pages has its lines split too), and drawn by the report once the rules are down.
+// The head row is drawn again on every page the table runs onto, from the lines held here.
 const heldLines = new WeakMap<Cell, string[]>();
+// The first line of each body row's first cell (its number, or a chain's label): a row split
+// between two pages shows it again at the top of its continuation.
+const rowKeys = new WeakMap<object, string>();
 
 function setCellFont(doc: jsPDF, cell: Cell, color: Rgb | null): void {
   setReportFont(doc, cell.styles.fontSize, cell.styles.fontStyle as FontStyle, color);
@@ -68,6 +74,16 @@ function wrapCell(doc: jsPDF, data: CellHookData, widths: readonly number[]): vo
   setCellFont(doc, cell, null);
   cell.text = cell.text.flatMap((line) => wrapText(doc, line, spanned - cell.padding('horizontal')));
   cell.styles.overflow = 'visible';
+  if (data.section === 'body' && column.index === 0 && cell.text[0]) rowKeys.set(data.row.raw, cell.text[0]);
+}
+
+/** The lines to draw in a cell; the first cell of a row's continuation on a later page shows the row's key. */
+function linesToDraw(data: CellHookData): string[] {
+  const { cell, row, column, section, table } = data;
+  const lines = cell.text;
+  const continued = section === 'body' && column.index === 0 && !table.body.includes(row);
+  if (continued && lines.every((line) => line === '')) return [rowKeys.get(row.raw) ?? ''];
+  return lines;
 }
 
 function drawCellLines(doc: jsPDF, cell: Cell, lines: readonly string[]): void {
@@ -95,6 +111,7 @@ export function reportTableOptions(own: UserOptions): UserOptions {
     theme: 'plain',
     margin: { left: margin, right: margin },
     tableWidth: widths.reduce((sum, width) => sum + width, 0),
+    rowPageBreak: 'avoid',
     alternateRowStyles: { fillColor: false },
     ...own,
     styles: { ...baseCellStyles, ...own.styles },
@@ -102,10 +119,12 @@ export function reportTableOptions(own: UserOptions): UserOptions {
     bodyStyles: { ...own.bodyStyles },
     didParseCell: (data) => {
       own.didParseCell?.(data);
+      // The table layer then sets and measures the cell in the face the document has.
+      data.cell.styles.fontStyle = embeddedStyle(data.cell.styles.fontStyle) as FontStyle;
       wrapCell(data.doc as jsPDF, data, widths);
     },
     willDrawCell: (data) => {
-      heldLines.set(data.cell, data.cell.text);
+      if (!heldLines.has(data.cell)) heldLines.set(data.cell, linesToDraw(data));
       data.cell.text = [];
       return own.willDrawCell?.(data);
     },

@@ -1,13 +1,14 @@
 // Text in the document's fonts, run by run: its width, a line drawn at a position, and wrapping to
 // a width. Every text of the reports goes through here, so that each character is set in a font
-// that has it. Sizes and styles are the document's current ones.
+// that has it. Sizes and styles are the document's current ones; every font of a document has the
+// same one style, so a run in another font keeps it.
 import type { jsPDF } from 'jspdf';
-import { printableText, runStyle, type TextRun, typefaceOf } from './report-typeface';
+import { printableText, type TextRun, typefaceOf } from './report-typeface';
 
 export type TextAlign = 'left' | 'center' | 'right';
 
 function runWidth(doc: jsPDF, run: TextRun, style: string): number {
-  doc.setFont(run.family, runStyle(run.family, style));
+  doc.setFont(run.family, style);
   return doc.getTextWidth(run.text);
 }
 
@@ -29,7 +30,7 @@ export function drawText(doc: jsPDF, text: string, x: number, y: number, align: 
   const { fontName, fontStyle } = doc.getFont();
   const only = runs.length === 1 ? runs[0] : undefined;
   if (only) {
-    doc.setFont(only.family, runStyle(only.family, fontStyle));
+    doc.setFont(only.family, fontStyle);
     doc.text(only.text, x, y, align === 'left' ? undefined : { align });
   } else {
     const total = widthOfRuns(doc, runs);

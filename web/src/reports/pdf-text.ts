@@ -16,6 +16,7 @@ import {
 } from './pdf-geometry';
 import { drawText, textWidth, widestWordWidth, wrapText } from './pdf-text-runs';
 import { reportFontFamily } from './report-font';
+import { embeddedStyle } from './report-typeface';
 
 const pointInMm = 25.4 / 72;
 /** The first baseline of a grid lies this far below the grid's start. */
@@ -36,7 +37,7 @@ export const labelColon = '：';
 export type FontStyle = 'normal' | 'bold';
 
 export function setReportFont(doc: jsPDF, size: number, style: FontStyle, color: Rgb | null = black): void {
-  doc.setFont(reportFontFamily, style);
+  doc.setFont(reportFontFamily, embeddedStyle(style));
   doc.setFontSize(size);
   if (color) doc.setTextColor(color[0], color[1], color[2]);
 }

@@ -5,6 +5,7 @@ import autoTable, { type CellHookData } from 'jspdf-autotable';
 import { drawChainReportBody, newReportDocument } from './chain-report';
 import { black, blockGap, contentWidth, fontSizes, margin } from './pdf-geometry';
 import { drawProjectReportHeader, drawReportFooter } from './pdf-page-frame';
+import { imagesDone } from './pdf-image';
 import { projectPdfFileName, runPdfExport, saveProjectPdfFile } from './pdf-save';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
 import { drawRule, drawSectionTitle, lineHeightMm, setReportFont } from './pdf-text';
@@ -91,6 +92,7 @@ export async function buildProjectReport(data: ProjectReportData): Promise<jsPDF
     await drawChainReportBody(doc, chain, drawChainPageHeader(doc, chain.chainLabel));
   }
   drawReportFooter(doc, data.exportedAt);
+  await imagesDone(doc);
   return doc;
 }
 

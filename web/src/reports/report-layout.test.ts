@@ -7,7 +7,7 @@ import { capabilityTableRows } from './analysis-section';
 import { buildChainInputRows, chainInputTableHead } from './chain-input-table';
 import { buildChainReport } from './chain-report';
 import { contentRight, margin } from './pdf-geometry';
-import { carriesInOrder, overlappingWords, readPdf } from './pdf-reading-test-kit';
+import { carriesInOrder, overlappingWords, readPdf, tableFaults } from './pdf-reading-test-kit';
 import { buildProjectReport } from './project-report';
 import { summaryHeadLabels } from './project-summary';
 import { chainReportDataOf, projectReportDataOf } from './report-data';
@@ -16,7 +16,8 @@ import { serveTestFont, testExportTime } from './report-test-kit';
 import { missingCharacters, replacementCharacter } from './report-typeface';
 import { unprintableMessage } from './unprintable-characters';
 
-vi.setConfig({ testTimeout: 60_000 });
+// Each case builds a report of up to a hundred pages first: minutes on a loaded machine.
+vi.setConfig({ testTimeout: 60_000, hookTimeout: 180_000 });
 beforeAll(serveTestFont);
 
 /** The data as the export buttons make them, without the two images (no canvas here). */
@@ -64,6 +65,16 @@ function printedNumbers(project: Project, locale: LocaleId, withSummary: boolean
   return [...new Set([...numbers, ...summary].filter(isNumber))];
 }
 
+/** The first two words of a chain's label ("ID 12", "编号 12"): the key of its summary row. */
+const labelKey = (label: string) => label.split(' ').slice(0, 2).join(' ');
+
+/** The table that may run over pages: a chain report's inputs, a project report's summary. */
+function longTable(project: Project, locale: LocaleId, summary: boolean): { heads: string[]; keys: string[] } {
+  if (summary) return { heads: summaryHeadLabels(locale), keys: project.chains.map((chain) => labelKey(core.formatChainLabel(chain, locale))) };
+  const rows = project.chains[0]!.chainRows;
+  return { heads: chainInputTableHead(locale), keys: rows.map((row) => String(row.no)) };
+}
+
 const reports = hostileCases.flatMap((hostile) => [
   { name: `chain report: ${hostile.name}`, locale: hostile.locale, project: hostile.project, build: chainReport, summary: false, chains: 1 },
   { name: `project report: ${hostile.name}`, locale: hostile.locale, project: hostile.project, build: projectReport, summary: true, chains: Infinity },
@@ -103,6 +114,17 @@ describe.each(reports)('$name', ({ locale, project, build, summary, chains }) =>
     const heads = [...chainInputTableHead(locale), s.outcomeSummary, s.outcomeCapability, ...(summary ? summaryHeadLabels(locale) : [])];
     const tokens = new Set(read.words.map((word) => word.text));
     expect([...new Set(heads.flatMap((head) => head.split(' ')))].filter((word) => !tokens.has(word))).toEqual([]);
+  });
+
+  it('begins every page of its long table with the head, and the first row there with its key', () => {
+    const { heads, keys } = longTable(made, locale, summary);
+    expect(tableFaults(read.words, heads, keys)).toEqual([]);
+  });
+
+  it('embeds the report font once, and every font it lists', () => {
+    expect(read.fonts.filter((font) => font.name.endsWith('NotoSansSC'))).toHaveLength(1);
+    expect(read.fonts.filter((font) => !font.embedded)).toEqual([]);
+    expect(new Set(read.fonts.map((font) => font.name)).size).toBe(read.fonts.length);
   });
 
   it('carries every typed character in the text layer, in order', () => {

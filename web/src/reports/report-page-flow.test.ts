@@ -15,9 +15,9 @@ vi.mock('./pdf-image', async (importOriginal) => {
   const original = await importOriginal<typeof import('./pdf-image')>();
   return {
     ...original,
-    rasterizeSvg: async (svg: string) => {
+    rasterizeForPrint: async (svg: string) => {
       const { width, height } = core.svgPixelSize(svg);
-      return { width, height, deflatedRgb: zlibSync(new Uint8Array(width * height * 3).fill(255)) };
+      return { width, height, deflatedRgb: Promise.resolve(zlibSync(new Uint8Array(width * height * 3).fill(255))) };
     },
   };
 });

@@ -60,6 +60,27 @@ function project(projectName: string, chains: ToleranceChain[]): Project {
   return { ...core.createProject(projectName, false, 'en-US', '2026-12-14T12:00:00.000Z'), chains };
 }
 
+/** A text pasted from a supplier's specification: taller than a page in a table's description column. */
+export const pastedSpecification = Array.from(
+  { length: 25 },
+  (_, i) => `Clause ${i + 1}: the bearing seat is measured at 20 °C with the cover bolted down to 12 N·m.`,
+).join(' ');
+
+/**
+ * A chain of `count` rows whose lines run over pages: every seventh row a pair, descriptions of
+ * one to four lines, and one row taller than a page.
+ */
+function longChain(count: number): ToleranceChain {
+  const descriptions = ['Housing face', longDescription, `${veryLongDescription}, ${europeanNames}`];
+  const rows = Array.from({ length: count }, (_, i) => {
+    const no = i + 1;
+    if (no % 7 === 0) return pair(no, `BORE-${no}`, `PIN-${no}`, descriptions[no % 3]!);
+    const description = no === 40 ? pastedSpecification : descriptions[no % 3]!;
+    return linear(no, `P-${no}`, description, 10 + (no % 9), 0.01 * (1 + (no % 5)), no % 2 ? 1 : -1);
+  });
+  return chain({ id: '1000', description: 'Long stack', rows });
+}
+
 export interface HostileCase {
   name: string;
   locale: LocaleId;
@@ -136,6 +157,16 @@ export const hostileCases: HostileCase[] = [
       made.specification = { ...made.specification, ...gasket };
       return project(longProjectName, [made]);
     },
+  },
+  {
+    name: 'a chain-input table over several pages, English, limits',
+    locale: 'en-US',
+    project: () => project('Long stack', [longChain(150)]),
+  },
+  {
+    name: 'a project summary over several pages, Chinese, both objectives',
+    locale: 'zh-CN',
+    project: () => longProject(50, 'zh-CN'),
   },
 ];
 

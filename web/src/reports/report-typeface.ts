@@ -111,18 +111,20 @@ export function typefaceOf(doc: jsPDF): ReportTypeface {
 }
 
 /**
- * Adds the font to the document. The report font goes in as both the normal and the bold style:
- * bold is set in the regular weight. The fallback font goes in once, since a style the document
- * never draws in would still be embedded, empty, and its runs are set in that one style.
+ * The face each text style is set in. Each font goes into the document once, in its one regular
+ * weight, and bold texts (labels, heads, titles) are set in that face too: the report font has no
+ * heavier one, and size and place set titles and labels apart.
  */
-function addFont(doc: jsPDF, font: ReportFontFile, codePoints: Iterable<number>, styles: readonly string[]): void {
-  doc.addFileToVFS(font.fileName, bytesToBase64(font.subset(codePoints)));
-  for (const style of styles) doc.addFont(font.fileName, font.family, style);
+const embeddedStyles: Readonly<Record<string, string>> = { normal: 'normal', bold: 'normal' };
+
+export function embeddedStyle(style: string): string {
+  return embeddedStyles[style] ?? 'normal';
 }
 
-/** The style a run of this family is set in, where the text asks for `style`. */
-export function runStyle(family: string, style: string): string {
-  return family === fallbackFontFamily ? 'normal' : style;
+/** Adds the font to the document, once. */
+function addFont(doc: jsPDF, font: ReportFontFile, codePoints: Iterable<number>): void {
+  doc.addFileToVFS(font.fileName, bytesToBase64(font.subset(codePoints)));
+  doc.addFont(font.fileName, font.family, 'normal');
 }
 
 /** Always embedded: the ASCII letters, digits and signs the reports print besides the data. */
@@ -137,16 +139,20 @@ export async function registerReportFonts(doc: jsPDF, text: string, fonts: Repor
   const wanted = new Set([...alwaysPrinted, ...codePointsOf(printableText(text)).filter((cp) => cp >= 0x20)]);
   const primary = await fonts.primary();
   const inPrimary = [...wanted].filter((cp) => primary.codePoints.has(cp));
-  addFont(doc, primary, inPrimary, ['normal', 'bold']);
+  addFont(doc, primary, inPrimary);
 
   let fallbackFont: EmbeddedFont | undefined;
   if (inPrimary.length < wanted.size) {
     const fallback = await fonts.fallback();
     // Whole words move to the fallback font, so it carries every character of the text it has.
     const inFallback = [...wanted, replacementCharacter.codePointAt(0)!].filter((cp) => fallback.codePoints.has(cp));
-    addFont(doc, fallback, inFallback, ['normal']);
+    addFont(doc, fallback, inFallback);
     fallbackFont = embedded(fallbackFontFamily, new Set(inFallback));
   }
   typefaces.set(doc, new ReportTypeface(embedded(reportFontFamily, new Set(inPrimary)), fallbackFont));
   doc.setFont(reportFontFamily, 'normal');
+  // The table layer asks for the list of fonts whenever it styles a cell, and the writer builds
+  // it anew each time; it is fixed once the fonts are in.
+  const fontList = doc.getFontList();
+  doc.getFontList = () => fontList;
 }
