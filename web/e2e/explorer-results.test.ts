@@ -86,6 +86,7 @@ describe('the explorer in Chromium', () => {
     expect(await field.inputValue()).toBe('Bracket rig');
     await field.fill('Not kept either');
     await dialog(page).getByRole('button', { name: 'Cancel' }).click();
+    await dialog(page).waitFor({ state: 'detached' });
     expect(await projectName(page)).toBe('Bracket rig');
 
     // Blanks are stored as typed; the explorer shows the untitled text of the current language.

@@ -163,5 +163,6 @@ export async function layersSettled(page: Page): Promise<void> {
       ),
     )
     .toBe(0);
-  await page.evaluate(() => new Promise<void>((resolve) => requestIdleCallback(() => resolve())));
+  // Bounded: on a machine kept busy a page may go long without an idle moment.
+  await page.evaluate(() => new Promise<void>((resolve) => requestIdleCallback(() => resolve(), { timeout: 2_000 })));
 }

@@ -74,10 +74,11 @@ function tryFocus(element: HTMLElement | null): boolean {
 }
 
 /**
- * Puts the focus back after a dialog closed, unless another dialog holds it by now (the dialog
- * that the closing one opened keeps it); false when there was nowhere to put it.
+ * Puts the focus back after a dialog closed, unless another dialog or a menu holds it by now (the
+ * dialog that the closing one opened keeps it, and so does a menu opened while the dialog faded
+ * out, which taking the focus would close); false when there was nowhere to put it.
  */
 export function returnFocus(place: ReturnPlace | undefined): boolean {
-  if (document.activeElement?.closest(dialogs)) return true;
+  if (document.activeElement?.closest(`${dialogs}, ${menuParts}`)) return true;
   return place !== undefined && (tryFocus(place.element) || tryFocus(place.fallback));
 }
