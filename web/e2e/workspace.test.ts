@@ -162,13 +162,20 @@ describe('editing a chain in the workspace', () => {
         await page.keyboard.press(key);
         await expect.poll(announced).not.toEqual(before);
       };
-      await handle(0).focus();
+      const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
+      // The renders that follow the mouse drop move rows in the document, which can take the
+      // focus from a handle focused meanwhile: the key waits until the handle holds it.
+      await expect
+        .poll(async () => {
+          await handle(0).focus();
+          return handleFocused(0);
+        })
+        .toBe(true);
       await pressAndAwaitAnnouncement('Space');
       await pressAndAwaitAnnouncement('ArrowDown');
       await pressAndAwaitAnnouncement('Space');
       await expect.poll(parts).toEqual(['1D', '2B', '3A']);
       // After a drop the focus goes back to the moved row's handle; the next pick-up starts there.
-      const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
       await expect.poll(() => handleFocused(1)).toBe(true);
       await handle(2).focus();
       await expect.poll(() => handleFocused(2)).toBe(true);
