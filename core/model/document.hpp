@@ -1,7 +1,6 @@
 #pragma once
 
-// Small reading helpers over documents. A member that is absent and one that holds null are
-// both "missing".
+// Small reading helpers over documents.
 
 #include <string>
 #include <string_view>
@@ -16,16 +15,6 @@ inline const Json& memberOf(const Json& object, std::string_view key) {
   if (!object.is_object()) return kNull;
   const auto it = object.find(key);
   return it == object.end() ? kNull : *it;
-}
-
-inline bool isPresent(const Json& object, std::string_view key) {
-  return !memberOf(object, key).is_null();
-}
-
-// The member as it is, or the fallback when it is missing.
-inline Json memberOr(const Json& object, std::string_view key, Json fallback) {
-  const Json& value = memberOf(object, key);
-  return value.is_null() ? std::move(fallback) : value;
 }
 
 // Today's date (year-month-day) from an ISO 8601 time stamp: its first ten characters.
