@@ -58,6 +58,10 @@ bool flagArgument(const val& value, bool fallback) {
   return val::global("Boolean")(value).as<bool>();
 }
 
+ChainRow rowArgument(const val& row, const char* function) {
+  return readChainRow(objectArgument(row, function, "row"));
+}
+
 std::vector<ChainRow> rowsArgument(const val& rows, const char* function) {
   if (!rows.isArray()) throw ArgumentError(std::string(function) + ": rows must be a list");
   const Json list = fromJs(rows);

@@ -158,6 +158,8 @@ std::string localeArgument(const emscripten::val& value, std::string_view fallba
 // Undefined gives the fallback; anything else counts as JavaScript truthiness does.
 bool flagArgument(const emscripten::val& value, bool fallback);
 
+// A row object; else ArgumentError naming the function.
+ChainRow rowArgument(const emscripten::val& row, const char* function);
 // A list of row objects; else ArgumentError naming the function.
 std::vector<ChainRow> rowsArgument(const emscripten::val& rows, const char* function);
 Specification specArgument(const emscripten::val& spec, const char* function);

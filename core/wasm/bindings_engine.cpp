@@ -7,7 +7,6 @@
 
 #include "engine/analysis.hpp"
 #include "model/engine_records.hpp"
-#include "model/limit_value.hpp"
 #include "wasm/arguments.hpp"
 #include "wasm/js_value.hpp"
 
@@ -15,10 +14,6 @@ namespace quorvel::wasm {
 namespace {
 
 using emscripten::val;
-
-ChainRow rowArgument(const val& row, const char* function) {
-  return readChainRow(objectArgument(row, function, "row"));
-}
 
 val gasketSpecLimitsJs(val thickness, val minPct, val maxPct, val tolerance) {
   return toJs(toJson(gasketSpecLimits(numberArgument(thickness), numberArgument(minPct),

@@ -7,7 +7,6 @@
 
 #include "engine/analysis.hpp"
 #include "model/engine_records.hpp"
-#include "model/limit_value.hpp"
 #include "wasm/arguments.hpp"
 #include "wasm/js_value.hpp"
 
@@ -15,10 +14,6 @@ namespace quorvel::wasm {
 namespace {
 
 using emscripten::val;
-
-ChainRow rowArgument(const val& row, const char* function) {
-  return readChainRow(objectArgument(row, function, "row"));
-}
 
 // σ and μ may be infinite; anything that is not a number reads as NaN so the checks reject it.
 double numberOrNaN(const val& value) {
