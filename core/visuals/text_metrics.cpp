@@ -1,8 +1,8 @@
 #include "visuals/text_metrics.hpp"
 
 #include <cstddef>
-#include <cstdint>
 
+#include "i18n/utf8.hpp"
 #include "visuals/text_metrics_table.hpp"
 
 namespace quorvel {
@@ -35,38 +35,16 @@ unsigned advanceOf(char32_t c, table::Face face) {
   return table::kWidestAdvance[face];
 }
 
-// The code point that starts at `at`, and where the next one starts; a broken sequence reads as
-// one unknown character a byte long.
-char32_t nextCodePoint(std::string_view text, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(at);
-  const std::size_t length = lead < 0x80             ? 1
-                             : (lead & 0xE0) == 0xC0 ? 2
-                             : (lead & 0xF0) == 0xE0 ? 3
-                             : (lead & 0xF8) == 0xF0 ? 4
-                                                     : 0;
-  if (length == 0 || at + length > text.size()) {
-    at += 1;
-    return 0xFFFD;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) {
-      at += 1;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (byte(at + i) & 0x3F);
-  }
-  at += length;
-  return c;
-}
-
 }  // namespace
 
 double textAdvance(std::string_view text, DrawingFont font, double fontSize) {
   const table::Face face = faceOf(font);
   unsigned long long milliEm = 0;
-  for (std::size_t at = 0; at < text.size();) milliEm += advanceOf(nextCodePoint(text, at), face);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [c, length] = utf8CodePointAt(text, at);
+    milliEm += advanceOf(c, face);
+    at += length;
+  }
   return static_cast<double>(milliEm) / 1000 * fontSize;
 }
 

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
+#include "i18n/utf8.hpp"
 #include "wasm/js_glue.hpp"
 
 namespace quorvel::wasm {
@@ -49,21 +48,6 @@ CrossingText crossingText(std::string_view utf8) {
   return text;
 }
 
-// The code point of the UTF-8 sequence at `text[at]`, and its length; U+FFFD and 1 for a byte
-// that starts no sequence.
-std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(at);
-  const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) return {U'\ufffd', 1};
-  char32_t point = lead & (0x7f >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xc0) != 0x80) return {U'\ufffd', 1};
-    point = (point << 6) | (byte(at + i) & 0x3f);
-  }
-  return {point, length};
-}
-
 // A tree's pieces are ASCII, so that the page compares them byte by byte and makes a string of a
 // piece one byte a character, with no decoder: each character beyond ASCII, and U+0001 itself, is
 // written as U+0001, its code point in hexadecimal and a semicolon. A NUL ends each piece, so
@@ -77,11 +61,9 @@ void appendPiece(std::string& out, std::string_view piece) {
       continue;
     }
     out.append(piece.substr(runStart, i - runStart));
-    const auto [point, length] = c < 0x80
-                                     ? std::pair<char32_t, std::size_t>{c == 0 ? U'\ufffd' : c, 1}
-                                     : codePointAt(piece, i);
-    out += fmt::format("\x01{:x};", static_cast<std::uint32_t>(point));
-    i += length;
+    const Utf8CodePoint point = c == 0 ? Utf8CodePoint{U'\ufffd', 1} : utf8CodePointAt(piece, i);
+    out += fmt::format("\x01{:x};", static_cast<std::uint32_t>(point.value));
+    i += point.length;
     runStart = i;
   }
   out.append(piece.substr(runStart));
