@@ -128,39 +128,6 @@ TEST_F(ClosingTest, TheLastKeysTypedAreStoredHoweverTheWindowIsClosed) {
   }
 }
 
-}  // namespace
-}  // namespace quorvel::shell::testing
-
-namespace quorvel::shell::testing {
-namespace {
-
-class CloseRequestTest : public ShellFixture {};
-
-// A page that took closing over is handed each request with whether it may ask, and the window
-// closes when the page closes it.
-TEST_F(CloseRequestTest, APageThatTookClosingOverClosesTheWindowItself) {
-  assets_["/index.html"] =
-      "<!doctype html><title>closing</title><script>window.requests = [];"
-      " window.__QUORVEL_BRIDGE__.onCloseRequest((request) => window.requests.push(request));"
-      "</script>";
-  TempFolder data;
-  openWindow(data.path());
-  bool closed = false;
-  shell_->onClosed([&closed] { closed = true; });
-  const auto requestsSeen = [this](size_t count) {
-    return spinUntil([&] { return runInPage("return window.requests.length") == count; });
-  };
-  shell_->close();
-  ASSERT_TRUE(requestsSeen(1));
-  EXPECT_FALSE(closed);
-  shell_->closeWithoutQuestion();
-  ASSERT_TRUE(requestsSeen(2));
-  EXPECT_EQ(runInPage("return window.requests"),
-            nlohmann::json::parse(R"([{"ask": true}, {"ask": false}])"));
-  runInPage("window.close()");
-  EXPECT_TRUE(spinUntil([&] { return closed; }));
-}
-
 TEST_F(ClosingTest, AProjectThatWebStorageCannotKeepIsClosedOnlyOnceTheUserSaysSo) {
   openPage();
   // Web storage so full of other entries that the first write of the project fails, and the page
@@ -214,6 +181,33 @@ TEST_F(ClosingTest, AProjectThatWebStorageCannotKeepIsClosedOnlyOnceTheUserSaysS
   EXPECT_EQ(waitInPage("document.querySelector('[data-slot=\"storage-older-copy\"]')"), true);
   editUntilNotKept();
   closeAndAnswer("Discard Changes");
+  EXPECT_TRUE(spinUntil([&] { return closed; }));
+}
+
+class CloseRequestTest : public ShellFixture {};
+
+// A page that took closing over is handed each request with whether it may ask, and the window
+// closes when the page closes it.
+TEST_F(CloseRequestTest, APageThatTookClosingOverClosesTheWindowItself) {
+  assets_["/index.html"] =
+      "<!doctype html><title>closing</title><script>window.requests = [];"
+      " window.__QUORVEL_BRIDGE__.onCloseRequest((request) => window.requests.push(request));"
+      "</script>";
+  TempFolder data;
+  openWindow(data.path());
+  bool closed = false;
+  shell_->onClosed([&closed] { closed = true; });
+  const auto requestsSeen = [this](size_t count) {
+    return spinUntil([&] { return runInPage("return window.requests.length") == count; });
+  };
+  shell_->close();
+  ASSERT_TRUE(requestsSeen(1));
+  EXPECT_FALSE(closed);
+  shell_->closeWithoutQuestion();
+  ASSERT_TRUE(requestsSeen(2));
+  EXPECT_EQ(runInPage("return window.requests"),
+            nlohmann::json::parse(R"([{"ask": true}, {"ask": false}])"));
+  runInPage("window.close()");
   EXPECT_TRUE(spinUntil([&] { return closed; }));
 }
 
