@@ -1,24 +1,22 @@
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { pdfFonts, pdfInfo, pdfText } from './pdf-tools';
+import { pdfFolder, pdfFonts, pdfInfo, pdfText } from './pdf-tools';
 import { openWorkbench } from './workbench';
 
 let browser: Browser;
-let scratch: string;
+let pdfs: ReturnType<typeof pdfFolder>;
 const shots = new URL('../test-results/', import.meta.url).pathname;
 beforeAll(async () => {
   browser = await launchBrowser();
   mkdirSync(shots, { recursive: true });
-  // QUORVEL_E2E_PDF_DIR keeps the PDFs for a look at their pages.
-  scratch = process.env.QUORVEL_E2E_PDF_DIR || mkdtempSync(join(tmpdir(), 'quorvel-export-button-'));
+  pdfs = pdfFolder('quorvel-export-button-');
 });
 afterAll(async () => {
   await browser?.close();
-  if (!process.env.QUORVEL_E2E_PDF_DIR) rmSync(scratch, { recursive: true, force: true });
+  pdfs?.remove();
 });
 
 const headerStrip = (page: Page) => page.locator('[data-slot="workspace"] > div').first();
@@ -76,7 +74,7 @@ describe('the Export PDF button in Chromium', () => {
     const saved = await download;
     await (await tab).close();
     expect(saved.suggestedFilename()).toBe(name);
-    const file = join(scratch, `${locale}.pdf`);
+    const file = join(pdfs.path, `${locale}.pdf`);
     await saved.saveAs(file);
     await expect.poll(look).toEqual(idle);
     expect(await button.isDisabled()).toBe(false);

@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { choose, openWorkbench, storedState } from './workbench';
+import { choose, openWorkbench, storedState, watchFileChoosers } from './workbench';
 
 let browser: Browser;
 let scratch: string;
@@ -26,22 +26,21 @@ interface StoredProject {
 }
 const storedProject = async (page: Page) => (await storedState(page))?.project as StoredProject;
 
-/** A workbench whose project has unsaved changes: two chains, as the store has kept them. */
+/**
+ * A workbench whose project has unsaved changes: two chains, as the store has kept them; its
+ * `openFile` opens a file through File ▸ Open, dropping the unsaved changes when asked.
+ */
 async function editedWorkbench() {
   const bench = await openWorkbench(browser);
+  const choosers = watchFileChoosers(bench.page);
   await choose(bench.page, 'File', 'New Tolerance Chain');
   expect((await storedProject(bench.page)).chains).toHaveLength(2);
-  return bench;
-}
-
-/** Opens `file` through File ▸ Open, dropping the unsaved changes when asked. */
-async function openFile(page: Page, file: string) {
-  await page.keyboard.press('Control+o');
-  const [chooser] = await Promise.all([
-    page.waitForEvent('filechooser'),
-    page.getByRole('button', { name: 'Discard Changes' }).click(),
-  ]);
-  await chooser.setFiles(file);
+  const openFile = async (file: string) => {
+    await bench.page.keyboard.press('Control+o');
+    await bench.page.getByRole('button', { name: 'Discard Changes' }).click();
+    await (await choosers.next()).setFiles(file);
+  };
+  return { ...bench, openFile };
 }
 
 // Fields of every wrong type: each is read to its own type before anything is stored or shown.
@@ -63,10 +62,10 @@ const handMade = {
 
 describe('opening a hand-made project file', () => {
   it('reads every field to its type: the page stays and shows one value everywhere', async () => {
-    const { page, context, errors, alerts } = await editedWorkbench();
+    const { page, context, errors, alerts, openFile } = await editedWorkbench();
     const file = join(scratch, 'hand-made.json');
     writeFileSync(file, JSON.stringify(handMade));
-    await openFile(page, file);
+    await openFile(file);
     await expect.poll(async () => (await storedProject(page)).projectName).toBe('42');
 
     const nominal = page.locator('tbody[data-index="0"] [aria-label="Nominal dimension"]');
@@ -93,10 +92,10 @@ describe('opening a hand-made project file', () => {
     { name: 'chains.json', text: '{"chains": [{}, 5]}', reason: 'Chain 2 in it is not a JSON object.' },
     { name: 'rows.json', text: '{"chains": [{"chainRows": [{}, []]}]}', reason: 'Row 2 of chain 1 in it is not a JSON object.' },
   ])('keeps the open project stored and says why $name is not opened', async ({ name, text, reason }) => {
-    const { page, context, errors, alerts } = await editedWorkbench();
+    const { page, context, errors, alerts, openFile } = await editedWorkbench();
     const file = join(scratch, name);
     writeFileSync(file, text);
-    await openFile(page, file);
+    await openFile(file);
     await expect.poll(() => alerts).toEqual([`Could not open "${name}": ${reason}`]);
     expect((await storedProject(page)).chains).toHaveLength(2);
     expect(errors.filter((error) => !error.includes('打开项目失败:'))).toEqual([]);
@@ -104,12 +103,12 @@ describe('opening a hand-made project file', () => {
   });
 
   it('refuses a file larger than a project file may be without reading it', async () => {
-    const { page, context, alerts } = await editedWorkbench();
+    const { page, context, alerts, openFile } = await editedWorkbench();
     const file = join(scratch, 'huge.quorvel.json');
     const fd = openSync(file, 'w');
     ftruncateSync(fd, 128 * 2 ** 20 + 1); // sparse: costs no disk space
     closeSync(fd);
-    await openFile(page, file);
+    await openFile(file);
     await expect
       .poll(() => alerts)
       .toEqual(['Could not open "huge.quorvel.json": It is larger than 128 MiB, the most a project file may hold.']);

@@ -1,28 +1,26 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
-import { pdfFonts, pdfImages, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
+import { pdfFolder, pdfFonts, pdfImages, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
-let scratch: string;
+let pdfs: ReturnType<typeof pdfFolder>;
 // The development server compiles the page's modules on their first request, which on a loaded
 // machine takes longer than a test's own steps allow: the page is loaded once before the tests.
 const firstLoadWait = 150_000;
 beforeAll(async () => {
   [browser, server] = await Promise.all([launchBrowser(), startDevServer()]);
-  // QUORVEL_E2E_PDF_DIR keeps the PDFs for a look at their pages.
-  scratch = process.env.QUORVEL_E2E_PDF_DIR || mkdtempSync(join(tmpdir(), 'quorvel-reports-'));
+  pdfs = pdfFolder('quorvel-reports-');
   await (await openReportsPage(firstLoadWait)).page.close();
 }, firstLoadWait + 30_000);
 afterAll(async () => {
   await browser?.close();
   await server?.close();
-  if (!process.env.QUORVEL_E2E_PDF_DIR) rmSync(scratch, { recursive: true, force: true });
+  pdfs?.remove();
 });
 
 async function openReportsPage(timeout = 30_000): Promise<{ page: Page; errors: string[] }> {
@@ -41,7 +39,7 @@ async function exported(page: Page, run: () => Promise<number>): Promise<{ file:
   const popup = page.context().waitForEvent('page', exportWait);
   const [download, ms] = await Promise.all([page.waitForEvent('download', exportWait), run()]);
   await (await popup).close();
-  const file = join(scratch, download.suggestedFilename());
+  const file = join(pdfs.path, download.suggestedFilename());
   await download.saveAs(file);
   return { file, name: download.suggestedFilename(), ms };
 }

@@ -3,7 +3,7 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, pageUrl, watchErrors } from './browser';
-import { choose, waitForWorkbench } from './workbench';
+import { choose, storedState, waitForWorkbench } from './workbench';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -16,11 +16,9 @@ afterAll(async () => {
 const nominal = (page: Page) => page.getByLabel('Nominal dimension').first();
 
 /** The first row's nominal as stored, once `page` has written what it holds. */
-function storedNominal(page: Page): Promise<unknown> {
-  return page.evaluate(() => {
-    window.dispatchEvent(new Event('pagehide'));
-    return JSON.parse(localStorage.getItem('quorvel-app')!).state.project.chains[0].chainRows[0].nominalDim;
-  });
+async function storedNominal(page: Page): Promise<unknown> {
+  const project = (await storedState(page))?.project as { chains: { chainRows: { nominalDim: unknown }[] }[] };
+  return project.chains[0]!.chainRows[0]!.nominalDim;
 }
 
 it('a tab takes the copy another tab wrote, and one with edits of its own asks before writing over it', async () => {

@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { pdfFolder, pdfText } from './pdf-tools';
-import { choose, layersSettled, withWorkbench } from './workbench';
+import { choose, layersSettled, typeAndLeave, withWorkbench } from './workbench';
 
 let browser: Browser;
 const pdfs = pdfFolder('quorvel-unreadable-');
@@ -25,13 +25,6 @@ const badge = (page: Page) => results(page).locator('[data-slot="outcome-badge"]
 const notice = (page: Page) => results(page).locator('[data-slot="input-notice"]');
 const figure = (page: Page, label: string) =>
   results(page).locator('[data-slot="summary-value-row"]', { hasText: label }).locator('[data-part="value"]');
-
-/** Types one keystroke at a time after clearing the field, then leaves it. */
-async function typeAndLeave(target: Locator, text: string): Promise<void> {
-  await target.fill('');
-  await target.pressSequentially(text);
-  await target.press('Tab');
-}
 
 /** The notice's items, as the results panel lists them. */
 const noticeItems = (page: Page) => notice(page).locator('li').allTextContents();

@@ -1,6 +1,6 @@
 // Helpers for browser tests of the built page's workbench.
 import { expect } from 'vitest';
-import type { Browser, BrowserContext, FileChooser, Page } from 'playwright-core';
+import type { Browser, BrowserContext, FileChooser, Locator, Page } from 'playwright-core';
 import { productConfig } from '../src/platform/product-config';
 import { pageUrl, watchErrors } from './browser';
 
@@ -100,6 +100,13 @@ export function menuTrigger(page: Page, name: string) {
 
 export function menuItem(page: Page, name: string | RegExp) {
   return page.getByRole('menuitem', { name });
+}
+
+/** Types like a person, one keystroke at a time after clearing the field, then leaves it with Tab. */
+export async function typeAndLeave(field: Locator, text: string): Promise<void> {
+  await field.fill('');
+  await field.pressSequentially(text);
+  await field.press('Tab');
 }
 
 /** Opens a top-level menu with the mouse and chooses an entry. */

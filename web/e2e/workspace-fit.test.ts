@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { rowsOfParts, storedProject } from './stored-project';
-import { openWorkbench, withWorkbench, type Workbench } from './workbench';
+import { openWorkbench, typeAndLeave, withWorkbench, type Workbench } from './workbench';
 import { storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -32,13 +32,6 @@ const overlaps = (a: Box, b: Box) => a.x < b.x + b.width && b.x < a.x + a.width 
 
 const withWorkbenchAt = (viewport: { width: number; height: number }, test: (bench: Workbench) => Promise<void>) =>
   withWorkbench(browser, test, { viewport });
-
-/** Types like a person, then leaves the field with Tab. */
-async function typeAndLeave(field: Locator, text: string): Promise<void> {
-  await field.fill('');
-  await field.pressSequentially(text);
-  await field.press('Tab');
-}
 
 describe('the chain table in its pane', () => {
   it.each([

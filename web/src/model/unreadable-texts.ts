@@ -4,6 +4,7 @@
 // selected again, a restart), and so that the results and the reports know the chain rests on
 // input that was not read.
 import type { ChainRow, Specification } from '../core';
+import { isRecord } from './store/stored-shape';
 
 /** A number field of a chain: one of a row's, or one of the specification's. */
 export interface FieldPlace {
@@ -133,10 +134,6 @@ export function keepStanding(texts: readonly UnreadableText[], chainId: string, 
 export function textsOfChains(texts: readonly UnreadableText[], keep: (chainId: string) => boolean): readonly UnreadableText[] {
   const kept = texts.filter((t) => keep(t.chainId));
   return kept.length === texts.length ? texts : kept;
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 /**

@@ -2,16 +2,11 @@
 // with an error that carries the fault and where it lies.
 import type { ProjectFileFault } from '../../core';
 import type { Translate } from '../../model/use-translate';
-
-function faultOf(error: unknown): ProjectFileFault | null {
-  if (typeof error !== 'object' || error === null || !('projectFileFault' in error)) return null;
-  const fault = (error as { projectFileFault: unknown }).projectFileFault;
-  return typeof fault === 'object' && fault !== null ? (fault as ProjectFileFault) : null;
-}
+import { errorDetail } from './error-detail';
 
 /** The sentence for a text the reader refused; "not a project file" when the error says no more. */
 export function projectFileFaultText(error: unknown, translate: Translate): string {
-  const fault = faultOf(error);
+  const fault = errorDetail<ProjectFileFault>(error, 'projectFileFault');
   switch (fault?.fault) {
     case 'notJson':
       return translate('projectFile.notJson', { line: fault.line, column: fault.column });

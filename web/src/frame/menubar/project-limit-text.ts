@@ -2,22 +2,16 @@
 // reader and writer refuse such a project with an error that names the limit.
 import type { ProjectLimitExcess } from '../../core';
 import type { Translate } from '../../model/use-translate';
+import { errorDetail } from './error-detail';
 
 const MIB = 2 ** 20;
-
-function limitOf(error: unknown): ProjectLimitExcess | null {
-  if (typeof error !== 'object' || error === null || !('projectLimit' in error)) return null;
-  const excess = (error as { projectLimit: unknown }).projectLimit;
-  if (typeof excess !== 'object' || excess === null) return null;
-  return excess as ProjectLimitExcess;
-}
 
 /**
  * The sentence for an error that carries a project limit, null for any other error. Rows and
  * chains are counted when the count is known, else said to be more than the limit.
  */
 export function projectLimitText(error: unknown, translate: Translate): string | null {
-  const excess = limitOf(error);
+  const excess = errorDetail<ProjectLimitExcess>(error, 'projectLimit');
   if (!excess) return null;
   const maximum = excess.limit === 'bytes' ? excess.maximum / MIB : excess.maximum;
   if (excess.count === undefined && (excess.limit === 'rows' || excess.limit === 'chains')) {

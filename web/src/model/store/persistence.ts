@@ -28,6 +28,19 @@ export interface EnvelopeEvents {
 }
 
 /**
+ * The text stored under `name`; null for nothing stored and for a storage that cannot be read,
+ * which is logged.
+ */
+export function readStoredItem(getStorage: () => Storage, name: string): string | null {
+  try {
+    return getStorage().getItem(name);
+  } catch (error) {
+    console.error('Could not read the stored application state:', error);
+    return null;
+  }
+}
+
+/**
  * The envelope storage over the page's local storage. Reading answers null for nothing stored
  * and for a copy that cannot be used, which it also reports; neither reading nor writing ever
  * throws: a storage that is disabled or full is logged and the store keeps running in memory.
@@ -38,14 +51,7 @@ export function envelopeStorage(
 ): PersistStorage<PersistedAppState> {
   return {
     getItem(name) {
-      let text: string | null;
-      try {
-        text = getStorage().getItem(name);
-      } catch (error) {
-        console.error('Could not read the stored application state:', error);
-        return null;
-      }
-      const read = readStoredText(text);
+      const read = readStoredText(readStoredItem(getStorage, name));
       if (read.kind === 'unreadable') onUnreadable();
       if (read.kind !== 'state') return null;
       // Any record: the merge (restoreState) checks every field it takes.

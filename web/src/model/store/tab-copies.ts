@@ -3,7 +3,7 @@
 import type { StoreApi } from 'zustand/vanilla';
 import type { DeferredStorage } from './deferred-writes';
 import { watchOtherTabs } from './other-tabs';
-import { storedDocument } from './persistence';
+import { readStoredItem, storedDocument } from './persistence';
 import type { StoredCopyHold } from './stored-copy-hold';
 import { isRecord, readStoredText, storeStorageKey } from './stored-shape';
 import type { AppState, PersistedAppState, Project, StoreDeps } from './types';
@@ -31,14 +31,7 @@ export interface TabCopyChoices {
 
 export function followOtherTabs(parts: TabCopyParts): TabCopyChoices {
   const { api, deps, hold, writes, stored } = parts;
-  const readStored = () => {
-    try {
-      return parts.storage().getItem(storeStorageKey);
-    } catch (error) {
-      console.error('Could not read the stored application state:', error);
-      return null;
-    }
-  };
+  const readStored = () => readStoredItem(parts.storage, storeStorageKey);
   const sameProject = (saved: Record<string, unknown>, project: Project | undefined) =>
     isRecord(saved.project) && saved.project.updatedAt === project?.updatedAt;
 
