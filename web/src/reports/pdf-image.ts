@@ -7,9 +7,10 @@
 // them once they are ready, and a document's builder waits for `imagesDone` before it ends.
 import { jsPDF } from 'jspdf';
 import { bytesToBinaryString } from '../platform/host/fs';
-import { canvasFailedText, imageFailedText } from './pdf-export-error';
+import { drawnPixels, releaseCanvas } from './canvas-pixels';
+import { imageFailedText } from './pdf-export-error';
 import { contentWidth, margin, rasterScale } from './pdf-geometry';
-import { encodeRaster, encoderRoom } from './raster-encoder';
+import { encodeRaster, encoderRoom, releaseSpareBuffers, spareBuffer } from './raster-encoder';
 import { type ImageBox, reportCore } from './report-core';
 
 export interface RasterImage {
@@ -53,39 +54,6 @@ function loadImage(svg: string): Promise<HTMLImageElement> {
   });
 }
 
-// One canvas for every drawing, grown when one needs more room: a fresh canvas of a few million
-// pixels costs more to set up than the drawing itself. Let go once a document's images are done.
-let canvas: HTMLCanvasElement | undefined;
-let context: CanvasRenderingContext2D | undefined;
-
-function canvasFor(width: number, height: number): CanvasRenderingContext2D {
-  if (!canvas || !context || canvas.width < width || canvas.height < height) {
-    const grown = document.createElement('canvas');
-    grown.width = Math.max(width, canvas?.width ?? 0);
-    grown.height = Math.max(height, canvas?.height ?? 0);
-    const grownContext = grown.getContext('2d', { willReadFrequently: true });
-    if (!grownContext) throw new Error(canvasFailedText);
-    [canvas, context] = [grown, grownContext];
-  }
-  return context;
-}
-
-function releaseCanvas(): void {
-  if (canvas) canvas.width = canvas.height = 0;
-  canvas = context = undefined;
-}
-
-/** The image drawn on white, stretched over width × height pixels. */
-function drawnPixels(image: HTMLImageElement, width: number, height: number): Uint8ClampedArray {
-  const drawing = canvasFor(width, height);
-  drawing.fillStyle = '#ffffff';
-  drawing.fillRect(0, 0, width, height);
-  drawing.imageSmoothingEnabled = true;
-  drawing.imageSmoothingQuality = 'high';
-  drawing.drawImage(image, 0, 0, width, height);
-  return drawing.getImageData(0, 0, width, height).data;
-}
-
 /**
  * The SVG drawn on white at `scale` pixels per SVG unit. The canvas takes the size the text
  * declares (viewBox, else width and height, else 800 × 200), not the image's own.
@@ -97,7 +65,8 @@ export async function rasterizeSvg(svg: string, scale: number): Promise<RasterIm
   const width = Math.max(1, Math.round(size.width * scale));
   const height = Math.max(1, Math.round(size.height * scale));
   const redraw = () => drawnPixels(image, width, height);
-  return { width, height, deflatedRgb: encodeRaster({ rgba: redraw(), redraw }) };
+  const pixels = await drawnPixels(image, width, height, spareBuffer);
+  return { width, height, deflatedRgb: encodeRaster({ pixels, redraw }) };
 }
 
 /** The SVG rasterised at the pixels it needs in print, placed in `box`. */
@@ -143,12 +112,13 @@ export function placeSvgImage(doc: jsPDF, image: RasterImage, y: number, box: Im
   return y + size.height;
 }
 
-/** Waits until every image placed on the document holds its pixels; then lets the canvas go. */
+/** Waits until every image placed on the document holds its pixels; then lets the canvas and its buffers go. */
 export async function imagesDone(doc: jsPDF): Promise<void> {
   try {
     await Promise.all(unfinished.get(doc) ?? []);
   } finally {
     unfinished.delete(doc);
     releaseCanvas();
+    releaseSpareBuffers();
   }
 }
