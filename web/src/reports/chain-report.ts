@@ -2,7 +2,7 @@
 import { jsPDF } from 'jspdf';
 import { drawAnalysisSection } from './analysis-section';
 import { drawChainInputTable, layOutChainInputTable } from './chain-input-table';
-import { fitImageSize, imagesDone, placeSvgImage, rasterizeForPrint } from './pdf-image';
+import { fitImageSize, imagesDone, placeSvgImage, preloadSvgImages, rasterizeForPrint } from './pdf-image';
 import { drawReportFooter, drawReportHeader } from './pdf-page-frame';
 import { blockGap, contentWidth, fontSizes, margin, sectionTitleStep } from './pdf-geometry';
 import { chainPdfFileName, runPdfExport, savePdfFile } from './pdf-save';
@@ -95,7 +95,13 @@ export async function drawChainReportBody(doc: jsPDF, data: ChainReportData, y: 
   return drawAnalysisSection(doc, data, section + 1, y);
 }
 
+/** The drawings of the chain's body, in the order it draws them. */
+export function chainDrawings(data: ChainReportData): Array<string | null | undefined> {
+  return [data.diagramSvg, data.distributionChartSvg];
+}
+
 export async function buildChainReport(data: ChainReportData): Promise<jsPDF> {
+  preloadSvgImages(chainDrawings(data));
   const doc = newReportDocument();
   await registerReportFonts(doc, reportCharacters(data));
   const y = drawReportHeader(doc, data);

@@ -54,12 +54,35 @@ function loadImage(svg: string): Promise<HTMLImageElement> {
   });
 }
 
+// Images a document will draw, loading ahead of it, by their SVG text: each is taken when drawn.
+const loading = new Map<string, Promise<HTMLImageElement>>();
+
+/**
+ * Starts loading every drawing a document will hold, so that none is waited for when its turn
+ * comes: the loads run while the report is laid out.
+ */
+export function preloadSvgImages(svgs: ReadonlyArray<string | null | undefined>): void {
+  for (const svg of svgs) {
+    if (!svg || loading.has(svg)) continue;
+    const image = loadImage(svg);
+    // A failed load fails the export once the image is drawn.
+    image.catch(() => undefined);
+    loading.set(svg, image);
+  }
+}
+
+function takeImage(svg: string): Promise<HTMLImageElement> {
+  const image = loading.get(svg) ?? loadImage(svg);
+  loading.delete(svg);
+  return image;
+}
+
 /**
  * The SVG drawn on white at `scale` pixels per SVG unit. The canvas takes the size the text
  * declares (viewBox, else width and height, else 800 × 200), not the image's own.
  */
 export async function rasterizeSvg(svg: string, scale: number): Promise<RasterImage> {
-  const image = await loadImage(svg);
+  const image = await takeImage(svg);
   await encoderRoom();
   const size = reportCore.svgPixelSize(svg);
   const width = Math.max(1, Math.round(size.width * scale));
@@ -112,12 +135,16 @@ export function placeSvgImage(doc: jsPDF, image: RasterImage, y: number, box: Im
   return y + size.height;
 }
 
-/** Waits until every image placed on the document holds its pixels; then lets the canvas and its buffers go. */
+/**
+ * Waits until every image placed on the document holds its pixels; then lets the canvas, its
+ * buffers and any images loaded ahead go.
+ */
 export async function imagesDone(doc: jsPDF): Promise<void> {
   try {
     await Promise.all(unfinished.get(doc) ?? []);
   } finally {
     unfinished.delete(doc);
+    loading.clear();
     releaseCanvas();
     releaseSpareBuffers();
   }

@@ -2,10 +2,10 @@
 // body on pages of its own.
 import type { jsPDF } from 'jspdf';
 import autoTable, { type CellHookData } from 'jspdf-autotable';
-import { drawChainReportBody, newReportDocument } from './chain-report';
+import { chainDrawings, drawChainReportBody, newReportDocument } from './chain-report';
 import { black, blockGap, contentWidth, fontSizes, margin } from './pdf-geometry';
 import { drawProjectReportHeader, drawReportFooter } from './pdf-page-frame';
-import { imagesDone } from './pdf-image';
+import { imagesDone, preloadSvgImages } from './pdf-image';
 import { projectPdfFileName, runPdfExport, saveProjectPdfFile } from './pdf-save';
 import { cellInsets, reportTableOptions, ruleUnderLastBodyRow, tableFinalY } from './pdf-table';
 import { drawRule, drawSectionTitle, lineHeightMm, setReportFont } from './pdf-text';
@@ -82,6 +82,7 @@ export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale
 }
 
 export async function buildProjectReport(data: ProjectReportData): Promise<jsPDF> {
+  preloadSvgImages(data.chains.flatMap(chainDrawings));
   const doc = newReportDocument();
   await registerReportFonts(doc, reportCharacters(data));
   const y = drawProjectReportHeader(doc, data);
