@@ -184,8 +184,9 @@ export async function drawAnalysisSection(doc: jsPDF, data: ChainReportData, sec
   y += blockGap;
 
   if (data.distributionChartSvg) {
-    const box = chartBoxFor(reportCore.svgPixelSize(data.distributionChartSvg), y);
-    const image = await rasterizeForPrint(data.distributionChartSvg, box);
+    const size = reportCore.svgPixelSize(data.distributionChartSvg);
+    const box = chartBoxFor(size, y);
+    const image = await rasterizeForPrint(data.distributionChartSvg, box, size);
     const height = fitImageSize(image, box).height;
     y = ensurePageSpace(doc, y, subheadingStep + height + chartBottomGap);
     setReportFont(doc, fontSizes.body, 'normal');

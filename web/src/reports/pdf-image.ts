@@ -11,7 +11,7 @@ import { drawnPixels, releaseCanvas } from './canvas-pixels';
 import { imageFailedText } from './pdf-export-error';
 import { contentWidth, margin, rasterScale } from './pdf-geometry';
 import { encodeRaster, encoderRoom, releaseSpareBuffers, spareBuffer } from './raster-encoder';
-import { type ImageBox, reportCore } from './report-core';
+import { type ImageBox, type PixelSize, reportCore } from './report-core';
 
 export interface RasterImage {
   width: number;
@@ -79,12 +79,12 @@ function takeImage(svg: string): Promise<HTMLImageElement> {
 
 /**
  * The SVG drawn on white at `scale` pixels per SVG unit. The canvas takes the size the text
- * declares (viewBox, else width and height, else 800 × 200), not the image's own.
+ * declares (viewBox, else width and height, else 800 × 200), not the image's own; a caller that
+ * has read it already passes it in.
  */
-export async function rasterizeSvg(svg: string, scale: number): Promise<RasterImage> {
+export async function rasterizeSvg(svg: string, scale: number, size: PixelSize = reportCore.svgPixelSize(svg)): Promise<RasterImage> {
   const image = await takeImage(svg);
   await encoderRoom();
-  const size = reportCore.svgPixelSize(svg);
   const width = Math.max(1, Math.round(size.width * scale));
   const height = Math.max(1, Math.round(size.height * scale));
   const redraw = () => drawnPixels(image, width, height);
@@ -92,9 +92,9 @@ export async function rasterizeSvg(svg: string, scale: number): Promise<RasterIm
   return { width, height, deflatedRgb: encodeRaster({ pixels, redraw }) };
 }
 
-/** The SVG rasterised at the pixels it needs in print, placed in `box`. */
-export function rasterizeForPrint(svg: string, box: ImageBox): Promise<RasterImage> {
-  return rasterizeSvg(svg, printScale(reportCore.svgPixelSize(svg), box));
+/** The SVG rasterised at the pixels it needs in print, placed in `box`; `size` as for rasterizeSvg. */
+export function rasterizeForPrint(svg: string, box: ImageBox, size: PixelSize = reportCore.svgPixelSize(svg)): Promise<RasterImage> {
+  return rasterizeSvg(svg, printScale(size, box), size);
 }
 
 export function fitImageSize(image: { width: number; height: number }, box: ImageBox): { width: number; height: number } {
