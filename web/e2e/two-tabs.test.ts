@@ -3,7 +3,8 @@
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, pageUrl, watchErrors } from './browser';
-import { choose, storedState, waitForWorkbench } from './workbench';
+import { choose, waitForWorkbench } from './workbench';
+import { storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -17,8 +18,7 @@ const nominal = (page: Page) => page.getByLabel('Nominal dimension').first();
 
 /** The first row's nominal as stored, once `page` has written what it holds. */
 async function storedNominal(page: Page): Promise<unknown> {
-  const project = (await storedState(page))?.project as { chains: { chainRows: { nominalDim: unknown }[] }[] };
-  return project.chains[0]!.chainRows[0]!.nominalDim;
+  return (await storedActiveChain(page)).chainRows[0]!.nominalDim;
 }
 
 it('a tab takes the copy another tab wrote, and one with edits of its own asks before writing over it', async () => {

@@ -5,7 +5,8 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { rowsOfParts, storedProject } from './stored-project';
-import { openWorkbench, storedState } from './workbench';
+import { openWorkbench } from './workbench';
+import { storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
 beforeAll(async () => {
@@ -23,10 +24,7 @@ const rowBody = (page: Page, index: number) => page.locator('tbody[data-row-id]'
 const handle = (page: Page, index: number) => rowBody(page, index).getByLabel('Drag to reorder', { exact: true });
 const viewport = (page: Page) =>
   page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
-const order = async (page: Page) => {
-  const chain = ((await storedState(page))?.project as { chains: { chainRows: { partCode: string }[] }[] }).chains[0]!;
-  return chain.chainRows.map((row) => row.partCode);
-};
+const order = async (page: Page) => (await storedActiveChain(page)).chainRows.map((row) => row.partCode);
 
 /** The centre of a row where it is laid out, leaving out the shift a drag in progress gives it. */
 const restingCentre = (page: Page, index: number) =>
