@@ -110,7 +110,7 @@ export function WorkspaceSplit() {
         id={workspacePanelIds.diagram}
         panelRef={diagramRef}
         defaultSize={bottomPanelOpen ? `${workspaceSplitDefaults[workspacePanelIds.diagram]}%` : '0px'}
-        minSize={`${fitted?.diagramMinPx ?? Number.parseFloat(diagramMinSize)}px`}
+        minSize={fitted ? `${fitted.diagramMinPx}px` : diagramMinSize}
         collapsible
         collapsedSize="0px"
         onResize={(size: PanelSize) => onDiagramResized(size, useAppStore, memory.current)}
