@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { diagramFloorPx, fittedSplit } from './split-fit';
+import { diagramFloorPx, fittedSplit, splitMinHeight } from './split-fit';
 
 const tablePx = (panes: number, layout: Record<string, number>) => (layout['chain-input']! / 100) * panes;
 
@@ -22,5 +22,13 @@ describe('fittedSplit', () => {
 
   it('keeps 45 % and 55 % before the split has a height', () => {
     expect(fittedSplit({ panes: 0, tableNeed: 300 })).toEqual({ layout: { 'chain-input': 45, diagram: 55 }, diagramMinPx: 180 });
+  });
+
+  it('leaves room at its least height for the rows and a diagram of its usual minimum', () => {
+    const room = { panes: 0, tableNeed: 330 };
+    const panes = splitMinHeight(room) - 1;
+    const fitted = fittedSplit({ ...room, panes });
+    expect(tablePx(panes, fitted.layout)).toBeCloseTo(330, 6);
+    expect(fitted.diagramMinPx).toBe(180);
   });
 });

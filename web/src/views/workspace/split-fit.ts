@@ -24,6 +24,15 @@ export interface FittedSplit {
   diagramMinPx: number;
 }
 
+/**
+ * The least height the split takes while the diagram is open: the table's first rows and the
+ * diagram's usual minimum. A window too short for both lets the workspace scroll rather than
+ * squeeze the diagram to a strip.
+ */
+export function splitMinHeight({ tableNeed }: SplitRoom, separatorPx = 1): number {
+  return Math.ceil(tableNeed + diagramUsualMinPx + separatorPx);
+}
+
 export function fittedSplit({ panes, tableNeed }: SplitRoom): FittedSplit {
   if (panes <= 0) return { layout: { ...workspaceSplitDefaults }, diagramMinPx: diagramUsualMinPx };
   const tableShare = workspaceSplitDefaults[workspacePanelIds.chainInput]! / 100;

@@ -7,7 +7,7 @@ import { useAppStore, type AppState } from '../../model/store';
 import { ScrollArea } from '../../ui';
 import { ChainDiagramPanel } from '../../visuals/chain-diagram-panel';
 import { ChainTable } from '../chain-table/chain-table';
-import { fittedSplit, type FittedSplit } from './split-fit';
+import { fittedSplit, splitMinHeight, type FittedSplit } from './split-fit';
 import {
   chainInputMinSize,
   createSplitMemory,
@@ -96,6 +96,7 @@ export function WorkspaceSplit() {
       elementRef={groupElement}
       orientation="vertical"
       className="min-h-0 flex-1"
+      style={bottomPanelOpen && room ? { minHeight: splitMinHeight(room) } : undefined}
       onLayoutChanged={(_layout, meta: LayoutChangedMeta) => onSplitSettled(meta.isUserInteraction, memory.current)}
     >
       <Panel

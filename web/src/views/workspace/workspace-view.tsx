@@ -86,7 +86,8 @@ function AddRowButton() {
 
 export function WorkspaceView() {
   return (
-    <div data-slot="workspace" className="flex h-full flex-col">
+    // Scrolls only in a window too short for the header, the first rows and the diagram.
+    <div data-slot="workspace" className="flex h-full flex-col overflow-y-auto [scrollbar-width:thin]">
       <HeaderStrip />
       <WorkspaceSplit />
     </div>
