@@ -7,14 +7,21 @@ import { joinClassNames } from './join-class-names';
  * viewport clips whatever is wider than itself instead of scrolling to it. The content is as
  * wide as it needs to be, at least the viewport; with `fitWidth` it is as wide as the viewport,
  * so that it can lay itself out for that width (and still scrolls where its own minimum is wider).
+ *
+ * `sizedByParent` is for an area whose size its container sets (a workbench pane), never its
+ * content: the viewport is then placed over the area rather than sized as a share of it. WebKit
+ * lays out one changed subtree at a time, so a keystroke that changes two panes lays out the
+ * page from its root, and boxes sized by percentages of their flexed panes are laid out and
+ * repainted whole each time; a placed viewport is left as it is.
  */
 export function ScrollArea({
   className,
   children,
   horizontal = false,
   fitWidth = false,
+  sizedByParent = false,
   ...props
-}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean; fitWidth?: boolean }) {
+}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean; fitWidth?: boolean; sizedByParent?: boolean }) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
       {/* Positioned, so that absolutely placed content (screen-reader labels) scrolls and clips
@@ -22,7 +29,8 @@ export function ScrollArea({
       <ScrollAreaPrimitive.Viewport
         data-slot="scroll-area-viewport"
         className={joinClassNames(
-          'relative size-full rounded-[inherit] transition-[color,box-shadow] outline-none',
+          sizedByParent ? 'absolute inset-0' : 'relative size-full',
+          'rounded-[inherit] transition-[color,box-shadow] outline-none',
           'focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-1',
           // The primitive wraps the content in a box laid out as a table, which grows with it.
           fitWidth && '[&>div]:!block',

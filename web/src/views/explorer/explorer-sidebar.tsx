@@ -20,7 +20,7 @@ export function ExplorerSidebar() {
   const displayName = projectName.trim() || core.translate(locale, 'common.unnamedProject');
 
   return (
-    <ScrollArea data-explorer="" className="h-full">
+    <ScrollArea data-explorer="" className="h-full" sizedByParent>
       <div className="px-3 pt-2 pb-4">
         <div data-slot="explorer-project" className="group/project flex items-center gap-1 py-1 text-xs font-medium">
           <FileStackIcon className="size-3.5 shrink-0 text-primary" />

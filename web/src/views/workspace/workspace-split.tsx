@@ -33,7 +33,7 @@ const diagramInputsOf = (s: AppState): DiagramInputs => ({
 const TablePane = memo(function TablePane() {
   return (
     // Sideways too, for a pane narrower than even the two-line rows.
-    <ScrollArea className="h-full" horizontal fitWidth>
+    <ScrollArea className="h-full" horizontal fitWidth sizedByParent>
       <div className="w-full px-4 py-2">
         <ChainTable />
       </div>
