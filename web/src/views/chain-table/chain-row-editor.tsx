@@ -2,18 +2,18 @@
 // its handle.
 import { useSortable } from '@dnd-kit/sortable';
 import { GripVerticalIcon } from 'lucide-react';
-import { memo, useCallback, useId, type CSSProperties } from 'react';
+import { memo, useCallback, useId, useLayoutEffect, useRef, type CSSProperties } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { DimensionTypeToggle } from './dimension-type-toggle';
 import { LinearCells, useLinearFields } from './linear-row';
 import { handleControl, rowControlAttribute } from './row-focus';
-import { LeadingCells, NumberField, RemoveRowButton, RowForm, RowFormProvider, type RowUpdate } from './row-cells';
+import { LeadingCells, NumberField, RemoveRowButton, RowForm, RowProvider, useRowBinding, type RowUpdate } from './row-cells';
 import { ShaftHoleFirstCells, ShaftHoleSecondLine, usePairFields } from './shaft-hole-row';
 import { linearLines, pairLines, StackedLines } from './stacked-row';
 import { useTableLayoutKind } from './table-layout';
-import { typeChangePatch } from './type-change';
+import { typeChangePatch, type ItemType } from './type-change';
 
 export interface ChainRowEditorProps {
   row: ChainRow;
@@ -35,6 +35,15 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
   });
   const pair = row.itemType === 'shaft-hole';
   const formId = useId();
+  const binding = useRowBinding(formId, row.id, onUpdate, onRemove);
+  // A type change is worked out from the row as it is when the button is clicked, so the toggle
+  // need not be drawn again for every change of the row.
+  const latestRow = useRef(row);
+  useLayoutEffect(() => {
+    latestRow.current = row;
+  });
+  const { update } = binding;
+  const changeType = useCallback((type: ItemType) => update(typeChangePatch(latestRow.current, type)), [update]);
   const setBodyRef = useCallback(
     (element: HTMLTableSectionElement | null) => {
       setNodeRef(element);
@@ -69,23 +78,20 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
       </Button>
     </>
   );
-  const typeToggle = (
-    <DimensionTypeToggle value={row.itemType} onChange={(type) => onUpdate(row.id, typeChangePatch(row, type))} />
-  );
+  const typeToggle = <DimensionTypeToggle value={row.itemType} onChange={changeType} />;
   const no = (
     <NumberField
+      field="no"
       value={row.no}
-      unreadableAt={{ rowId: row.id, field: 'no' }}
       {...{ [rowControlAttribute]: 'first' }}
       allowNegative={false}
       aria-label={t('chain.tableNo')}
-      onChange={(no) => onUpdate(row.id, { no })}
     />
   );
-  const remove = <RemoveRowButton onRemove={() => onRemove(row.id)} />;
+  const remove = <RemoveRowButton />;
   const stacked = useTableLayoutKind() === 'stacked';
-  const linearFields = useLinearFields(row, onUpdate);
-  const pairFields = usePairFields(row, onUpdate);
+  const linearFields = useLinearFields(row, binding);
+  const pairFields = usePairFields(row, binding);
 
   return (
     <tbody
@@ -103,7 +109,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
         isDragging && !pair && 'bg-muted/50',
       )}
     >
-      <RowFormProvider value={formId}>
+      <RowProvider value={binding}>
         {stacked ? (
           <StackedLines
             handle={handle}
@@ -120,7 +126,7 @@ export const ChainRowEditor = memo(function ChainRowEditor({ row, index, measure
             {pair && <ShaftHoleSecondLine fields={pairFields} />}
           </>
         )}
-      </RowFormProvider>
+      </RowProvider>
     </tbody>
   );
 });

@@ -1,4 +1,5 @@
 // Two square buttons choosing between a linear dimension and a shaft-and-hole pair.
+import { memo } from 'react';
 import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
@@ -17,7 +18,7 @@ const choices = [
   { type: 'shaft-hole', labelKey: 'chain.typeShaftHole', Icon: ShaftHoleTypeIcon },
 ] as const;
 
-export function DimensionTypeToggle({ value, onChange, className }: DimensionTypeToggleProps) {
+export const DimensionTypeToggle = memo(function DimensionTypeToggle({ value, onChange, className }: DimensionTypeToggleProps) {
   const t = useTranslate();
   return (
     <div
@@ -48,4 +49,4 @@ export function DimensionTypeToggle({ value, onChange, className }: DimensionTyp
       })}
     </div>
   );
-}
+});

@@ -1,4 +1,5 @@
 // One button showing whether a linear row adds (+1) or subtracts (−1); a click flips it.
+import { memo } from 'react';
 import { useTranslate } from '../../model/use-translate';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
@@ -10,7 +11,7 @@ export interface DirectionToggleProps {
   className?: string;
 }
 
-export function DirectionToggle({ value, onChange, className }: DirectionToggleProps) {
+export const DirectionToggle = memo(function DirectionToggle({ value, onChange, className }: DirectionToggleProps) {
   const t = useTranslate();
   // A missing direction counts as +1, and so does 0.
   const positive = value === null || !(value < 0);
@@ -28,4 +29,4 @@ export function DirectionToggle({ value, onChange, className }: DirectionToggleP
       </Button>
     </Hint>
   );
-}
+});

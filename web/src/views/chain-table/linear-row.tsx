@@ -1,10 +1,10 @@
 // The fields of a linear dimension after the leading ones, on the row's one line or, in a
 // narrow table, on its second line below part and description.
-import type { ReactNode } from 'react';
+import { useCallback, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { DirectionToggle } from './direction-toggle';
-import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
+import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowBinding } from './row-cells';
 
 export interface LinearFields {
   part: ReactNode;
@@ -15,46 +15,18 @@ export interface LinearFields {
   cp: ReactNode;
 }
 
-export function useLinearFields(row: ChainRow, onUpdate: RowUpdate): LinearFields {
+/** The row's fields; each re-renders only when its own value (or the language) changes. */
+export function useLinearFields(row: ChainRow, binding: RowBinding): LinearFields {
   const t = useTranslate();
-  const update = (patch: Partial<ChainRow>) => onUpdate(row.id, patch);
+  const { update } = binding;
+  const setDirection = useCallback((direction: 1 | -1) => update({ direction }), [update]);
   return {
-    part: <TextField value={row.partCode} aria-label={t('chain.tablePart')} onText={(partCode) => update({ partCode })} />,
-    description: (
-      <TextField
-        value={row.description}
-        aria-label={t('chain.tableDescription')}
-        className="px-1.5"
-        onText={(description) => update({ description })}
-      />
-    ),
-    direction: <DirectionToggle value={row.direction} onChange={(direction) => update({ direction })} />,
-    nominal: (
-      <NumberField
-        value={row.nominalDim}
-        unreadableAt={{ rowId: row.id, field: 'nominalDim' }}
-        aria-label={t('chain.nominalDimension')}
-        onChange={(nominalDim) => update({ nominalDim })}
-      />
-    ),
-    tolerance: (
-      <ToleranceField
-        value={row.dimTolerance}
-        unreadableAt={{ rowId: row.id, field: 'dimTolerance' }}
-        aria-label={t('chain.dimensionTolerance')}
-        onChange={(dimTolerance) => update({ dimTolerance })}
-      />
-    ),
-    cp: (
-      <NumberField
-        value={row.cp}
-        unreadableAt={{ rowId: row.id, field: 'cp' }}
-        valueProblem={cpProblem}
-        allowNegative={false}
-        aria-label="Cp"
-        onChange={(cp) => update({ cp })}
-      />
-    ),
+    part: <TextField field="partCode" value={row.partCode} aria-label={t('chain.tablePart')} />,
+    description: <TextField field="description" value={row.description} aria-label={t('chain.tableDescription')} className="px-1.5" />,
+    direction: <DirectionToggle value={row.direction} onChange={setDirection} />,
+    nominal: <NumberField field="nominalDim" value={row.nominalDim} aria-label={t('chain.nominalDimension')} />,
+    tolerance: <ToleranceField field="dimTolerance" value={row.dimTolerance} aria-label={t('chain.dimensionTolerance')} />,
+    cp: <NumberField field="cp" value={row.cp} valueProblem={cpProblem} allowNegative={false} aria-label="Cp" />,
   };
 }
 

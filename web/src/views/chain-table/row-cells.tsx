@@ -1,7 +1,7 @@
 // Cells shared by the linear and the shaft-and-hole row: every input 28 px high and as wide as
 // its cell, in 12 px text.
 import { Trash2Icon } from 'lucide-react';
-import { createContext, useContext, useRef, useState, type ComponentProps, type FormEvent, type ReactNode } from 'react';
+import { createContext, memo, useCallback, useContext, useMemo, useRef, useState, type ComponentProps, type FormEvent, type ReactNode } from 'react';
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { isUnusableCp } from '../../model/input-notice';
@@ -12,15 +12,42 @@ import { rowControlAttribute } from './row-focus';
 
 export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
 
+/** The fields of a row that hold a number or nothing. */
+export type RowNumberKey = { [K in keyof ChainRow]-?: ChainRow[K] extends number | null ? K : never }[keyof ChainRow];
+/** The fields of a row that hold a text. */
+export type RowTextKey = 'partCode' | 'description' | 'shaftPartCode' | 'shaftDescription';
+
 const fieldLook = 'h-7 w-full px-1 text-xs';
 
 /**
- * The id of the row's own form, which its fields belong to. Chromium looks over every field of
- * a changed field's form after each keystroke (for autofill); fields in no form count as one
- * form of all such fields on the page, hundreds in a long chain.
+ * What a row's controls need of their row: the row's own form (Chromium looks over every field of
+ * a changed field's form after each keystroke, for autofill; fields in no form count as one form
+ * of all such fields on the page, hundreds in a long chain), and how to change or remove the row.
+ * The same object for as long as the row keeps its id, so that a keystroke re-renders the one
+ * field whose value it changed and leaves the row's other controls as they are.
  */
-const RowFormContext = createContext<string | undefined>(undefined);
-export const RowFormProvider = RowFormContext.Provider;
+export interface RowBinding {
+  formId: string;
+  rowId: string;
+  update(patch: Partial<ChainRow>): void;
+  remove(): void;
+}
+
+const RowContext = createContext<RowBinding | undefined>(undefined);
+export const RowProvider = RowContext.Provider;
+
+export function useRowBinding(formId: string, rowId: string, onUpdate: RowUpdate, onRemove: (rowId: string) => void): RowBinding {
+  return useMemo(
+    () => ({ formId, rowId, update: (patch) => onUpdate(rowId, patch), remove: () => onRemove(rowId) }),
+    [formId, rowId, onUpdate, onRemove],
+  );
+}
+
+function useRow(): RowBinding {
+  const row = useContext(RowContext);
+  if (!row) throw new Error('a row control outside its row');
+  return row;
+}
 
 const keepOnPage = (event: FormEvent) => event.preventDefault();
 
@@ -38,12 +65,13 @@ export function Cell({ className, ...props }: ComponentProps<'td'>) {
  * A free-text field. It is the first to give way in a narrow table, so a text cut short by the
  * field's width shows whole in a tooltip under the pointer and on keyboard focus.
  */
-export function TextField({
+export const TextField = memo(function TextField({
+  field: key,
   value,
-  onText,
   className,
   ...props
-}: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { value: string; onText(text: string): void }) {
+}: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { field: RowTextKey; value: string }) {
+  const row = useRow();
   // A hand-made file may hold another kind of value where a text belongs.
   const text = typeof value === 'string' ? value : String(value ?? '');
   const field = useRef<HTMLInputElement>(null);
@@ -54,10 +82,10 @@ export function TextField({
       <TooltipTrigger asChild>
         <Input
           ref={field}
-          form={useContext(RowFormContext)}
+          form={row.formId}
           {...props}
           value={text}
-          onChange={(event) => onText(event.target.value)}
+          onChange={(event) => row.update({ [key]: event.target.value })}
           className={joinClassNames(fieldLook, className)}
         />
       </TooltipTrigger>
@@ -66,27 +94,43 @@ export function TextField({
       </TooltipContent>
     </Tooltip>
   );
-}
+});
 
 /** A Cp field's rule: the analysis divides by it, so 0 (and what is as good as 0) is refused. */
 export const cpProblem = (value: number | null) => (isUnusableCp(value) ? 'chain.cpAboveZero' : undefined);
 
-export function NumberField(props: ComponentProps<typeof NumericInput>) {
-  return <NumericInput form={useContext(RowFormContext)} {...props} className={joinClassNames(fieldLook, props.className)} />;
-}
+export type NumberFieldProps = Omit<ComponentProps<typeof NumericInput>, 'onChange' | 'unreadableAt'> & { field: RowNumberKey };
+
+/** A number field of the row; its unreadable text is kept under the row and the field's name. */
+export const NumberField = memo(function NumberField({ field, className, ...props }: NumberFieldProps) {
+  const row = useRow();
+  const { rowId, update } = row;
+  const unreadableAt = useMemo(() => ({ rowId, field }), [rowId, field]);
+  const onChange = useCallback((value: number | null) => update({ [field]: value }), [update, field]);
+  return (
+    <NumericInput
+      form={row.formId}
+      {...props}
+      unreadableAt={unreadableAt}
+      onChange={onChange}
+      className={joinClassNames(fieldLook, className)}
+    />
+  );
+});
 
 /** "±" before a tolerance that takes no negatives. */
-export function ToleranceField(props: Omit<ComponentProps<typeof NumericInput>, 'allowNegative'>) {
+export const ToleranceField = memo(function ToleranceField(props: Omit<NumberFieldProps, 'allowNegative'>) {
   return (
     <div className="flex items-center gap-1">
       <span className="text-[11px] text-muted-foreground">±</span>
       <NumberField {...props} allowNegative={false} />
     </div>
   );
-}
+});
 
-export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
+export const RemoveRowButton = memo(function RemoveRowButton() {
   const t = useTranslate();
+  const row = useRow();
   return (
     <Hint text={t('chain.removeItem')}>
       <Button
@@ -95,13 +139,13 @@ export function RemoveRowButton({ onRemove }: { onRemove(): void }) {
         size="icon-xs"
         aria-label={t('chain.removeRow')}
         {...{ [rowControlAttribute]: 'remove' }}
-        onClick={onRemove}
+        onClick={row.remove}
       >
         <Trash2Icon className="size-3.5" />
       </Button>
     </Hint>
   );
-}
+});
 
 /** The cells every row starts with: the drag handle, the number and the type. */
 export function LeadingCells({

@@ -1,5 +1,6 @@
 // The alignment of a shaft in its hole, chosen from a small menu of three.
-import { core, type ChainRow, type ShaftHoleAlign } from '../../core';
+import { memo } from 'react';
+import type { ShaftHoleAlign } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import {
   Button,
@@ -32,7 +33,7 @@ function isAlign(value: string): value is ShaftHoleAlign {
   return (alignOptions as readonly string[]).includes(value);
 }
 
-export function ShaftHoleAlignMenu({ align, onChange }: ShaftHoleAlignMenuProps) {
+export const ShaftHoleAlignMenu = memo(function ShaftHoleAlignMenu({ align, onChange }: ShaftHoleAlignMenuProps) {
   const t = useTranslate();
   // Anything that is not one of the choices shows as the first one.
   const current = isAlign(align) ? align : alignOptions[0]!;
@@ -67,19 +68,4 @@ export function ShaftHoleAlignMenu({ align, onChange }: ShaftHoleAlignMenuProps)
       </DropdownMenuContent>
     </DropdownMenu>
   );
-}
-
-export interface RowAlignMenuProps {
-  row: ChainRow;
-  onUpdate(rowId: string, patch: Partial<ChainRow>): void;
-}
-
-/** The menu bound to a row: a stored pair without an alignment reads as "right". */
-export function RowAlignMenu({ row, onUpdate }: RowAlignMenuProps) {
-  return (
-    <ShaftHoleAlignMenu
-      align={core.getShaftHoleAlign(row)}
-      onChange={(align) => onUpdate(row.id, core.shaftHoleAlignPatch(align))}
-    />
-  );
-}
+});

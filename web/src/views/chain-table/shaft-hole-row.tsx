@@ -1,14 +1,14 @@
 // A shaft-and-hole pair, one line per member in the row's member order (two lines per member in
 // a narrow table). The leading cells (handle, number, type) belong to the row editor.
 import { ArrowUpDownIcon } from 'lucide-react';
-import type { ReactNode } from 'react';
-import type { ChainRow, LocaleId } from '../../core';
+import { memo, useCallback, type ReactNode } from 'react';
+import { core, type ChainRow, type LocaleId, type ShaftHoleAlign } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
 import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
-import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowUpdate } from './row-cells';
-import { RowAlignMenu } from './shaft-hole-align-menu';
+import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowBinding } from './row-cells';
+import { ShaftHoleAlignMenu } from './shaft-hole-align-menu';
 
 export type Member = 'hole' | 'shaft';
 
@@ -37,7 +37,7 @@ export function memberOrder(row: ChainRow): [Member, Member] {
   return row.shaftHoleOrder === 'shaft-first' ? ['shaft', 'hole'] : ['hole', 'shaft'];
 }
 
-function MemberTag({
+const MemberTag = memo(function MemberTag({
   member,
   missingNominal,
   locale,
@@ -65,7 +65,7 @@ function MemberTag({
       </span>
     </Hint>
   );
-}
+});
 
 /** One member's controls: its tag and its five fields. */
 export interface MemberControls {
@@ -85,10 +85,31 @@ export interface PairFields {
   align: ReactNode;
 }
 
-export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
+/** The button that puts the other member on top. */
+const SwapOrderButton = memo(function SwapOrderButton({ order, onSwap }: { order: ChainRow['shaftHoleOrder']; onSwap(order: 'hole-first' | 'shaft-first'): void }) {
+  const t = useTranslate();
+  return (
+    <Hint text={t('chain.swapHoleShaftOrderTitle')}>
+      <Button
+        type="button"
+        variant="ghost"
+        size="icon-xs"
+        aria-label={t('chain.swapHoleShaftOrder')}
+        onClick={() => onSwap(order === 'shaft-first' ? 'hole-first' : 'shaft-first')}
+      >
+        <ArrowUpDownIcon className="size-3.5" />
+      </Button>
+    </Hint>
+  );
+});
+
+/** The pair's fields; each re-renders only when its own value (or the language) changes. */
+export function usePairFields(row: ChainRow, binding: RowBinding): PairFields {
   const t = useTranslate();
   const locale = useAppStore((s) => s.locale);
-  const set = (field: string, value: unknown) => onUpdate(row.id, { [field]: value });
+  const { update } = binding;
+  const setOrder = useCallback((shaftHoleOrder: 'hole-first' | 'shaft-first') => update({ shaftHoleOrder }), [update]);
+  const setAlign = useCallback((align: ShaftHoleAlign) => update(core.shaftHoleAlignPatch(align)), [update]);
   const controlsOf = (member: Member): MemberControls => {
     const { part, description, nominal, tolerance, cp } = memberFields[member];
     return {
@@ -96,55 +117,18 @@ export function usePairFields(row: ChainRow, onUpdate: RowUpdate): PairFields {
       tag: (className) => (
         <MemberTag member={member} locale={locale} missingNominal={row[nominal[0]] == null} className={className} />
       ),
-      part: <TextField value={row[part[0]]} aria-label={t(part[1])} onText={(text) => set(part[0], text)} />,
-      description: (
-        <TextField
-          value={row[description[0]]}
-          aria-label={t(description[1])}
-          className="px-1.5"
-          onText={(text) => set(description[0], text)}
-        />
-      ),
-      nominal: (
-        <NumberField
-          value={row[nominal[0]]}
-          unreadableAt={{ rowId: row.id, field: nominal[0] }}
-          aria-label={t(nominal[1])}
-          onChange={(value) => set(nominal[0], value)}
-        />
-      ),
-      tolerance: (
-        <ToleranceField
-          value={row[tolerance[0]]}
-          unreadableAt={{ rowId: row.id, field: tolerance[0] }}
-          aria-label={t(tolerance[1])}
-          onChange={(value) => set(tolerance[0], value)}
-        />
-      ),
-      cp: (
-        <NumberField
-          value={row[cp[0]]}
-          unreadableAt={{ rowId: row.id, field: cp[0] }}
-          valueProblem={cpProblem}
-          allowNegative={false}
-          aria-label={t(cp[1])}
-          onChange={(value) => set(cp[0], value)}
-        />
-      ),
+      part: <TextField field={part[0]} value={row[part[0]]} aria-label={t(part[1])} />,
+      description: <TextField field={description[0]} value={row[description[0]]} aria-label={t(description[1])} className="px-1.5" />,
+      nominal: <NumberField field={nominal[0]} value={row[nominal[0]]} aria-label={t(nominal[1])} />,
+      tolerance: <ToleranceField field={tolerance[0]} value={row[tolerance[0]]} aria-label={t(tolerance[1])} />,
+      cp: <NumberField field={cp[0]} value={row[cp[0]]} valueProblem={cpProblem} allowNegative={false} aria-label={t(cp[1])} />,
     };
   };
   const [first, second] = memberOrder(row);
-  const swap = () => set('shaftHoleOrder', row.shaftHoleOrder === 'shaft-first' ? 'hole-first' : 'shaft-first');
   return {
     members: [controlsOf(first), controlsOf(second)],
-    swap: (
-      <Hint text={t('chain.swapHoleShaftOrderTitle')}>
-        <Button type="button" variant="ghost" size="icon-xs" aria-label={t('chain.swapHoleShaftOrder')} onClick={swap}>
-          <ArrowUpDownIcon className="size-3.5" />
-        </Button>
-      </Hint>
-    ),
-    align: <RowAlignMenu row={row} onUpdate={onUpdate} />,
+    swap: <SwapOrderButton order={row.shaftHoleOrder} onSwap={setOrder} />,
+    align: <ShaftHoleAlignMenu align={core.getShaftHoleAlign(row)} onChange={setAlign} />,
   };
 }
 
