@@ -54,6 +54,31 @@ function LeftOutNotice({ count }: { count: number }) {
 function OpenPanel() {
   const t = useTranslate();
   const togglePreview = useAppStore((s) => s.togglePreview);
+  return (
+    <aside
+      data-slot="results-summary"
+      data-state="open"
+      className="flex h-full flex-col border-l border-border bg-muted/10"
+    >
+      <div className="flex shrink-0 items-center justify-between border-b border-border px-3 py-2">
+        <h2 className="text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{t('preview.title')}</h2>
+        <Button variant="ghost" size="icon-xs" aria-label={t('preview.collapse')} onClick={togglePreview}>
+          <ChevronRightIcon className="size-4" />
+        </Button>
+      </div>
+      <ScrollArea className="min-h-0 flex-1" fitWidth sizedByParent>
+        <ResultsSections />
+      </ScrollArea>
+    </aside>
+  );
+}
+
+// One element for every gap between sections, left as it is when the sections are drawn again.
+const sectionGap = <Separator />;
+
+/** The sections, drawn again on every change of the analysis; the panel around them is not. */
+function ResultsSections() {
+  const t = useTranslate();
   const analysis = useAppStore((s) => s.analysis);
   const chainRows = useAppStore((s) => s.chainRows);
   const specification = useAppStore((s) => s.specification);
@@ -104,30 +129,16 @@ function OpenPanel() {
   ];
 
   return (
-    <aside
-      data-slot="results-summary"
-      data-state="open"
-      className="flex h-full flex-col border-l border-border bg-muted/10"
-    >
-      <div className="flex shrink-0 items-center justify-between border-b border-border px-3 py-2">
-        <h2 className="text-[11px] font-semibold tracking-wide text-muted-foreground uppercase">{t('preview.title')}</h2>
-        <Button variant="ghost" size="icon-xs" aria-label={t('preview.collapse')} onClick={togglePreview}>
-          <ChevronRightIcon className="size-4" />
-        </Button>
-      </div>
-      <ScrollArea className="min-h-0 flex-1" fitWidth>
-        <div className="flex flex-col gap-4 p-3 text-xs">
-          {sections.map(({ id, heading, content }, index) => (
-            <Fragment key={id}>
-              {index > 0 && <Separator />}
-              <section data-section={id}>
-                <h3 className="mb-2 font-medium">{heading}</h3>
-                {content}
-              </section>
-            </Fragment>
-          ))}
-        </div>
-      </ScrollArea>
-    </aside>
+    <div className="flex flex-col gap-4 p-3 text-xs">
+      {sections.map(({ id, heading, content }, index) => (
+        <Fragment key={id}>
+          {index > 0 && sectionGap}
+          <section data-section={id}>
+            <h3 className="mb-2 font-medium">{heading}</h3>
+            {content}
+          </section>
+        </Fragment>
+      ))}
+    </div>
   );
 }
