@@ -1,7 +1,7 @@
 // A shaft-and-hole pair, one line per member in the row's member order (two lines per member in
 // a narrow table). The leading cells (handle, number, type) belong to the row editor.
 import { ArrowUpDownIcon } from 'lucide-react';
-import { memo, useCallback, type ReactNode } from 'react';
+import { memo, useCallback, useMemo, type ReactNode } from 'react';
 import { core, type ChainRow, type LocaleId, type ShaftHoleAlign } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
@@ -110,6 +110,10 @@ export function usePairFields(row: ChainRow, binding: RowBinding): PairFields {
   const { update } = binding;
   const setOrder = useCallback((shaftHoleOrder: 'hole-first' | 'shaft-first') => update({ shaftHoleOrder }), [update]);
   const setAlign = useCallback((align: ShaftHoleAlign) => update(core.shaftHoleAlignPatch(align)), [update]);
+  // The alignment is read from the row's one field, asked of the core only when that changes:
+  // the row editor works out a pair's fields for linear rows too, on every keystroke.
+  const { shaftHoleAlign } = row;
+  const align = useMemo(() => core.getShaftHoleAlign({ shaftHoleAlign }), [shaftHoleAlign]);
   const controlsOf = (member: Member): MemberControls => {
     const { part, description, nominal, tolerance, cp } = memberFields[member];
     return {
@@ -128,7 +132,7 @@ export function usePairFields(row: ChainRow, binding: RowBinding): PairFields {
   return {
     members: [controlsOf(first), controlsOf(second)],
     swap: <SwapOrderButton order={row.shaftHoleOrder} onSwap={setOrder} />,
-    align: <ShaftHoleAlignMenu align={core.getShaftHoleAlign(row)} onChange={setAlign} />,
+    align: <ShaftHoleAlignMenu align={align} onChange={setAlign} />,
   };
 }
 
