@@ -118,12 +118,17 @@ export const NumberField = memo(function NumberField({ field, className, ...prop
   );
 });
 
-/** "±" before a tolerance that takes no negatives. */
+/**
+ * "±" before a tolerance that takes no negatives. The field sits in a box of its own rather than
+ * being a flexed item itself: a browser lays out a flexed item with its row, never alone.
+ */
 export const ToleranceField = memo(function ToleranceField(props: Omit<NumberFieldProps, 'allowNegative'>) {
   return (
     <div className="flex items-center gap-1">
       <span className="text-[11px] text-muted-foreground">±</span>
-      <NumberField {...props} allowNegative={false} />
+      <div className="min-w-0 flex-1">
+        <NumberField {...props} allowNegative={false} />
+      </div>
     </div>
   );
 });
