@@ -22,12 +22,15 @@ const gasketFields: readonly [GasketField, string][] = [
 
 export const headerInputLook = 'h-7 text-xs';
 
-/** A 12 px label above its input, 4 px between them. */
+/**
+ * A 12 px label above its input, 4 px between them. Stacked as blocks, not flexed: a browser lays
+ * out a flexed field with its whole line on every keystroke, a block field alone.
+ */
 export function LabelledField({ id, label, children }: { id: string; label: string; children: ReactNode }) {
   return (
-    <div className="flex min-w-0 flex-col gap-1">
+    <div className="min-w-0">
       {/* A long label wraps within its column rather than run into the next one. */}
-      <Label htmlFor={id} className="block min-w-0 text-xs leading-tight break-words">
+      <Label htmlFor={id} className="mb-1 block min-w-0 text-xs leading-tight break-words">
         {label}
       </Label>
       {children}
