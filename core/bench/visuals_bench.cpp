@@ -1,6 +1,7 @@
 // The drawings natively: the chain diagram's markup (3, 200 and 2,000 rows; also all one way, one
-// drawing row crowded with labels) and the distribution chart's SVG text for a 200-row chain
-// (web/bench/visuals-cases.mjs builds the same rows for the module), and one number text.
+// drawing row crowded with labels), the distribution chart's SVG text and its on-screen view for a
+// 200-row chain (web/bench/visuals-cases.mjs builds the same rows for the module), and one number
+// text.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,18 @@ void BM_DistributionChartSvg(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DistributionChartSvg)->Unit(benchmark::kMicrosecond);
+
+// The chart as the results panel shows it, on every keystroke: its shapes and its labels placed
+// for a 245 px wide panel.
+void BM_DistributionChartView(benchmark::State& state) {
+  const ChainWorkingCopy copy = visualsChainOf(200);
+  const ChartAnalysis analysis = chartAnalysis(analyzeChain(copy));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(distributionChartView(analysis, copy.specification.lowerLimit,
+                                                   copy.specification.upperLimit, "en-US", 245));
+  }
+}
+BENCHMARK(BM_DistributionChartView)->Unit(benchmark::kMicrosecond);
 
 void BM_JsNumberText(benchmark::State& state) {
   double x = 116.00000000000004;

@@ -39,5 +39,16 @@ TEST(SvgMarkup, EscapesOnlyTheFiveCharacters) {
   EXPECT_EQ(escapeXml("&amp;"), "&amp;amp;");
 }
 
+TEST(SvgMarkup, AttributesReadBackAsSet) {
+  for (const char* value : {"", "plain", "&", "a&b", "&amp;", "x&lt", "'\"<>&", "&#x27;;&&quot",
+                            "\u00d8 & \u5c3a"}) {
+    SvgElement element("text");
+    element.set("title", value).set("data-after", 1);
+    EXPECT_EQ(element.attribute("title"), value) << value;
+    ASSERT_EQ(element.attributes().size(), 2u) << value;
+    EXPECT_EQ(element.attributes()[0].second, value) << value;
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

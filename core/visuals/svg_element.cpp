@@ -161,16 +161,25 @@ std::size_t unescapedSize(const SvgElement& element) {
 void appendUnescapedXml(std::string& out, std::string_view escaped) {
   constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#x27;"};
   constexpr char kCharacters[] = {'&', '<', '>', '"', '\''};
-  for (std::size_t i = 0; i < escaped.size();) {
-    bool replaced = false;
-    for (std::size_t e = 0; e < std::size(kEntities) && !replaced; ++e) {
-      if (escaped.substr(i, kEntities[e].size()) == kEntities[e]) {
-        out += kCharacters[e];
-        i += kEntities[e].size();
-        replaced = true;
+  // Every entity begins with '&': the text between two of them is copied as it stands.
+  std::size_t i = 0;
+  while (i < escaped.size()) {
+    const std::size_t amp = escaped.find('&', i);
+    if (amp == std::string_view::npos) {
+      out.append(escaped.substr(i));
+      return;
+    }
+    out.append(escaped.substr(i, amp - i));
+    i = amp + 1;
+    char character = '&';
+    for (std::size_t e = 0; e < std::size(kEntities); ++e) {
+      if (escaped.substr(amp, kEntities[e].size()) == kEntities[e]) {
+        character = kCharacters[e];
+        i = amp + kEntities[e].size();
+        break;
       }
     }
-    if (!replaced) out += escaped[i++];
+    out += character;
   }
 }
 
