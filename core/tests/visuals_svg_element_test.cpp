@@ -40,8 +40,8 @@ TEST(SvgMarkup, EscapesOnlyTheFiveCharacters) {
 }
 
 TEST(SvgMarkup, AttributesReadBackAsSet) {
-  for (const char* value : {"", "plain", "&", "a&b", "&amp;", "x&lt", "'\"<>&", "&#x27;;&&quot",
-                            "\u00d8 & \u5c3a"}) {
+  for (const char* value :
+       {"", "plain", "&", "a&b", "&amp;", "x&lt", "'\"<>&", "&#x27;;&&quot", "\u00d8 & \u5c3a"}) {
     SvgElement element("text");
     element.set("title", value).set("data-after", 1);
     EXPECT_EQ(element.attribute("title"), value) << value;
