@@ -15,6 +15,7 @@ import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject }
 import type { ChainRow } from '../../core';
 import { useAppStore, useSameList } from '../../model/store';
 import { ChainRowEditor } from './chain-row-editor';
+import { rowWithId } from './stored-row';
 import { chainTableColumnTitles } from './column-titles';
 import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
 import { flushSync } from 'react-dom';
@@ -38,30 +39,16 @@ export function dropMove(rows: readonly ChainRow[], activeId: unknown, overId: u
   return from < 0 || to < 0 ? undefined : [from, to];
 }
 
-// Rows by id, built once per row list: each row's editor finds its own row in constant time. An
-// edit leaves every row in its place, so the row is looked for at its last index first and the
-// index is only built after rows came, went or moved.
-const rowIndexes = new WeakMap<readonly ChainRow[], Map<string, ChainRow>>();
-function rowWithId(rows: readonly ChainRow[], id: string, at: number): ChainRow | undefined {
-  if (rows[at]?.id === id) return rows[at];
-  let index = rowIndexes.get(rows);
-  if (!index) {
-    index = new Map(rows.map((row) => [row.id, row]));
-    rowIndexes.set(rows, index);
-  }
-  return index.get(id);
-}
-
 /**
- * One row, subscribed to by id: a keystroke re-renders the edited row alone, while the table and
- * its drag contexts re-render only when rows come, go or move.
+ * One row, subscribed to by id: a keystroke re-renders the edited row's fields alone, while the
+ * table and its drag contexts re-render only when rows come, go or move.
  */
 function StoredRow({ id, index, measure }: { id: string; index: number; measure(element: Element | null): void }) {
-  const row = useAppStore((s) => rowWithId(s.chainRows, id, index));
+  const itemType = useAppStore((s) => rowWithId(s.chainRows, id, index)?.itemType);
   const updateChainRow = useAppStore((s) => s.updateChainRow);
   // A row removed by the update being rendered: its body goes with the table's next render.
-  if (!row) return null;
-  return <ChainRowEditor row={row} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeRow} />;
+  if (!itemType) return null;
+  return <ChainRowEditor id={id} itemType={itemType} index={index} measure={measure} onUpdate={updateChainRow} onRemove={removeRow} />;
 }
 
 /** Deletes a row; the focus goes on to the neighbouring row rather than to the page. */
