@@ -43,10 +43,10 @@ export function useRowBinding(formId: string, rowId: string, onUpdate: RowUpdate
   );
 }
 
-function useRow(): RowBinding {
-  const row = useContext(RowContext);
-  if (!row) throw new Error('a row control outside its row');
-  return row;
+function useBinding(): RowBinding {
+  const binding = useContext(RowContext);
+  if (!binding) throw new Error('a row control outside its row');
+  return binding;
 }
 
 const keepOnPage = (event: FormEvent) => event.preventDefault();
@@ -71,7 +71,7 @@ export const TextField = memo(function TextField({
   className,
   ...props
 }: Omit<ComponentProps<'input'>, 'value' | 'onChange'> & { field: RowTextKey; value: string }) {
-  const row = useRow();
+  const binding = useBinding();
   // A hand-made file may hold another kind of value where a text belongs.
   const text = typeof value === 'string' ? value : String(value ?? '');
   const field = useRef<HTMLInputElement>(null);
@@ -82,10 +82,10 @@ export const TextField = memo(function TextField({
       <TooltipTrigger asChild>
         <Input
           ref={field}
-          form={row.formId}
+          form={binding.formId}
           {...props}
           value={text}
-          onChange={(event) => row.update({ [key]: event.target.value })}
+          onChange={(event) => binding.update({ [key]: event.target.value })}
           className={joinClassNames(fieldLook, className)}
         />
       </TooltipTrigger>
@@ -103,13 +103,12 @@ export type NumberFieldProps = Omit<ComponentProps<typeof NumericInput>, 'onChan
 
 /** A number field of the row; its unreadable text is kept under the row and the field's name. */
 export const NumberField = memo(function NumberField({ field, className, ...props }: NumberFieldProps) {
-  const row = useRow();
-  const { rowId, update } = row;
+  const { formId, rowId, update } = useBinding();
   const unreadableAt = useMemo(() => ({ rowId, field }), [rowId, field]);
   const onChange = useCallback((value: number | null) => update({ [field]: value }), [update, field]);
   return (
     <NumericInput
-      form={row.formId}
+      form={formId}
       {...props}
       unreadableAt={unreadableAt}
       onChange={onChange}
@@ -135,7 +134,7 @@ export const ToleranceField = memo(function ToleranceField(props: Omit<NumberFie
 
 export const RemoveRowButton = memo(function RemoveRowButton() {
   const t = useTranslate();
-  const row = useRow();
+  const { remove } = useBinding();
   return (
     <Hint text={t('chain.removeItem')}>
       <Button
@@ -144,7 +143,7 @@ export const RemoveRowButton = memo(function RemoveRowButton() {
         size="icon-xs"
         aria-label={t('chain.removeRow')}
         {...{ [rowControlAttribute]: 'remove' }}
-        onClick={row.remove}
+        onClick={remove}
       >
         <Trash2Icon className="size-3.5" />
       </Button>
