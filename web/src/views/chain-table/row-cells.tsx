@@ -132,22 +132,24 @@ export const ToleranceField = memo(function ToleranceField(props: Omit<NumberFie
   );
 });
 
+/** A small icon button of a row, named by `label` and explained by its hint under the pointer. */
+export function RowIconButton({ hint, label, children, ...props }: ComponentProps<'button'> & { hint: string; label: string }) {
+  return (
+    <Hint text={hint}>
+      <Button type="button" variant="ghost" size="icon-xs" aria-label={label} {...props}>
+        {children}
+      </Button>
+    </Hint>
+  );
+}
+
 export const RemoveRowButton = memo(function RemoveRowButton() {
   const t = useTranslate();
   const { remove } = useBinding();
   return (
-    <Hint text={t('chain.removeItem')}>
-      <Button
-        type="button"
-        variant="ghost"
-        size="icon-xs"
-        aria-label={t('chain.removeRow')}
-        {...{ [rowControlAttribute]: 'remove' }}
-        onClick={remove}
-      >
-        <Trash2Icon className="size-3.5" />
-      </Button>
-    </Hint>
+    <RowIconButton hint={t('chain.removeItem')} label={t('chain.removeRow')} {...{ [rowControlAttribute]: 'remove' }} onClick={remove}>
+      <Trash2Icon className="size-3.5" />
+    </RowIconButton>
   );
 });
 

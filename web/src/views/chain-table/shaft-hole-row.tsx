@@ -5,9 +5,9 @@ import { memo, useCallback, useMemo, type ReactNode } from 'react';
 import { core, type ChainRow, type LocaleId, type ShaftHoleAlign } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
-import { Button, joinClassNames } from '../../ui';
+import { joinClassNames } from '../../ui';
 import { Hint } from '../hint';
-import { Cell, cpProblem, NumberField, TextField, ToleranceField, type RowBinding } from './row-cells';
+import { Cell, cpProblem, NumberField, RowIconButton, TextField, ToleranceField, type RowBinding } from './row-cells';
 import { ShaftHoleAlignMenu } from './shaft-hole-align-menu';
 
 export type Member = 'hole' | 'shaft';
@@ -89,17 +89,13 @@ export interface PairFields {
 const SwapOrderButton = memo(function SwapOrderButton({ order, onSwap }: { order: ChainRow['shaftHoleOrder']; onSwap(order: 'hole-first' | 'shaft-first'): void }) {
   const t = useTranslate();
   return (
-    <Hint text={t('chain.swapHoleShaftOrderTitle')}>
-      <Button
-        type="button"
-        variant="ghost"
-        size="icon-xs"
-        aria-label={t('chain.swapHoleShaftOrder')}
-        onClick={() => onSwap(order === 'shaft-first' ? 'hole-first' : 'shaft-first')}
-      >
-        <ArrowUpDownIcon className="size-3.5" />
-      </Button>
-    </Hint>
+    <RowIconButton
+      hint={t('chain.swapHoleShaftOrderTitle')}
+      label={t('chain.swapHoleShaftOrder')}
+      onClick={() => onSwap(order === 'shaft-first' ? 'hole-first' : 'shaft-first')}
+    >
+      <ArrowUpDownIcon className="size-3.5" />
+    </RowIconButton>
   );
 });
 
