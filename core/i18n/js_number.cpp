@@ -3,7 +3,6 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -21,27 +20,21 @@ struct Decimal {
   int pointPosition;  // value = 0.digits × 10^pointPosition
 };
 
-// Shortest decimal digits that read back to x (finite, > 0). {fmt} finds them; its layout
-// (fixed or exponent form) is read back into digits and a point position.
+// Shortest decimal digits that read back to x (finite, > 0), straight from the Dragonbox search
+// that {fmt} formats with (an internal of {fmt} 9): a significand and a power of ten. Writing them
+// out with "{}" and reading that layout back took twice as long.
 Decimal shortestDecimal(double x) {
-  char buffer[40];  // the longest shortest form, "2.2250738585072014e-308", is 23 characters
-  // A format compiled ahead of time: more than twice as fast as one parsed at run time.
-  char* const end = fmt::format_to(buffer, FMT_COMPILE("{}"), x);
-  *end = '\0';  // std::atoi reads the exponent up to the terminator
-  const char* const exponentMark = std::find(buffer, end, 'e');
-  Decimal decimal{{}, 0, exponentMark == end ? 0 : std::atoi(exponentMark + 1)};
-  bool beforePoint = true;
-  for (const char* c = buffer; c != exponentMark; ++c) {
-    if (*c == '.') {
-      beforePoint = false;
-    } else if (*c != '0' || decimal.count > 0) {
-      decimal.digits[decimal.count++] = *c;
-      if (beforePoint) ++decimal.pointPosition;
-    } else if (!beforePoint) {
-      --decimal.pointPosition;  // a leading zero after the point
-    }
+  const auto shortest = fmt::detail::dragonbox::to_decimal(x);
+  std::uint64_t significand = shortest.significand;
+  int exponent = shortest.exponent;
+  while (significand % 10 == 0) {
+    significand /= 10;
+    ++exponent;
   }
-  while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  Decimal decimal{};
+  char* const end = fmt::format_to(decimal.digits, FMT_COMPILE("{}"), significand);
+  decimal.count = static_cast<int>(end - decimal.digits);
+  decimal.pointPosition = decimal.count + exponent;
   return decimal;
 }
 
