@@ -84,18 +84,19 @@ class TreeWriter {
   explicit TreeWriter(const SvgElement& root) { pieces_.reserve(markupSize(root)); }
 
   void write(const SvgElement& element) {
+    readAttributes(element);
     shape_.push_back(kindOf(element));
     shape_.push_back(static_cast<int>(element.children().size()));
     appendPiece(pieces_, element.text());
-    element.forEachAttribute([&](std::string_view, std::string_view escaped) {
-      if (escaped.find('&') == std::string_view::npos) {
-        appendPiece(pieces_, escaped);
+    for (const Attribute& attribute : attributes_) {
+      if (attribute.escaped.find('&') == std::string_view::npos) {
+        appendPiece(pieces_, attribute.escaped);
       } else {
         value_.clear();
-        appendUnescapedXml(value_, escaped);
+        appendUnescapedXml(value_, attribute.escaped);
         appendPiece(pieces_, value_);
       }
-    });
+    }
     for (const SvgElement& child : element.children()) write(child);
   }
 
@@ -108,20 +109,28 @@ class TreeWriter {
   }
 
  private:
+  struct Attribute {
+    std::string_view spacedName;  // " name", as the markup has it
+    std::string_view escaped;
+  };
+
+  // The element's attributes, read from its markup once for both its kind and its pieces.
+  void readAttributes(const SvgElement& element) {
+    attributes_.clear();
+    element.forEachAttribute([&](std::string_view name, std::string_view escaped) {
+      attributes_.push_back({{name.data() - 1, name.size() + 1}, escaped});
+    });
+  }
+
   int kindOf(const SvgElement& element) {
     key_.assign(element.tag());
-    int names = 0;
-    element.forEachAttribute([&](std::string_view name, std::string_view) {
-      key_ += ' ';
-      key_ += name;
-      ++names;
-    });
+    for (const Attribute& attribute : attributes_) key_.append(attribute.spacedName);
     const auto [found, added] = kinds_.try_emplace(key_, static_cast<int>(kinds_.size()));
     if (added) {
-      kindNames_.push_back(names);
+      kindNames_.push_back(static_cast<int>(attributes_.size()));
       appendPiece(kindPieces_, element.tag());
-      element.forEachAttribute(
-          [&](std::string_view name, std::string_view) { appendPiece(kindPieces_, name); });
+      for (const Attribute& attribute : attributes_)
+        appendPiece(kindPieces_, attribute.spacedName.substr(1));
     }
     return found->second;
   }
@@ -133,6 +142,7 @@ class TreeWriter {
   std::string kindPieces_;
   std::string key_;
   std::string value_;
+  std::vector<Attribute> attributes_;
 };
 
 }  // namespace
