@@ -1,5 +1,7 @@
 #include "visuals/svg_element.hpp"
 
+#include <cstring>
+
 #include "i18n/js_number.hpp"
 
 namespace quorvel {
@@ -44,9 +46,20 @@ SvgElement::SvgElement(std::string_view tag) : tag_(tag) {
 }
 
 void SvgElement::openAttribute(std::string_view name) {
-  attributes_ += ' ';
-  attributes_ += name;
-  attributes_ += "=\"";
+  // One append for ` name="`: the module's string calls are not inlined, and a drawing sets
+  // thousands of attributes.
+  char opening[64];
+  if (name.size() + 3 > sizeof opening) {
+    attributes_ += ' ';
+    attributes_ += name;
+    attributes_ += "=\"";
+    return;
+  }
+  opening[0] = ' ';
+  std::memcpy(opening + 1, name.data(), name.size());
+  opening[name.size() + 1] = '=';
+  opening[name.size() + 2] = '"';
+  attributes_.append(opening, name.size() + 3);
 }
 
 SvgElement& SvgElement::set(std::string_view name, std::string_view value) {
