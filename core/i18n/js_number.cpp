@@ -27,6 +27,7 @@ Decimal shortestDecimal(double x) {
   const auto shortest = fmt::detail::dragonbox::to_decimal(x);
   std::uint64_t significand = shortest.significand;
   int exponent = shortest.exponent;
+  // Only some of its paths drop the significand's trailing zeros.
   while (significand % 10 == 0) {
     significand /= 10;
     ++exponent;
