@@ -21,6 +21,12 @@ const hostInternals = [
 
 const folder = (names) => `(^|/)(${names.join('|')})(/|$)`;
 
+// The frame lays the views out; what both need lives below them (the UI kit, the store).
+const frameAbove = {
+  regex: folder(['frame']),
+  message: 'The frame sits above the views; move what both need into the UI kit or the store.',
+};
+
 // Each folder with the imports it may not make. The rule's options do not merge across
 // config entries, so every entry carries the host rule as well.
 const layers = [
@@ -53,12 +59,17 @@ const layers = [
     ],
   },
   {
+    files: ['src/views/**', 'src/help/**'],
+    forbid: [frameAbove],
+  },
+  {
     files: ['src/visuals/**', 'src/reports/**'],
     forbid: [
       {
         regex: folder(['model/store']),
         message: 'Visuals and reports take their inputs as arguments and never read the store.',
       },
+      frameAbove,
     ],
   },
 ].map(({ files, forbid }) => ({

@@ -1,6 +1,6 @@
 // A collapsible panel that stays as it is and records what it was asked to do, as a panel group
 // leaves a panel it never saw open.
-import type { CollapsiblePanel } from '../frame/layout/layout-sync';
+import type { CollapsiblePanel } from '../ui';
 
 export function fakeCollapsiblePanel(collapsed: boolean): CollapsiblePanel & { calls: string[] } {
   const calls: string[] = [];

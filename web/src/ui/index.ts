@@ -1,5 +1,6 @@
 // The UI kit: compact, square components styled through the theme's colour tokens.
 export { joinClassNames, type ClassValue } from './join-class-names';
+export { setPanelShown, type CollapsiblePanel, type PanelGroup } from './collapsible-panel';
 export { Button, buttonStyleTable, type ButtonProps, type ButtonSize, type ButtonVariant } from './button';
 export { Calendar, type CalendarProps } from './calendar';
 export { CalendarDayCell } from './calendar-day-cell';

@@ -19,18 +19,7 @@ import {
   type PanelLimits,
   type PanelPreferences,
 } from './preferred-layout';
-
-export interface CollapsiblePanel {
-  collapse(): void;
-  expand(): void;
-  isCollapsed(): boolean;
-  /** A size in the group's units: "20%", "220px". */
-  resize(size: string): void;
-}
-
-export interface PanelGroup {
-  setLayout(layout: Record<string, number>): unknown;
-}
+import { setPanelShown, type CollapsiblePanel, type PanelGroup } from '../../ui';
 
 export interface WorkbenchPanels {
   group: PanelGroup | null;
@@ -65,24 +54,6 @@ export function createLayoutSyncMemory(): LayoutSyncMemory {
 }
 
 const minSizes: Record<ResizedPanel, string> = { explorer: explorerMinSize, preview: previewMinSize };
-
-/**
- * Collapses or expands a panel unless it already agrees; true when it acted. The group cannot
- * restore a size it never saw open (the preview collapses to another size in help than outside
- * it), so an expand that leaves the panel collapsed resizes it to `reopenSize`: the last open
- * size, or the minimum. Throws when the panel is not registered yet.
- */
-export function setPanelShown(panel: CollapsiblePanel | null, shown: boolean, reopenSize: () => string): boolean {
-  if (!panel) throw new Error('panel not registered');
-  if (shown === !panel.isCollapsed()) return false;
-  if (!shown) {
-    panel.collapse();
-    return true;
-  }
-  panel.expand();
-  if (panel.isCollapsed()) panel.resize(reopenSize());
-  return true;
-}
 
 function showPanel(panels: WorkbenchPanels, which: ResizedPanel, shown: boolean, memory: LayoutSyncMemory): boolean {
   return setPanelShown(panels[which], shown, () => {

@@ -1,7 +1,7 @@
 // The workspace's split and the store's `bottomPanelOpen` follow each other: the flag opens and
 // closes the diagram pane, and dragging the pane shut or open sets the flag.
 import { runIgnoringErrors } from '../../platform';
-import { setPanelShown, type CollapsiblePanel, type PanelGroup } from '../../frame/layout/layout-sync';
+import { setPanelShown, type CollapsiblePanel, type PanelGroup } from '../../ui';
 
 export const workspacePanelIds = { chainInput: 'chain-input', diagram: 'diagram' } as const;
 
