@@ -10,7 +10,7 @@ import type { ActionContext } from './context';
 import { envelopeStorage, persistedFields, restoreState } from './persistence';
 import { deferredWrites } from './deferred-writes';
 import { createStartSignal, type StartControl, type StartSignal } from './start';
-import { createStoredCopyHold } from './stored-copy-hold';
+import { keepStoredCopy } from './kept-stored-copy';
 import { storeStorageKey, storeVersion } from './stored-shape';
 import {
   createStorageKeeping,
@@ -18,8 +18,8 @@ import {
   recordStorageWrite,
   type StorageKeepingApi,
 } from './storage-keeping';
-import { followOtherTabs, type TabCopyChoices } from './tab-copies';
-import { createUnkeptMark } from './unkept-mark';
+import { followOtherTabs, type TabCopyChoices } from './tab-copy-choice';
+import { createOlderCopyMark } from './older-copy-mark';
 import { activeChainState } from './working-copy';
 import type { AppData, AppState, PersistedAppState, Project, StoreDeps } from './types';
 
@@ -92,11 +92,11 @@ export function createAppStore({
 }: AppStoreOptions): AppStore {
   const documentGeneration = { current: 0 };
   const keeping = createStorageKeeping();
-  const hold = createStoredCopyHold(
+  const hold = keepStoredCopy(
     () => documentGeneration.current,
     (reason) => recordStorageHold(keeping, reason),
   );
-  const mark = createUnkeptMark(storage);
+  const mark = createOlderCopyMark(storage);
   // The project of the copy this tab last wrote, took from another tab or restored.
   const stored: { project: Project | undefined } = { project: undefined };
   const webStorage = envelopeStorage(storage, {

@@ -2,7 +2,7 @@
 // stored copy, this tab takes that copy if its own project has not changed since it last wrote,
 // took or restored one; otherwise it holds its writes until the user chooses which copy stays,
 // rather than putting its own project back over the other tab's work at its next update.
-import type { HoldReason } from './stored-copy-hold';
+import type { HoldReason } from './kept-stored-copy';
 import { readStoredText, storeStorageKey } from './stored-shape';
 
 export interface OtherTabsDeps {

@@ -1,9 +1,9 @@
 // Whether the stored copy in web storage still follows the project. A write that fails (the
 // storage is full or disabled) leaves an older copy, or none, for the next start; a stored copy
-// that is held (see stored-copy-hold) is not written at all. The frame warns for as long as
+// that is held (see kept-stored-copy) is not written at all. The frame warns for as long as
 // either lasts, and says once at start when the last run ended with its project not kept.
 import { createStore, type StoreApi } from 'zustand/vanilla';
-import type { HoldReason } from './stored-copy-hold';
+import type { HoldReason } from './kept-stored-copy';
 
 /**
  * kept: the stored copy follows the project; full: the last write failed; held: the stored copy

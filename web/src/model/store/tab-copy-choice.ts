@@ -4,14 +4,14 @@ import type { StoreApi } from 'zustand/vanilla';
 import type { DeferredStorage } from './deferred-writes';
 import { watchOtherTabs } from './other-tabs';
 import { readStoredItem, storedDocument } from './persistence';
-import type { StoredCopyHold } from './stored-copy-hold';
+import type { KeptStoredCopy } from './kept-stored-copy';
 import { isRecord, readStoredText, storeStorageKey } from './stored-shape';
 import type { AppState, PersistedAppState, Project, StoreDeps } from './types';
 
 export interface TabCopyParts {
   api: StoreApi<AppState>;
   deps: StoreDeps;
-  hold: StoredCopyHold;
+  hold: KeptStoredCopy;
   storage: () => Storage;
   /** The held writes, when the store holds them. */
   writes: DeferredStorage<PersistedAppState> | undefined;

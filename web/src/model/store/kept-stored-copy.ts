@@ -10,7 +10,7 @@ import type { PersistedAppState } from './types';
 
 export type HoldReason = 'unreadable' | 'other-tab';
 
-export interface StoredCopyHold {
+export interface KeptStoredCopy {
   /** Holds every write from now on, until the hold ends. */
   hold(reason: HoldReason): void;
   /** Ends the hold at once. */
@@ -26,10 +26,10 @@ export interface StoredCopyHold {
  * `generation` counts the projects created or opened; `onChange` hears when a hold starts (with
  * its reason) and when it ends (undefined).
  */
-export function createStoredCopyHold(
+export function keepStoredCopy(
   generation: () => number,
   onChange: (reason: HoldReason | undefined) => void,
-): StoredCopyHold {
+): KeptStoredCopy {
   let held: { reason: HoldReason; at: number } | undefined;
   let quiet = false;
   const chosen = (state: PersistedAppState) =>

@@ -3,16 +3,16 @@
 // next start would show that older copy as if it were the last one.
 import type { PersistedAppState } from './types';
 
-export const unkeptMarkKey = 'quorvel-app-unkept';
+const olderCopyMarkKey = 'quorvel-app-unkept';
 
-export interface UnkeptMark {
+export interface OlderCopyMark {
   /** Whether the last run left the mark; the mark is removed as it is read. */
   takeAtStart(): boolean;
   /** Sets the mark after a failed write of `state`, removes it after a write that worked. */
   recordWrite(written: boolean, state: PersistedAppState): void;
 }
 
-export function createUnkeptMark(getStorage: () => Storage): UnkeptMark {
+export function createOlderCopyMark(getStorage: () => Storage): OlderCopyMark {
   let marked = false;
   const tryTo = (step: (storage: Storage) => void): boolean => {
     try {
@@ -28,17 +28,17 @@ export function createUnkeptMark(getStorage: () => Storage): UnkeptMark {
     takeAtStart() {
       let found = false;
       tryTo((storage) => {
-        found = storage.getItem(unkeptMarkKey) !== null;
-        if (found) storage.removeItem(unkeptMarkKey);
+        found = storage.getItem(olderCopyMarkKey) !== null;
+        if (found) storage.removeItem(olderCopyMarkKey);
       });
       return found;
     },
     recordWrite(written, state) {
       if (written && marked) {
-        marked = !tryTo((storage) => storage.removeItem(unkeptMarkKey));
+        marked = !tryTo((storage) => storage.removeItem(olderCopyMarkKey));
       } else if (!written && !marked) {
         // The time of the project that was not kept, for whoever reads the storage by hand.
-        marked = tryTo((storage) => storage.setItem(unkeptMarkKey, String(state.project.updatedAt)));
+        marked = tryTo((storage) => storage.setItem(olderCopyMarkKey, String(state.project.updatedAt)));
       }
     },
   };
