@@ -115,6 +115,10 @@ val normalizeChainsJs(val chains, val now) {
   return toJs(normalizeChains(fromJs(chains), nowArgument(now), random()));
 }
 
+val normalizeProjectJs(val project, val now) {
+  return toJs(normalizeProject(fromJs(project), nowArgument(now), random()));
+}
+
 val parseProjectFileJs(val text, val now) {
   // A file's bytes cross as they are; a text crosses as UTF-8, its lone surrogates made U+FFFD
   // on the way. Each UTF-16 unit is at least one byte of UTF-8, so a text this long is refused
@@ -178,6 +182,7 @@ EMSCRIPTEN_BINDINGS(quorvel_model) {
   exportFunction<&normalizeChainRowJs, 0>("normalizeChainRow");
   exportFunction<&normalizeChainJs, 0>("normalizeChain");
   exportFunction<&normalizeChainsJs, 1>("normalizeChains");
+  exportFunction<&normalizeProjectJs, 1>("normalizeProject");
   exportFunction<&parseProjectFileJs, 0>("parseProjectFile");
   exportFunction<&serializeProjectJs, 0>("serializeProject");
   exportFunction<&defaultProjectFileNameJs, 1>("defaultProjectFileName");

@@ -102,6 +102,12 @@ export interface ModelExports {
    */
   normalizeChains(chains: unknown[], now?: string): ToleranceChain[];
   /**
+   * A project record read as a file's project is: its own fields by the rules of
+   * parseProjectFile (a number or flag where a text belongs becomes its text) and its chains
+   * through normalizeChains, which may throw as there.
+   */
+  normalizeProject(project: unknown, now?: string): Project;
+  /**
    * The project of a file's text, or of its bytes as UTF-8 (read as TextDecoder decodes them, a
    * byte-order mark skipped). Every field of the result has its own type (see
    * core/model/normalize.hpp). Throws for a text beyond `projectFileLimits` an error carrying

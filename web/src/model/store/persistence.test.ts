@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { core } from '../../core';
 import { makeStore, scriptedFiles } from './test-kit';
+import type { Project } from './types';
 
 const key = 'quorvel-app';
 
@@ -149,6 +151,26 @@ describe('restoring', () => {
     expect(ids[1]).toMatch(/^[0-9a-f-]{36}$/);
     expect(ids[2]).toBe('x');
     expect(s.activeChainId).toBe('x');
+  });
+
+  it.each([
+    ['a name that is a number', { projectName: 42 }],
+    ['a name that is a flag', { projectName: true }],
+    ['a name of the wrong kind', { projectName: ['Lid'] }],
+    ['a version written as text', { version: '6' }],
+    ['times that are numbers', { createdAt: 20260101, updatedAt: 7 }],
+  ])('reads the project’s own fields as a project file’s: %s', (_name, fields) => {
+    previousRun();
+    const envelope = stored();
+    const project = { ...envelope.state.project, ...fields };
+    localStorage.setItem(key, JSON.stringify({ ...envelope, state: { ...envelope.state, project } }));
+    const { api } = makeStore();
+    const fromFile = core.parseProjectFile(JSON.stringify(project), api.getState().project.updatedAt);
+    const ownFields = (p: Project) => [p.version, p.projectName, p.createdAt, p.updatedAt];
+    expect(ownFields(api.getState().project)).toEqual(ownFields(fromFile));
+    // An edit keeps them: the store works on what it restored, not on the stored text.
+    api.getState().setHeader({ notes: 'edited' });
+    expect(api.getState().project.projectName).toBe(fromFile.projectName);
   });
 
   type Envelope = { state: Record<string, unknown> & { project: Record<string, unknown> & { chains: Record<string, unknown>[] } } };

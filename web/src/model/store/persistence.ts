@@ -106,24 +106,18 @@ function storedFlag(value: unknown): boolean {
 }
 
 /**
- * The stored project with every chain normalised by the core, which also gives a chain whose id
- * repeats an earlier one's a new id, so that no chain can overwrite another; undefined when it
- * cannot be restored whole. Own fields of the wrong type are replaced by those of a fresh project.
+ * The stored project read as a project file's is read, so that a copy and a file of one project
+ * open alike; every chain is normalised by the core, which also gives a chain whose id repeats an
+ * earlier one's a new id, so that no chain can overwrite another. Undefined when it cannot be
+ * restored whole.
  */
 function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Project | undefined {
   if (stored === undefined || stored === null) return fresh;
   if (!isWholeProject(stored)) return undefined;
   // A field nested deeper than any project's (a hostile or broken store) becomes null, so the
   // rest of the project can still be read.
-  const chains = deps.core.normalizeChains(withoutDeepValues(stored.chains, storedFieldLevels) as unknown[]);
-  const text = (value: unknown, fallback: string) => (typeof value === 'string' ? value : fallback);
-  return {
-    version: typeof stored.version === 'number' ? stored.version : fresh.version,
-    projectName: text(stored.projectName, fresh.projectName),
-    createdAt: text(stored.createdAt, fresh.createdAt),
-    updatedAt: text(stored.updatedAt, fresh.updatedAt),
-    chains,
-  };
+  const chains = withoutDeepValues(stored.chains, storedFieldLevels);
+  return deps.core.normalizeProject({ ...stored, chains }, fresh.updatedAt);
 }
 
 /** The document part of a state: what another tab's copy brings along with its project. */

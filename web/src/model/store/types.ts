@@ -120,6 +120,7 @@ export type StoreCore = Pick<
   | 'createChain'
   | 'normalizeChainRow'
   | 'normalizeChains'
+  | 'normalizeProject'
   | 'chainWorkingCopy'
 >;
 
