@@ -2,7 +2,9 @@
 
 #include "engine/capability.hpp"
 #include "engine/chain_stats.hpp"
+#include "engine/gasket.hpp"
 #include "engine/records.hpp"
+#include "engine/verdict.hpp"
 
 namespace quorvel {
 

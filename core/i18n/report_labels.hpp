@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/capability.hpp"
 #include "engine/records.hpp"
+#include "engine/verdict.hpp"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/capability.hpp"
+#include "engine/gasket.hpp"
 #include "engine/record_fields.hpp"
 #include "i18n/js_whitespace.hpp"
 #include "i18n/translate.hpp"

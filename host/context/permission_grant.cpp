@@ -2,10 +2,10 @@
 
 #include <glib.h>
 
+#include "commands/command_keys.hpp"
+
 namespace quorvel::host {
 namespace {
-
-constexpr std::string_view kModulePrefix = "plugin:";
 
 bool matchesPattern(const std::string& pattern, std::string_view text) {
   const std::string subject(text);
@@ -17,10 +17,6 @@ bool anyMatches(const std::vector<std::string>& patterns, std::string_view text)
     if (matchesPattern(pattern, text)) return true;
   }
   return false;
-}
-
-std::string notAllowedByAcl(std::string_view key) {
-  return "Command " + std::string(key) + " not allowed by ACL";
 }
 
 }  // namespace
@@ -38,20 +34,20 @@ std::optional<std::string> PermissionGrant::refusal(std::string_view commandKey,
                                                     std::string_view windowLabel,
                                                     CommandOrigin origin) const {
   // The application's own commands are the dispatcher's; only the local page may send them.
-  if (!commandKey.starts_with(kModulePrefix)) {
+  if (!isModuleCommandKey(commandKey)) {
     if (origin == CommandOrigin::LocalPage) return std::nullopt;
-    return notAllowedByAcl(commandKey);
+    return notAllowedByAclText(commandKey);
   }
   const std::string key(commandKey);
-  if (denied_.contains(key)) return notAllowedByAcl(commandKey);
+  if (denied_.contains(key)) return notAllowedByAclText(commandKey);
   const auto found = allowed_.find(key);
-  if (found == allowed_.end()) return notAllowedByAcl(commandKey);
+  if (found == allowed_.end()) return notAllowedByAclText(commandKey);
   for (const CommandGrant& grant : found->second) {
     // No grant is for a remote page, so a remote origin never matches.
     if (grant.origin != origin || origin != CommandOrigin::LocalPage) continue;
     if (anyMatches(grant.windowLabels, windowLabel)) return std::nullopt;
   }
-  return notAllowedByAcl(commandKey);
+  return notAllowedByAclText(commandKey);
 }
 
 std::optional<std::string> PermissionGrant::openUrlRefusal(std::string_view url) const {

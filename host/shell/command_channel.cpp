@@ -3,17 +3,18 @@
 #include <exception>
 #include <utility>
 
+#include "commands/command_keys.hpp"
 #include "json/bounded_json.hpp"
 #include "shell/random_hex.hpp"
 
 namespace quorvel::shell {
+
+using host::isModuleCommandKey;
+using host::kModuleCommandPrefix;
+using host::notAllowedByAclText;
+
 namespace {
 
-constexpr std::string_view kModulePrefix = "plugin:";
-
-std::string refusedByAcl(const std::string& key) {
-  return "Command " + key + " not allowed by ACL";
-}
 std::string notFound(const std::string& key) {
   return "Command " + key + " not found";
 }
@@ -102,10 +103,10 @@ void CommandChannel::handle(std::string_view pageUri, std::string_view messageTe
   const bool fromBridge = token != message.end() && token->is_string() &&
                           sameSecret(token->get_ref<const std::string&>(), bridgeToken_);
   if (!fromBridge || !isAppPageUri(pageUri)) {
-    reply(false, refusedByAcl(key));
+    reply(false, notAllowedByAclText(key));
     return;
   }
-  if (key.rfind(kModulePrefix, 0) == 0) {
+  if (isModuleCommandKey(key)) {
     if (auto refusal = refusal_(key)) {
       reply(false, *refusal);
       return;
@@ -123,7 +124,8 @@ void CommandChannel::runModuleCommand(const std::string& key, const nlohmann::js
     reply(false, notFound(key));
     return;
   }
-  const std::string moduleName = key.substr(kModulePrefix.size(), bar - kModulePrefix.size());
+  const std::string moduleName =
+      key.substr(kModuleCommandPrefix.size(), bar - kModuleCommandPrefix.size());
   const std::string command = key.substr(bar + 1);
   for (const Module& module : modules_) {
     if (module.name != moduleName) continue;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "commands/command_keys.hpp"
 #include "shell/shell_types.hpp"
 
 namespace quorvel::shell {
@@ -34,7 +35,7 @@ std::string currentErrorText(const std::string& command);
 
 /// The error for a command that the module does not have.
 inline CommandError unknownCommand(const std::string& module, const std::string& command) {
-  return CommandError{"Command plugin:" + module + "|" + command + " not found"};
+  return CommandError{"Command " + host::moduleCommandKey(module, command) + " not found"};
 }
 
 struct Module {

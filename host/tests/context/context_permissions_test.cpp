@@ -149,6 +149,33 @@ TEST(PageGrant, OpensOnlyWebMailAndPhoneAddresses) {
   }
 }
 
+// The page's grant denies nothing; a grant that does must refuse what it denies, even where it
+// also allows it.
+TEST(PermissionGrant, DenyListsOverrideTheAllowLists) {
+  const CommandGrant forMain{std::nullopt, {"main"}, {}, CommandOrigin::LocalPage};
+  std::map<std::string, PermissionScope> scopes;
+  scopes["opener"] = {{{"url", "https://*"}}, {{"url", "https://blocked.example/*"}}};
+  const PermissionGrant grant(
+      {{"plugin:fs|read_text_file", {forMain}}, {"plugin:fs|write_file", {forMain}}},
+      {{"plugin:fs|write_file", {forMain}}, {"plugin:fs|remove", {forMain}}}, {}, scopes);
+  struct Case {
+    const char* key;
+    bool allowed;
+  };
+  for (const Case& c : {Case{"plugin:fs|read_text_file", true}, Case{"plugin:fs|write_file", false},
+                        Case{"plugin:fs|remove", false}}) {
+    const auto refusal = grant.refusal(c.key);
+    if (c.allowed) {
+      EXPECT_FALSE(refusal) << c.key;
+    } else {
+      EXPECT_EQ(refusal, "Command " + std::string(c.key) + " not allowed by ACL") << c.key;
+    }
+  }
+  EXPECT_FALSE(grant.openUrlRefusal("https://example.com/a"));
+  EXPECT_EQ(grant.openUrlRefusal("https://blocked.example/a"),
+            "Not allowed to open url https://blocked.example/a");
+}
+
 TEST(PageGrant, ScopesAndRefusalTexts) {
   const PermissionGrant grant = buildPageGrant();
   EXPECT_EQ(grant.globalScopes().at("fs").allow,

@@ -32,17 +32,20 @@ describe('chain-input table', () => {
   it('a shaft-and-hole row takes two lines with spanning number, type and direction cells', () => {
     const pair = row({
       no: 3, itemType: 'shaft-hole', partCode: 'D', description: 'Bore', shaftPartCode: 'd', holeNominal: 3.4,
-      holeTolerance: 0.05, shaftNominal: 3, shaftTolerance: 0.05, shaftHoleAlign: 'center',
+      holeTolerance: 0.05, holeCp: 1.33, shaftNominal: 3, shaftTolerance: 0.02, shaftCp: 1.67, shaftHoleAlign: 'center',
     });
     const lines = buildChainInputRows([pair], 'en-US');
     expect(contents(lines)).toEqual([
-      ['3', 'Hole/Shaft Fit\nFloat align', 'Hole D', 'Bore', '—', '3.4000', '±0.0500', '1.00'],
-      ['Shaft d', '—', '3.0000', '±0.0500', '1.00'],
+      ['3', 'Hole/Shaft Fit\nFloat align', 'Hole D', 'Bore', '—', '3.4000', '±0.0500', '1.33'],
+      ['Shaft d', '—', '3.0000', '±0.0200', '1.67'],
     ]);
     expect(lines[0]!.filter((cell) => cell.rowSpan === 2).map((cell) => cell.content)).toEqual(['3', 'Hole/Shaft Fit\nFloat align', '—']);
     const shaftFirst = buildChainInputRows([{ ...pair, shaftHoleOrder: 'shaft-first', shaftHoleAlign: undefined }], 'zh-CN');
-    expect(contents(shaftFirst)[0]!.slice(1, 3)).toEqual(['孔轴公差\n右边对齐', '轴 d']);
-    expect(contents(shaftFirst)[1]![0]).toBe('孔 D');
+    // Each part keeps its own figures when the shaft comes first.
+    expect(contents(shaftFirst)).toEqual([
+      ['3', '孔轴公差\n右边对齐', '轴 d', '—', '—', '3.0000', '±0.0200', '1.67'],
+      ['孔 D', 'Bore', '3.4000', '±0.0500', '1.33'],
+    ]);
   });
 
   it('a chain of several rows keeps every row, the last one included, in order and drawn', async () => {

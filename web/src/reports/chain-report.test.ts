@@ -85,6 +85,17 @@ describe('chain report', () => {
     expect(drawn.filter((t) => t.text === cpk).map((t) => t.color)).toContain(red);
   });
 
+  it('a chain exactly on its target Cpk concludes OK in black', async () => {
+    const chain = seedChain();
+    chain.chainRows = [core.normalizeChainRow({ id: 'r1', no: 1, nominalDim: 10, dimTolerance: 0.3, cp: 1 })];
+    chain.specification = { ...chain.specification, lowerLimit: 9.55, upperLimit: 10.45, targetCpk: 1.5 };
+    const { drawn } = await drawBody(chainReportData(chain));
+    const conclusion = drawn.findIndex((t) => t.text === 'Conclusion：');
+    expect(drawn[conclusion + 1]).toMatchObject({ text: 'OK', color: '#000000' });
+    expect(drawn.some((t) => t.text === 'NOK')).toBe(false);
+    expect(drawn.filter((t) => t.text === '1.50').map((t) => t.color)).not.toContain('#dc2525');
+  });
+
   it('gasket mode: two grid rows of four and six outcome rows', async () => {
     const chain = seedChain();
     chain.specification = {

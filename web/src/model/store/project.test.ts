@@ -83,6 +83,21 @@ describe('chains', () => {
     expect(s.project.chains.some((c) => c.header.notes === 'kept')).toBe(removed !== 2);
   });
 
+  it.each([
+    ['the active chain', 0],
+    ['another chain', 2],
+  ])('removing %s of a saved project marks it changed', (_name, removed) => {
+    const { api } = storeWithChains(3);
+    api.getState().loadProject('/p.quorvel.json', api.getState().project);
+    expect(api.getState().isDirty).toBe(false);
+    const ids = chainIds(api.getState());
+    expect(api.getState().activeChainId).toBe(ids[0]);
+    api.getState().removeToleranceChain(ids[removed]!);
+    const s = api.getState();
+    expect(chainIds(s)).toEqual(ids.filter((_, i) => i !== removed));
+    expect(s.isDirty).toBe(true);
+  });
+
   it('removing the active chain makes the first remaining chain active with its working copy', () => {
     const { api } = storeWithChains(3);
     const ids = chainIds(api.getState());
