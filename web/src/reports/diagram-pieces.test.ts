@@ -8,7 +8,7 @@ import { diagramImageBox, drawChainReportBody } from './chain-report';
 import { planDiagramPieces, printedPoints, svgBand } from './diagram-pieces';
 import { bodyBottom, contentWidth } from './pdf-geometry';
 import { reportCharacters } from './report-characters';
-import { chainReportDataOf } from './report-data';
+import { chainReportDataOf, projectReportDataOf } from './report-data';
 import { diagramRowsChain } from './report-test-cases';
 import { type DrawnText, recordTexts, seedChain, serveTestFont, testDocument, testExportTime } from './report-test-kit';
 
@@ -105,6 +105,15 @@ describe('the diagram of a long chain', () => {
     const last = images[images.length - 1]!;
     expect(analysis.page).toBeGreaterThanOrEqual(last.page);
     if (analysis.page === last.page) expect(analysis.y).toBeGreaterThan(last.y + last.height);
+  });
+
+  it('the project report draws each chain with the cuts of its diagram', async () => {
+    const project = { ...core.createProject('Demo', false, 'en-US'), chains: [seedChain(), diagramRowsChain(60)] };
+    const data = projectReportDataOf(project, testExportTime, 'en-US');
+    const { chainRows, specification } = project.chains[1]!;
+    const analysis = core.analyzeChain(core.chainWorkingCopy(project.chains[1]!));
+    expect(data.chains[1]!.diagramCuts).toEqual(core.chainDiagramCuts(chainRows, specification, analysis));
+    expect(data.chains[1]!.diagramCuts).toHaveLength(59);
   });
 
   it('a diagram whose texts print at 6 points in its box keeps its size and place', async () => {
