@@ -65,7 +65,7 @@ export function diagramFitsItsBox(diagramSvg: string, size: PixelSize = reportCo
 /**
  * The diagram with its title, both on one page; a diagram whose texts would print smaller than
  * 6 points in its box is printed at the content width instead, in pieces cut at `cuts` (drawing
- * units), each under the title on a page of its own.
+ * units), one a page, each under the title.
  */
 export async function drawDiagramSection(
   doc: jsPDF,
