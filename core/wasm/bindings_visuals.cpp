@@ -14,6 +14,7 @@
 #include "model/limit_value.hpp"
 #include "visuals/chart_geometry.hpp"
 #include "visuals/chart_svg.hpp"
+#include "visuals/diagram_cuts.hpp"
 #include "visuals/diagram_drawing.hpp"
 #include "visuals/visual_numbers.hpp"
 #include "wasm/arguments.hpp"
@@ -325,6 +326,16 @@ val renderChainDiagramMarkupJs(val rows, val spec, val analysis, val locale) {
                                 specArgument(spec, "renderChainDiagramMarkup"),
                                 diagramAnalysisArgument(analysis), localeOr(locale)}));
 }
+// Where the report's drawing may be cut across over pages, as {y, betweenRows} records.
+val chainDiagramCutsJs(val rows, val spec, val analysis) {
+  Json cuts = Json::array();
+  for (const DiagramCut& cut : chainDiagramCuts({diagramRowsArgument(rows, "chainDiagramCuts"),
+                                                 specArgument(spec, "chainDiagramCuts"),
+                                                 diagramAnalysisArgument(analysis)})) {
+    cuts.push_back({{"y", cut.y}, {"betweenRows", cut.betweenRows}});
+  }
+  return toJs(cuts);
+}
 // The on-screen drawing, drawn once an edit: its size, the svg element without its caption and
 // the caption, as trees (drawing_crossing.hpp); undefined when no row has content.
 val drawChainDiagramJs(val rows, val spec, val analysis, val locale) {
@@ -442,6 +453,7 @@ EMSCRIPTEN_BINDINGS(quorvel_visuals) {
   exportFunction<&signedSegmentLabelJs>("signedSegmentLabel");
   exportFunction<&fitSegmentLabelJs>("fitSegmentLabel");
   exportFunction<&renderChainDiagramMarkupJs, 3>("renderChainDiagramMarkup");
+  exportFunction<&chainDiagramCutsJs>("chainDiagramCuts");
   exportFunction<&drawChainDiagramJs, 3>("drawChainDiagram");
   exportFunction<&chainDiagramCaptionJs, 2>("chainDiagramCaption");
   exportFunction<&buildDistributionGeometryJs, 1>("buildDistributionGeometry");

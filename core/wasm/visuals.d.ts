@@ -47,6 +47,12 @@ export interface DiagramLayout {
   summaryY: number;
 }
 
+export interface DiagramCut {
+  y: number;
+  /** Else between two further label lines of one row. */
+  betweenRows: boolean;
+}
+
 export interface SegmentVisualExtent {
   visualStart: number;
   visualEnd: number;
@@ -179,6 +185,12 @@ export interface VisualsExports {
   fitSegmentLabel(segment: DiagramSegment): string;
   /** The diagram as standalone SVG markup at its natural size; undefined when no row has content. */
   renderChainDiagramMarkup(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): string | undefined;
+  /**
+   * Where the markup of `renderChainDiagramMarkup` may be cut across when it is printed over
+   * pages, top to bottom in its units: between drawing rows, or between further label lines of a
+   * row too tall for a page; empty when no row has content.
+   */
+  chainDiagramCuts(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis): DiagramCut[];
   /** The diagram for the screen, model, layout and drawing in one call; undefined when no row has content. */
   drawChainDiagram(chainRows: readonly ChainRow[], specification: Specification, analysis: DiagramAnalysis, locale?: LocaleId): ChainDiagramDrawing | undefined;
   /** The diagram's caption at a layout's width (the drawing's `width`), for a change of the tolerances alone. */

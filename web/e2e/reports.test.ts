@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser, watchErrors } from './browser';
 import { startDevServer } from './dev-server';
-import { pdfFolder, pdfFonts, pdfImages, pdfInfo, pdfText, wordBoxes } from './pdf-tools';
+import { pdfFolder, pdfFonts, pdfImages, pdfInfo, pdfText, type PdfImage, wordBoxes } from './pdf-tools';
 
 let browser: Browser;
 let server: Awaited<ReturnType<typeof startDevServer>>;
@@ -98,6 +98,45 @@ describe('chain report in Chromium', () => {
     expect(new Set(steps.map((box) => box.page)).size).toBe(2);
     const text = pdfText(report.file);
     for (const title of ['2 Specification & Targets', '3 Chain Inputs', '5 Analysis Results']) expect(text).toContain(title);
+  });
+});
+
+describe('a long chain\'s diagram in Chromium', () => {
+  const drawingWidth = 520;
+  it.each([15, 60, 300])('%i rows: every piece at the content width, its 8-unit texts at 6 points or more, no row lost', async (rows) => {
+    const { page, errors } = await openReportsPage();
+    const report = await exported(page, async () => {
+      await page.evaluate((r) => window.reportsTest!.exportDiagramChain('en-US', r), rows);
+      return 0;
+    });
+    const images = pdfImages(report.file);
+    const pieces = images.slice(0, -1); // the chart comes last
+    expect(pieces.filter((image) => image.xPpi !== 300)).toEqual([]);
+    const placedWidthMm = (image: PdfImage) => (image.width / image.xPpi) * 25.4;
+    for (const piece of pieces) {
+      expect(placedWidthMm(piece)).toBeCloseTo(174, 0);
+      expect((8 * placedWidthMm(piece) * 72) / 25.4 / drawingWidth).toBeGreaterThanOrEqual(6);
+    }
+    expect(pieces.map((piece) => piece.page)).toEqual(pieces.map((_, index) => pieces[0]!.page + index));
+    // The pieces together are as tall as the whole drawing at their density, give or take a
+    // pixel of rounding each.
+    const scale = pieces[0]!.width / drawingWidth;
+    const drawingHeight = await page.evaluate((r) => window.reportsTest!.diagramHeight(r), rows);
+    const total = pieces.reduce((sum, piece) => sum + piece.height, 0);
+    expect(Math.abs(total - drawingHeight * scale)).toBeLessThanOrEqual(pieces.length);
+    const text = pdfText(report.file);
+    expect(count(text, '4 Tolerance Chain Diagram')).toBe(pieces.length);
+    expect(errors).toEqual([]);
+  }, 180_000);
+
+  it.each(['en-US', 'zh-CN'] as const)('%s: no cut runs through a text as the browser sets it', async (locale) => {
+    const { page } = await openReportsPage();
+    for (const rows of [15, 60, 300]) {
+      const found = await page.evaluate(([l, r]) => window.reportsTest!.textsAcrossCuts(l, r), [locale, rows] as const);
+      expect(found.cuts).toBe(rows - 1);
+      expect(found.texts).toBeGreaterThan(rows);
+      expect(found.crossed).toEqual([]);
+    }
   });
 });
 

@@ -3,7 +3,7 @@
 import { core, type LocaleId, type Project, type ToleranceChain } from '../../src/core';
 import { chainReportDataOf, exportChainPdf, exportProjectPdf, formatExportTime, projectReportDataOf, type ChainReportData } from '../../src/reports';
 import { rasterizeSvg } from '../../src/reports/pdf-image';
-import { hostileCases, longProject, withUnprintable } from '../../src/reports/report-test-cases';
+import { diagramRowsChain, hostileCases, longProject, withUnprintable } from '../../src/reports/report-test-cases';
 import { diagramFixture } from './report-fixtures';
 
 export interface ChainOptions {
@@ -44,6 +44,32 @@ const exposed = {
     const project = seedProject(locale, chainCount);
     await exportProjectPdf(projectReportDataOf(project, formatExportTime(new Date(), locale), locale));
     return performance.now() - started;
+  },
+  /** The chain report of a chain whose diagram has `rows` drawing rows. */
+  async exportDiagramChain(locale: LocaleId, rows: number) {
+    await exportChainPdf(chainData(diagramRowsChain(rows), 'Demo', formatExportTime(new Date(), locale), locale));
+  },
+  /** The height of that chain's diagram, in its units. */
+  diagramHeight(rows: number) {
+    const { chainRows, specification } = diagramRowsChain(rows);
+    const analysis = core.analyzeChain(core.chainWorkingCopy(diagramRowsChain(rows)));
+    return core.svgPixelSize(core.renderChainDiagramMarkup(chainRows, specification, analysis)!).height;
+  },
+  /**
+   * The texts of that chain's diagram, as the browser sets them, that a cut across the drawing
+   * runs through; and the number of cuts and texts looked at.
+   */
+  textsAcrossCuts(locale: LocaleId, rows: number) {
+    const { chainRows, specification } = diagramRowsChain(rows);
+    const analysis = core.analyzeChain(core.chainWorkingCopy(diagramRowsChain(rows)));
+    const box = document.createElement('div');
+    box.innerHTML = core.renderChainDiagramMarkup(chainRows, specification, analysis, locale)!;
+    document.body.append(box);
+    const cuts = core.chainDiagramCuts(chainRows, specification, analysis);
+    const texts = [...box.querySelectorAll('text')].map((text) => ({ text: text.textContent, box: text.getBBox() }));
+    box.remove();
+    const crossed = texts.filter(({ box: { y, height } }) => cuts.some((cut) => y < cut.y && cut.y < y + height));
+    return { crossed: crossed.map(({ text, box: { y, height } }) => `${text} ${y}–${y + height}`), cuts: cuts.length, texts: texts.length };
   },
   /** The names of the hostile cases, in order. */
   hostileCaseNames: hostileCases.map((c) => c.name),

@@ -4,7 +4,8 @@ import { drawAnalysisSection } from './analysis-section';
 import { drawChainInputTable, layOutChainInputTable } from './chain-input-table';
 import { fitImageSize, imagesDone, placeSvgImage, preloadSvgImages, rasterizeForPrint } from './pdf-image';
 import { drawReportFooter, drawReportHeader } from './pdf-page-frame';
-import { blockGap, contentWidth, fontSizes, margin, sectionTitleStep } from './pdf-geometry';
+import { planDiagramPieces, needsPieces, svgBand } from './diagram-pieces';
+import { blockGap, bodyBottom, contentWidth, fontSizes, margin, pageTop, sectionTitleStep } from './pdf-geometry';
 import { chainPdfFileName, runPdfExport, savePdfFile } from './pdf-save';
 import {
   drawKeyValueGrid,
@@ -17,10 +18,10 @@ import {
 } from './pdf-text';
 import { drawText, textWidth, wrapText } from './pdf-text-runs';
 import { reportCharacters } from './report-characters';
-import { type ImageBox, reportCore } from './report-core';
+import { type ImageBox, type PixelSize, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
 import { registerReportFonts } from './report-typeface';
-import type { Specification } from '../core';
+import type { DiagramCut, Specification } from '../core';
 
 export const diagramImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: true };
 const notesLineStep = 4;
@@ -56,19 +57,61 @@ export function drawSpecificationBlock(doc: jsPDF, specification: Specification,
   return drawKeyValueGrid(doc, pairs, y, 4, blockGap, [1, 3]);
 }
 
-/** The diagram with its title, both on one page. */
+/** Whether the diagram prints whole in its box: its texts print at 6 points or more there. */
+export function diagramFitsItsBox(diagramSvg: string, size: PixelSize = reportCore.svgPixelSize(diagramSvg)): boolean {
+  return !needsPieces(diagramSvg, size, diagramImageBox, fitImageSize(size, diagramImageBox).width);
+}
+
+/**
+ * The diagram with its title, both on one page; a diagram whose texts would print smaller than
+ * 6 points in its box is printed at the content width instead, in pieces cut at `cuts` (drawing
+ * units), one a page, each under the title.
+ */
 export async function drawDiagramSection(
   doc: jsPDF,
   diagramSvg: string,
   locale: string,
   sectionNumber: number,
   y: number,
+  cuts: readonly DiagramCut[] = [],
 ): Promise<number> {
+  const title = (at: number) => drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(locale).sectionDiagram, at);
+  const size = reportCore.svgPixelSize(diagramSvg);
+  if (!diagramFitsItsBox(diagramSvg, size)) return drawDiagramPieces(doc, diagramSvg, size, cuts, title, y);
   const image = await rasterizeForPrint(diagramSvg, diagramImageBox);
   const height = fitImageSize(image, diagramImageBox).height;
   y = ensurePageSpace(doc, y, sectionTitleStep + height);
-  y = drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(locale).sectionDiagram, y);
+  y = title(y);
   return placeSvgImage(doc, image, y, diagramImageBox) + blockGap;
+}
+
+async function drawDiagramPieces(
+  doc: jsPDF,
+  svg: string,
+  size: PixelSize,
+  cuts: readonly DiagramCut[],
+  title: (y: number) => number,
+  y: number,
+): Promise<number> {
+  const pieces = planDiagramPieces(size.height, cuts, {
+    heightMm: (units) => (units * contentWidth) / size.width,
+    first: bodyBottom - y - sectionTitleStep,
+    full: bodyBottom - pageTop - sectionTitleStep,
+  });
+  const bands = pieces.map((piece) => svgBand(svg, piece.top, piece.bottom));
+  preloadSvgImages(bands);
+  for (const [index, piece] of pieces.entries()) {
+    if (piece.newPage) {
+      doc.addPage();
+      y = pageTop;
+    }
+    y = title(y);
+    // As wide as the content; a band no cut could shorten is fitted into the page.
+    const box: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: bodyBottom - y, centered: true };
+    const image = await rasterizeForPrint(bands[index]!, box, { width: size.width, height: piece.bottom - piece.top });
+    y = placeSvgImage(doc, image, y, box);
+  }
+  return y + blockGap;
 }
 
 /** Sections numbered from 1; the y after the analysis section. */
@@ -91,13 +134,14 @@ export async function drawChainReportBody(doc: jsPDF, data: ChainReportData, y: 
   y = title(s.sectionChainInput, ensurePageSpace(doc, y, sectionTitleStep + inputs.leadHeight));
   y = drawChainInputTable(doc, data, y, inputs) + chainInputGapAfter;
 
-  if (data.diagramSvg) y = await drawDiagramSection(doc, data.diagramSvg, data.locale, (section += 1), y);
+  if (data.diagramSvg) y = await drawDiagramSection(doc, data.diagramSvg, data.locale, (section += 1), y, data.diagramCuts ?? []);
   return drawAnalysisSection(doc, data, section + 1, y);
 }
 
-/** The drawings of the chain's body, in the order it draws them. */
+/** The drawings of the chain's body that it draws as they are, in the order it draws them. */
 export function chainDrawings(data: ChainReportData): Array<string | null | undefined> {
-  return [data.diagramSvg, data.distributionChartSvg];
+  const whole = data.diagramSvg && diagramFitsItsBox(data.diagramSvg);
+  return [whole ? data.diagramSvg : null, data.distributionChartSvg];
 }
 
 export async function buildChainReport(data: ChainReportData): Promise<jsPDF> {

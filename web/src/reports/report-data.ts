@@ -1,5 +1,5 @@
 // The inputs of the two reports: plain records, built anew for each export from one snapshot.
-import { core, type AnalysisResult, type ChainHeader, type ChainRow, type ChainWorkingCopy, type LocaleId, type Project, type Specification } from '../core';
+import { core, type AnalysisResult, type ChainHeader, type ChainRow, type ChainWorkingCopy, type DiagramCut, type LocaleId, type Project, type Specification } from '../core';
 import { chainInputNotice, chainsWithUnreadableText, noInputNotice, withNoticeVerdict, withWithheldOutcomes, type InputNotice } from '../model/input-notice';
 import { copyKeepingTexts, type UnreadableText } from '../model/unreadable-texts';
 import type { SummaryRow } from './report-core';
@@ -17,6 +17,8 @@ export interface ChainReportData {
   inputNotice?: InputNotice;
   /** None when the diagram would be empty. */
   diagramSvg?: string | null;
+  /** Where the diagram may be cut across when it is printed over pages, in its units; none without a diagram. */
+  diagramCuts?: DiagramCut[] | null;
   /** None without valid statistics. */
   distributionChartSvg?: string | null;
   exportedAt: string;
@@ -60,6 +62,7 @@ export function chainReportDataOf(
     analysis: withNoticeVerdict(analysis, inputNotice),
     inputNotice,
     diagramSvg: core.renderChainDiagramMarkup(copy.chainRows, copy.specification, analysis, locale) ?? null,
+    diagramCuts: core.chainDiagramCuts(copy.chainRows, copy.specification, analysis),
     distributionChartSvg: core.renderDistributionChartSvg(analysis, lowerLimit, upperLimit, locale) ?? null,
     exportedAt,
     locale,

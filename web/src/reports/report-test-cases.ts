@@ -81,6 +81,19 @@ function longChain(count: number): ToleranceChain {
   return chain({ id: '1000', description: 'Long stack', rows });
 }
 
+/**
+ * A chain whose diagram has `count` drawing rows, one a chain row: directions alternate and
+ * every seventh row is a pair.
+ */
+export function diagramRowsChain(count: number): ToleranceChain {
+  const rows = Array.from({ length: count }, (_, i) => {
+    const no = i + 1;
+    if (no % 7 === 0) return pair(no, `BORE-${no}`, `PIN-${no}`, 'Pin in bore');
+    return linear(no, `P-${no}`, 'Spacer', 2 + (no % 9), 0.01 * (1 + (no % 5)), no % 2 ? 1 : -1);
+  });
+  return chain({ id: String(count), description: `${count} drawing rows`, rows, specification: { lowerLimit: -5, upperLimit: 5 } });
+}
+
 export interface HostileCase {
   name: string;
   locale: LocaleId;
