@@ -221,7 +221,7 @@ describe('the results panel', () => {
 });
 
 describe('the header fields', () => {
-  it('keeps the gasket labels apart at 1024 px', () =>
+  it('keeps the gasket labels and the target Cpk label apart at 1024 px', () =>
     withWorkbenchAt({ width: 1024, height: 768 }, async ({ page }) => {
       await page.getByLabel('Use gasket compression ratio to define spec limits').check();
       const labels = page.locator('[data-slot="specification-editor"] label[data-slot="label"]');
@@ -231,7 +231,7 @@ describe('the header fields', () => {
           return { x, y, width, height };
         }),
       );
-      expect(boxes).toHaveLength(4);
+      expect(boxes).toHaveLength(5);
       const collisions = boxes.flatMap((a, i) => boxes.slice(i + 1).filter((b) => overlaps(a, b)));
       expect(collisions).toEqual([]);
     }),

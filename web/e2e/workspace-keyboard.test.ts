@@ -40,9 +40,9 @@ describe('the chain table without a mouse', () => {
       ...linearRow, 'Positive (+1), click to toggle', ...linearValues,
       'Drag to reorder', ...linearRow, 'Negative (−1), click to toggle', ...linearValues,
       'Drag to reorder', 'No.', 'Linear dimension', 'Hole/Shaft tolerance', 'Swap hole/shaft order',
-      'Hole part', 'Shaft part', 'Hole description', 'Hole/shaft alignment: Float align',
+      'Hole part', 'Hole description', 'Hole/shaft alignment: Float align',
       'Hole nominal', 'Hole tolerance ±', 'Hole Cp', 'Delete row',
-      'Shaft description', 'Shaft nominal', 'Shaft tolerance ±', 'Shaft Cp',
+      'Shaft part', 'Shaft description', 'Shaft nominal', 'Shaft tolerance ±', 'Shaft Cp',
     ]);
     expect(errors).toEqual([]);
     await context.close();
@@ -62,7 +62,7 @@ describe('the chain table without a mouse', () => {
     await page.keyboard.press('Tab');
     expect(await focused(page)).toBe('Shaft part');
     await page.keyboard.type('P-1');
-    await tabThrough(page, 3);
+    await tabThrough(page, 2);
     expect(await focused(page)).toBe('Hole/shaft alignment: Float align');
     await page.keyboard.press('Enter');
     // The menu opens with its first entry focused.

@@ -74,7 +74,7 @@ function RowGap({ height, columns }: { height: number; columns: number }) {
 function columnWidths(layout: ChainTableLayout): (number | undefined)[] {
   if (layout.kind === 'stacked') return [stackedSideColumns.handle, undefined, stackedSideColumns.remove];
   const c = layout.columns;
-  return [c.handle, c.no, c.type, c.part, c.description, c.direction, c.nominal, c.tolerance, c.cp, c.remove];
+  return [c.handle, c.no, c.type, c.swap, c.part, c.description, c.direction, c.nominal, c.tolerance, c.cp, c.remove];
 }
 
 /** The layout for the width of `box`, measured before each paint that follows a change of it. */
