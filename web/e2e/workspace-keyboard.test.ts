@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
+import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
+import { rowsOfParts, storedProject } from './stored-project';
 import { openWorkbench } from './workbench';
 import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
@@ -82,6 +83,105 @@ describe('the chain table without a mouse', () => {
     for (let i = 0; i < 10 && (await focused(page)) !== 'Delete row'; i += 1) await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
     await expect.poll(async () => (await storedActiveChain(page)).chainRows.length).toBe(2);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
+
+/** A control the focus stopped at: its name, whether it is a field, and where it stands. */
+interface Stop {
+  name: string;
+  field: boolean;
+  box: { top: number; bottom: number; left: number; right: number };
+}
+
+const focusedStop = (page: Page): Promise<Stop> =>
+  page.evaluate(() => {
+    const element = document.activeElement as HTMLElement;
+    const label = element instanceof HTMLInputElement ? element.labels?.[0]?.textContent : undefined;
+    const { top, bottom, left, right } = element.getBoundingClientRect();
+    return {
+      name: (element.getAttribute('aria-label') ?? label ?? element.textContent ?? '').trim(),
+      field: element instanceof HTMLInputElement,
+      box: { top, bottom, left, right },
+    };
+  });
+
+/** The `count` controls that the focus stops at from `first` on, pressing Tab between them. */
+async function tabStops(page: Page, first: Locator, count: number): Promise<Stop[]> {
+  await first.focus();
+  const stops = [await focusedStop(page)];
+  while (stops.length < count) {
+    await page.keyboard.press('Tab');
+    stops.push(await focusedStop(page));
+  }
+  return stops;
+}
+
+/**
+ * The steps of Tab between fields that go against the reading order: to a field on a line above,
+ * or to one left of the last on the same line. Buttons that stand beside several lines at once
+ * (a row's handle, swap, alignment and delete) have no single line and are left out.
+ */
+function stepsBack(stops: Stop[]): string[] {
+  const fields = stops.filter((stop) => stop.field);
+  return fields.slice(1).flatMap((to, i) => {
+    const from = fields[i]!;
+    const sameLine = to.box.top < from.box.bottom && from.box.top < to.box.bottom;
+    const forward = sameLine ? to.box.left >= from.box.right : to.box.top >= from.box.bottom;
+    return forward ? [] : [`${from.name} → ${to.name}`];
+  });
+}
+
+const gasketBox = 'Use gasket compression ratio to define spec limits';
+const limits = ['Lower Spec Limit', 'Upper Spec Limit', 'Target Cpk', gasketBox];
+const gasketPrefix = ['Gasket Nominal Thickness', 'Gasket Tolerance (±)'];
+const compression = ['Min Compression %', 'Max Compression %'];
+const pairHead = ['Drag to reorder', 'No.', 'Linear dimension', 'Hole/Shaft tolerance'];
+const holeLine = ['Hole part', 'Hole description'];
+const holeValues = ['Hole nominal', 'Hole tolerance ±', 'Hole Cp'];
+const shaftValues = ['Shaft nominal', 'Shaft tolerance ±', 'Shaft Cp'];
+// The alignment that a stored pair without one takes.
+const alignment = 'Hole/shaft alignment: Right align';
+
+describe('Tab in the order the controls are seen', () => {
+  it.each([
+    { name: 'the limits', viewport: { width: 800, height: 600 }, gasket: false, order: limits },
+    {
+      name: 'the gasket fields on two lines', viewport: { width: 800, height: 600 }, gasket: true,
+      order: [...gasketPrefix, 'Target Cpk', ...compression, gasketBox],
+    },
+    {
+      name: 'the gasket fields on one line', viewport: { width: 1920, height: 1080 }, gasket: true,
+      order: [...gasketPrefix, ...compression, 'Target Cpk', gasketBox],
+    },
+  ])('goes through $name of the objective strip at $viewport.width px', async ({ viewport, gasket, order }) => {
+    const { page, context, errors } = await openWorkbench(browser, {}, { viewport });
+    if (gasket) await page.getByLabel(gasketBox).check();
+    const stops = await tabStops(page, page.getByLabel(order[0]!, { exact: true }), order.length);
+    expect(stops.map((stop) => stop.name)).toEqual(order);
+    expect(stepsBack(stops)).toEqual([]);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+
+  it.each([
+    {
+      name: 'on four lines', viewport: { width: 800, height: 600 }, layout: 'stacked',
+      order: [...pairHead, ...holeLine, 'Delete row', ...holeValues, 'Swap hole/shaft order', alignment, 'Shaft part', 'Shaft description', ...shaftValues],
+    },
+    {
+      name: 'on two lines', viewport: { width: 1366, height: 768 }, layout: 'line',
+      order: [...pairHead, 'Swap hole/shaft order', ...holeLine, alignment, ...holeValues, 'Delete row', 'Shaft part', 'Shaft description', ...shaftValues],
+    },
+  ])('goes through a shaft-and-hole row $name at $viewport.width px', async ({ viewport, layout, order }) => {
+    const storage = storedProject('Tab', [{ id: '1', chainRows: rowsOfParts(['A', 'H1', 'B']) }]);
+    const { page, context, errors } = await openWorkbench(browser, storage, { viewport });
+    expect(await page.locator('[data-slot="chain-table"]').getAttribute('data-layout')).toBe(layout);
+    const pair = page.locator('tbody[data-item-type="shaft-hole"]');
+    const stops = await tabStops(page, pair.getByLabel('Drag to reorder', { exact: true }), order.length);
+    expect(stops.map((stop) => stop.name)).toEqual(order);
+    expect(stepsBack(stops)).toEqual([]);
     expect(errors).toEqual([]);
     await context.close();
   });
