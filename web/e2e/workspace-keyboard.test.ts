@@ -186,3 +186,50 @@ describe('Tab in the order the controls are seen', () => {
     await context.close();
   });
 });
+
+/** Two frames drawn and the page idle: the renders and effects that follow a key have run. */
+const renderedAndIdle = (page: Page) =>
+  page.evaluate(
+    () =>
+      new Promise<void>((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => requestIdleCallback(() => resolve(), { timeout: 2_000 }))),
+      ),
+  );
+
+describe('moving a row with the keyboard', () => {
+  // Ids in the form the page gives its rows: what a screen reader hears never names them.
+  const rows = rowsOfParts(['A', 'B', 'C']).map((row, i) => ({ ...row, id: `3f9c2a7e-51b0-4d2e-9a6f-0c8e1d4b7a${i}0` }));
+  it.each([
+    {
+      locale: 'en-US', handle: 'Drag to reorder', role: 'sortable row', instructions: /^To pick up a row, press Space or Enter/,
+      said: ['Row 1 was picked up, in position 1 of 3.', 'Row 1 was moved to position 2.', 'Row 1 was dropped in position 2.'],
+    },
+    {
+      locale: 'zh-CN', handle: '拖拽调整顺序', role: '可排序的行', instructions: /^要拿起一行，请在它的拖拽手柄上按空格键或回车键/,
+      said: ['已拿起第 1 行，位于第 1 位，共 3 行。', '第 1 行已移到第 2 位。', '第 1 行已放到第 2 位。'],
+    },
+  ])('is told in $locale by row numbers and positions', async ({ locale, handle, role, instructions, said }) => {
+    const storage = storedProject('Move', [{ id: '1', chainRows: rows }], { locale });
+    const { page, context, errors } = await openWorkbench(browser, storage, { viewport: { width: 800, height: 600 } });
+    const first = page.locator('tbody[data-row-id]').first().getByLabel(handle, { exact: true });
+    expect(await first.getAttribute('aria-roledescription')).toBe(role);
+    const described = await first.evaluate((element) => document.getElementById(element.getAttribute('aria-describedby')!)?.textContent);
+    expect(described).toMatch(instructions);
+    const liveRegion = page.locator('[id^="DndLiveRegion-"]');
+    await first.focus();
+    const heard: string[] = [];
+    for (const [key, text] of [['Space', said[0]], ['ArrowDown', said[1]], ['Space', said[2]]] as const) {
+      await page.keyboard.press(key);
+      await expect.poll(() => liveRegion.textContent()).toBe(text);
+      heard.push((await liveRegion.textContent()) ?? '');
+      // A picked-up row moves once the drag has measured the rows, in renders of its own after the
+      // one that announces it; a key pressed before, faster than any person, would find no row to
+      // move over.
+      await renderedAndIdle(page);
+    }
+    expect(heard.filter((text) => rows.some((row) => text.includes(row.id)))).toEqual([]);
+    expect((await storedActiveChain(page)).chainRows.map((row) => row.partCode)).toEqual(['B', 'A', 'C']);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
