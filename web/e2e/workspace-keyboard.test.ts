@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { rowsOfParts, storedProject } from './stored-project';
-import { openWorkbench } from './workbench';
+import { dragSettled, openWorkbench } from './workbench';
 import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -187,15 +187,6 @@ describe('Tab in the order the controls are seen', () => {
   });
 });
 
-/** Two frames drawn and the page idle: the renders and effects that follow a key have run. */
-const renderedAndIdle = (page: Page) =>
-  page.evaluate(
-    () =>
-      new Promise<void>((resolve) =>
-        requestAnimationFrame(() => requestAnimationFrame(() => requestIdleCallback(() => resolve(), { timeout: 2_000 }))),
-      ),
-  );
-
 describe('moving a row with the keyboard', () => {
   // Ids in the form the page gives its rows: what a screen reader hears never names them.
   const rows = rowsOfParts(['A', 'B', 'C']).map((row, i) => ({ ...row, id: `3f9c2a7e-51b0-4d2e-9a6f-0c8e1d4b7a${i}0` }));
@@ -222,10 +213,7 @@ describe('moving a row with the keyboard', () => {
       await page.keyboard.press(key);
       await expect.poll(() => liveRegion.textContent()).toBe(text);
       heard.push((await liveRegion.textContent()) ?? '');
-      // A picked-up row moves once the drag has measured the rows, in renders of its own after the
-      // one that announces it; a key pressed before, faster than any person, would find no row to
-      // move over.
-      await renderedAndIdle(page);
+      await dragSettled(page);
     }
     expect(heard.filter((text) => rows.some((row) => text.includes(row.id)))).toEqual([]);
     expect((await storedActiveChain(page)).chainRows.map((row) => row.partCode)).toEqual(['B', 'A', 'C']);
