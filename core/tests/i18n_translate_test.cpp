@@ -79,8 +79,8 @@ TEST(Translate, FillsPlaceholdersOnceAndLeavesTheRest) {
 TEST(Dictionaries, BothHoldTheSameKeysInTheSameOrder) {
   const Dictionary english = englishDictionary();
   const Dictionary chinese = chineseDictionary();
-  ASSERT_EQ(english.size, 209u);
-  ASSERT_EQ(chinese.size, 209u);
+  ASSERT_EQ(english.size, 219u);
+  ASSERT_EQ(chinese.size, 219u);
   std::set<std::string_view> seen;
   for (std::size_t i = 0; i < english.size; ++i) {
     EXPECT_EQ(english.entries[i].first, chinese.entries[i].first) << i;
@@ -89,7 +89,7 @@ TEST(Dictionaries, BothHoldTheSameKeysInTheSameOrder) {
     EXPECT_FALSE(chinese.entries[i].second.empty()) << chinese.entries[i].first;
   }
   EXPECT_EQ(english.entries[0].first, "common.ok");
-  EXPECT_EQ(english.entries[199].first, "preview.variance");
+  EXPECT_EQ(english.entries[209].first, "preview.variance");
 }
 
 TEST(Dictionaries, TableHasChineseAndEnglishOnly) {

@@ -173,3 +173,18 @@ export async function layersSettled(page: Page): Promise<void> {
   // Bounded: on a machine kept busy a page may go long without an idle moment.
   await page.evaluate(() => new Promise<void>((resolve) => requestIdleCallback(() => resolve(), { timeout: 2_000 })));
 }
+
+/**
+ * Waits until a row drag's pick-up or move has been followed through: a picked-up row moves once
+ * the drag has measured the rows, in renders of its own after the one that announces the pick-up,
+ * and a key pressed before that, faster than any person, finds no row to move over. Two frames
+ * drawn and the page idle, as in `layersSettled`.
+ */
+export async function dragSettled(page: Page): Promise<void> {
+  await page.evaluate(
+    () =>
+      new Promise<void>((resolve) =>
+        requestAnimationFrame(() => requestAnimationFrame(() => requestIdleCallback(() => resolve(), { timeout: 2_000 }))),
+      ),
+  );
+}

@@ -77,6 +77,33 @@ describe('the chain table in its pane', () => {
   );
 });
 
+describe("a pair's part codes", () => {
+  it.each([
+    { locale: 'en-US', labels: ['Hole part', 'Shaft part'], description: 'Hole description' },
+    { locale: 'zh-CN', labels: ['孔零件', '轴零件'], description: '孔描述' },
+  ])('show eight characters whole on one line at 1366 × 768 ($locale)', async ({ locale, labels, description }) => {
+    const pair = {
+      id: 'P', no: 1, itemType: 'shaft-hole', partCode: 'CVR-2001', shaftPartCode: 'SHF-4402',
+      description: 'Cover bore', shaftDescription: 'Shaft', holeNominal: 20, holeTolerance: 0.02, shaftNominal: 19.98, shaftTolerance: 0.02,
+    };
+    const storage = storedProject('Parts', [{ id: '1', chainRows: [pair, ...rowsOfParts(['B'])] }], { locale });
+    const { page, context, errors } = await openWorkbench(browser, storage, { viewport: { width: 1366, height: 768 } });
+    expect(await page.locator('[data-slot="chain-table"]').getAttribute('data-layout')).toBe('line');
+    const fields = labels.map((label) => control(page, label));
+    const shown = await Promise.all(
+      fields.map((field) => field.evaluate((input: HTMLInputElement) => ({ value: input.value, cut: input.scrollWidth > input.clientWidth }))),
+    );
+    expect(shown).toEqual([
+      { value: 'CVR-2001', cut: false },
+      { value: 'SHF-4402', cut: false },
+    ]);
+    // The room comes from the description, which keeps room for a few words.
+    expect((await control(page, description).boundingBox())!.width).toBeGreaterThanOrEqual(120);
+    expect(errors).toEqual([]);
+    await context.close();
+  });
+});
+
 /** Rows shown whole between the bottom of the head, itself whole in view, and the pane's foot. */
 const wholeRowsInView = (page: Page) =>
   tableViewport(page).evaluate((viewport) => {
@@ -221,7 +248,7 @@ describe('the results panel', () => {
 });
 
 describe('the header fields', () => {
-  it('keeps the gasket labels apart at 1024 px', () =>
+  it('keeps the gasket labels and the target Cpk label apart at 1024 px', () =>
     withWorkbenchAt({ width: 1024, height: 768 }, async ({ page }) => {
       await page.getByLabel('Use gasket compression ratio to define spec limits').check();
       const labels = page.locator('[data-slot="specification-editor"] label[data-slot="label"]');
@@ -231,7 +258,7 @@ describe('the header fields', () => {
           return { x, y, width, height };
         }),
       );
-      expect(boxes).toHaveLength(4);
+      expect(boxes).toHaveLength(5);
       const collisions = boxes.flatMap((a, i) => boxes.slice(i + 1).filter((b) => overlaps(a, b)));
       expect(collisions).toEqual([]);
     }),

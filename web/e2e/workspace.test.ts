@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { storedState, withWorkbench, type Workbench } from './workbench';
+import { dragSettled, storedState, withWorkbench, type Workbench } from './workbench';
 import { diagramFigures, expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -161,6 +161,7 @@ describe('editing a chain in the workspace', () => {
         const before = await announced();
         await page.keyboard.press(key);
         await expect.poll(announced).not.toEqual(before);
+        await dragSettled(page);
       };
       const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
       // The renders that follow the mouse drop move rows in the document, which can take the

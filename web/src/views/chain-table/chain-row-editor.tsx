@@ -34,9 +34,12 @@ const shiftTransition = { duration: 200, easing: 'ease' };
  */
 export const ChainRowEditor = memo(function ChainRowEditor({ id, itemType, index, measure, onUpdate, onRemove }: ChainRowEditorProps) {
   const t = useTranslate();
+  // What a screen reader calls the handle, after its name.
+  const roleDescription = useMemo(() => ({ roleDescription: t('chain.dragRoleDescription') }), [t]);
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({
     id,
     transition: shiftTransition,
+    attributes: roleDescription,
   });
   const pair = itemType === 'shaft-hole';
   const formId = useId();

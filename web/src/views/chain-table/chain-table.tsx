@@ -14,9 +14,11 @@ import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrate
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from 'react';
 import type { ChainRow } from '../../core';
 import { useAppStore, useSameList } from '../../model/store';
+import { useTranslate } from '../../model/use-translate';
 import { ChainRowEditor } from './chain-row-editor';
 import { rowWithId } from './stored-row';
 import { chainTableColumnTitles } from './column-titles';
+import { rowDragAnnouncements, rowDragInstructions } from './drag-announcements';
 import { focusAfterRemoving, handleControl, onRowFocusRequest, requestRowFocus, rowControlAttribute, settleRowFocus } from './row-focus';
 import { flushSync } from 'react-dom';
 import { edgeScrollOptions } from './edge-scroll';
@@ -74,7 +76,7 @@ function RowGap({ height, columns }: { height: number; columns: number }) {
 function columnWidths(layout: ChainTableLayout): (number | undefined)[] {
   if (layout.kind === 'stacked') return [stackedSideColumns.handle, undefined, stackedSideColumns.remove];
   const c = layout.columns;
-  return [c.handle, c.no, c.type, c.part, c.description, c.direction, c.nominal, c.tolerance, c.cp, c.remove];
+  return [c.handle, c.no, c.type, c.swap, c.part, c.description, c.direction, c.nominal, c.tolerance, c.cp, c.remove];
 }
 
 /** The layout for the width of `box`, measured before each paint that follows a change of it. */
@@ -99,6 +101,8 @@ function useTableLayout(box: RefObject<HTMLElement | null>): ChainTableLayout {
 const pointerOptions = { activationConstraint: { distance: 6 } };
 const keyboardOptions = { coordinateGetter: sortableKeyboardCoordinates };
 
+const storedRows = () => useAppStore.getState().chainRows;
+
 export function ChainTable() {
   // The ids in order, compared entry by entry: the same list while only values change.
   const ids = useAppStore(useSameList((s) => s.chainRows.map((row) => row.id)));
@@ -109,6 +113,11 @@ export function ChainTable() {
   const layout = useTableLayout(box);
   const widths = columnWidths(layout);
 
+  const t = useTranslate();
+  const accessibility = useMemo(
+    () => ({ announcements: rowDragAnnouncements(t, storedRows), screenReaderInstructions: rowDragInstructions(t) }),
+    [t],
+  );
   const sensors = useSensors(useSensor(PointerSensor, pointerOptions), useSensor(KeyboardSensor, keyboardOptions));
   const tableRef = useRef<HTMLTableElement>(null);
   const [draggedId, setDraggedId] = useState<string | undefined>(undefined);
@@ -145,6 +154,7 @@ export function ChainTable() {
 
   return (
     <DndContext
+      accessibility={accessibility}
       sensors={sensors}
       autoScroll={autoScroll}
       collisionDetection={closestCenter}

@@ -34,7 +34,8 @@ export function useLinearFields(row: ChainRow, binding: RowBinding): LinearField
 export function LinearCells({ fields, remove }: { fields: LinearFields; remove: ReactNode }) {
   return (
     <>
-      <Cell>{fields.part}</Cell>
+      {/* Over the column of a pair's swap button too. */}
+      <Cell colSpan={2}>{fields.part}</Cell>
       <Cell>{fields.description}</Cell>
       <td className="p-0 text-center align-middle">{fields.direction}</td>
       <Cell>{fields.nominal}</Cell>

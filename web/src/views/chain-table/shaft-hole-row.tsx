@@ -132,20 +132,16 @@ export function usePairFields(row: ChainRow, binding: RowBinding): PairFields {
   };
 }
 
-/** The part cell of the one-line form: the swap button beside both members' tags and part codes. */
-function PartCell({ fields }: { fields: PairFields }) {
+/**
+ * The one-line form's member part cell: the member's tag and part code. Each member's line has its
+ * own, so that Tab reaches the second member's part code with the rest of its line.
+ */
+function MemberPartCell({ member }: { member: MemberControls }) {
   return (
-    <Cell rowSpan={2}>
-      <div className="flex items-center gap-0.5">
-        {fields.swap}
-        <div className="flex min-w-0 flex-1 flex-col gap-1">
-          {fields.members.map((member) => (
-            <div key={member.member} className="flex min-w-0 items-center gap-1">
-              {member.tag()}
-              {member.part}
-            </div>
-          ))}
-        </div>
+    <Cell>
+      <div className="flex min-w-0 items-center gap-1">
+        {member.tag()}
+        {member.part}
       </div>
     </Cell>
   );
@@ -161,12 +157,18 @@ function MemberValueCells({ member }: { member: MemberControls }) {
   );
 }
 
-/** The first line's cells after the leading ones: part cell, first member, alignment, delete. */
+/**
+ * The first line's cells after the leading ones: the swap button beside both members' part codes,
+ * the first member, the alignment and delete.
+ */
 export function ShaftHoleFirstCells({ fields, remove }: { fields: PairFields; remove: ReactNode }) {
   const [first] = fields.members;
   return (
     <>
-      <PartCell fields={fields} />
+      <td rowSpan={2} className="p-0 pr-0.5 align-middle">
+        {fields.swap}
+      </td>
+      <MemberPartCell member={first} />
       <Cell>{first.description}</Cell>
       <td rowSpan={2} className="p-0 text-center align-middle">
         {fields.align}
@@ -184,6 +186,7 @@ export function ShaftHoleSecondLine({ fields }: { fields: PairFields }) {
   const second = fields.members[1];
   return (
     <tr>
+      <MemberPartCell member={second} />
       <Cell>{second.description}</Cell>
       <MemberValueCells member={second} />
     </tr>

@@ -81,8 +81,8 @@ export function ChainTableHead({ layout, titles }: { layout: ChainTableLayout['k
       </thead>
     );
   }
-  const cell = (text: string) => (
-    <th className={headerCell} title={text}>
+  const cell = (text: string, colSpan?: number) => (
+    <th colSpan={colSpan} className={headerCell} title={text}>
       {text}
     </th>
   );
@@ -92,7 +92,8 @@ export function ChainTableHead({ layout, titles }: { layout: ChainTableLayout['k
         {drag}
         {cell(titles.no)}
         {cell(titles.type)}
-        {cell(titles.part)}
+        {/* Over a pair's swap buttons and the part codes. */}
+        {cell(titles.part, 2)}
         {cell(titles.description)}
         <th className={headerLook}>
           <DirectionTitle text={titles.direction} />

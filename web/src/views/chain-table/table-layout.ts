@@ -1,14 +1,18 @@
-// How the chain table fits the width of its pane. From about 580 px every row is one line (a
+// How the chain table fits the width of its pane. From about 620 px every row is one line (a
 // pair two) with every column; below that each row is laid out on two lines (a pair on four):
 // what the row is on the first, its numbers on the second. The fixed columns keep their widths,
 // the number columns keep room for their values, and Part and Description give way first.
 import { createContext, useContext } from 'react';
 
-/** Widths in pixels of the ten columns of the one-line table. */
+/**
+ * Widths in pixels of the eleven columns of the one-line table. A pair's swap button has a column
+ * of its own before the part codes; a linear row's part code spans both.
+ */
 export interface LineColumns {
   handle: number;
   no: number;
   type: number;
+  swap: number;
   part: number;
   description: number;
   direction: number;
@@ -26,8 +30,11 @@ const fixedWidth = Object.values(fixed).reduce((sum, width) => sum + width, 0);
 // Room for "-123.4567" in a nominal, and for "±" and "0.0125" in a tolerance.
 const nominalMin = 72;
 const toleranceMin = 88;
-// A pair's part cell holds the swap button, the member tag and the part code.
-const partMin = 102;
+// The swap button (24 px) and 2 px after it.
+const swapColumn = 26;
+// Swap and part columns together: beside the swap button a pair's part cell holds the member tag
+// (36 px), 4 px, a part code field of 72 px (eight characters such as "CVR-2001" at 12 px) and 4 px.
+const partMin = swapColumn + 36 + 4 + 72 + 4;
 const descriptionMin = 72;
 
 /** The narrowest table that shows every column on one line. */
@@ -50,7 +57,7 @@ export function chainTableLayout(width: number): ChainTableLayout {
   const tolerance = Math.max(Math.round(width * 0.16), toleranceMin);
   const free = width - fixedWidth - nominal - tolerance;
   const part = Math.max(Math.round((free * 16) / 43), partMin);
-  return { kind: 'line', columns: { ...fixed, part, description: free - part, nominal, tolerance } };
+  return { kind: 'line', columns: { ...fixed, swap: swapColumn, part: part - swapColumn, description: free - part, nominal, tolerance } };
 }
 
 /** The layout before the pane is measured: the one a wide window gets. */

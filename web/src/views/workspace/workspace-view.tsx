@@ -55,12 +55,17 @@ function HeaderStrip() {
       </div>
       {/* In a narrow pane the target Cpk stands beside the limits, so the rows keep the height. */}
       {/* Mounted afresh for each chain, so that no chain's typed text shows in another's fields. */}
-      <div key={chainId} className="mt-3 grid grid-cols-[minmax(0,2fr)_minmax(0,1fr)] gap-3 @2xl:grid-cols-2 @2xl:gap-4">
-        <SpecificationEditor spec={specification} setSpecification={setSpecification} />
-        <div className="grid grid-cols-1 content-start gap-3 @2xl:grid-cols-3">
-          <TargetCpkField />
-        </div>
-      </div>
+      <SpecificationEditor
+        key={chainId}
+        spec={specification}
+        setSpecification={setSpecification}
+        className="mt-3 grid-cols-[minmax(0,2fr)_minmax(0,1fr)] gap-x-3 @2xl:grid-cols-2 @2xl:gap-x-4"
+        beside={
+          <div className="grid grid-cols-1 content-start gap-3 @2xl:grid-cols-3">
+            <TargetCpkField />
+          </div>
+        }
+      />
     </div>
   );
 }
