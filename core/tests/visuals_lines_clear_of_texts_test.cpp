@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "visuals/diagram_clearance.hpp"
 #include "visuals/diagram_drawing.hpp"
 #include "visuals/diagram_elements.hpp"
 #include "visuals_chains.hpp"
@@ -24,8 +26,8 @@ struct Area {
   double left, top, right, bottom;
 };
 
-// What a drawing paints, in painting order: the area each stroke of a line, outline, arrowhead
-// or hatching covers, the opaque areas (blocks and the paper-coloured plates), and the texts.
+// What a drawing paints, in painting order: the area each stroke of a line, outline, arrowhead,
+// dot or hatching covers, the opaque areas (blocks and the paper-coloured plates), and the texts.
 struct Painted {
   enum Kind { Stroke, Plate, Text } kind;
   Area area;
@@ -77,6 +79,11 @@ void collect(const SvgElement& element, std::vector<Painted>& out) {
               std::max(area.right, points[i]), std::max(area.bottom, points[i + 1])};
     }
     out.push_back({Painted::Stroke, area, markup});
+  }
+  if (tag == "circle") {
+    const double cx = numberAttribute(element, "cx"), cy = numberAttribute(element, "cy");
+    const double r = numberAttribute(element, "r");
+    out.push_back({Painted::Stroke, {cx - r, cy - r, cx + r, cy + r}, markup});
   }
   if (tag == "rect") {
     const double x = numberAttribute(element, "x"), y = numberAttribute(element, "y");
@@ -131,6 +138,90 @@ void expectNoLineThroughTexts(const SvgElement& svg, const std::string& drawing)
         guarded = painted[p].kind == Painted::Plate && covers(painted[p].area, crossed);
       }
       EXPECT_TRUE(guarded) << drawing << ": " << painted[l].what << " through " << painted[t].what;
+    }
+  }
+}
+
+struct Piece {
+  double x1, y1, x2, y2;
+};
+
+std::vector<Piece> piecesOf(const SvgElements& lines) {
+  std::vector<Piece> pieces;
+  for (const SvgElement& line : lines) {
+    pieces.push_back({numberAttribute(line, "x1"), numberAttribute(line, "y1"),
+                      numberAttribute(line, "x2"), numberAttribute(line, "y2")});
+  }
+  return pieces;
+}
+
+bool operator==(const Piece& a, const Piece& b) {
+  return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+std::ostream& operator<<(std::ostream& out, const Piece& p) {
+  return out << "(" << p.x1 << ", " << p.y1 << ") → (" << p.x2 << ", " << p.y2 << ")";
+}
+
+// A line keeps 1 unit off each text it would cross, each piece running the way the line does;
+// texts beside it, even touching its stroke's edge, leave it whole.
+TEST(LineClearance, BreaksALineAroundTheTextsItCrosses) {
+  struct Case {
+    const char* what;
+    Piece line;
+    std::vector<quorvel::TextBox> texts;
+    std::vector<Piece> pieces;
+  };
+  const quorvel::TextBox across{5, 40, 15, 50};
+  const std::vector<Case> cases = {
+      {"no text", {10, 0, 10, 100}, {}, {{10, 0, 10, 100}}},
+      {"a text touching the stroke", {10, 0, 10, 100}, {{10.5, 40, 20, 50}}, {{10, 0, 10, 100}}},
+      {"a text past its end", {10, 0, 10, 100}, {{5, 100, 15, 110}}, {{10, 0, 10, 100}}},
+      {"one text", {10, 0, 10, 100}, {across}, {{10, 0, 10, 39}, {10, 51, 10, 100}}},
+      {"upwards", {10, 100, 10, 0}, {across}, {{10, 100, 10, 51}, {10, 39, 10, 0}}},
+      {"texts over each other",
+       {10, 0, 10, 100},
+       {{5, 45, 15, 60}, across},
+       {{10, 0, 10, 39}, {10, 61, 10, 100}}},
+      {"a text over its start", {10, 0, 10, 100}, {{5, -5, 15, 10}}, {{10, 11, 10, 100}}},
+      {"a level line", {0, 5, 100, 5}, {{20, 0, 30, 10}}, {{0, 5, 19, 5}, {31, 5, 100, 5}}},
+  };
+  for (const Case& c : cases) {
+    const SvgElements lines =
+        svgLineClearOf(c.texts, c.line.x1, c.line.y1, c.line.x2, c.line.y2, "#737373", 1, "3 3");
+    EXPECT_EQ(piecesOf(lines), c.pieces) << c.what;
+    for (const SvgElement& line : lines) {
+      EXPECT_EQ(line.attribute("stroke-dasharray"), "3 3") << c.what;
+    }
+  }
+}
+
+// Plates cover a block's outline (100 to 110 across, 0 to 12 down, a stroke of 1) where a text
+// stands over it, and nothing of the block's fill but what its stroke covers.
+TEST(LineClearance, CoversAnOutlineUnderTheTextStandingOverIt) {
+  struct Case {
+    const char* what;
+    quorvel::TextBox text;
+    std::vector<Area> plates;
+  };
+  const std::vector<Case> cases = {
+      {"inside the fill", {102, 2, 108, 10}, {}},
+      {"beside the block", {111, 2, 130, 10}, {}},
+      {"over both sides", {90, 2, 120, 10}, {{90, 2, 100.5, 10}, {109.5, 2, 120, 10}}},
+      {"over the right side", {105, 2, 120, 10}, {{109.5, 2, 120, 10}}},
+      {"over the top", {102, -4, 108, 3}, {{102, -4, 108, 0.5}}},
+  };
+  for (const Case& c : cases) {
+    SvgElements plates;
+    appendPlatesUnder(plates, c.text, 100, 0, 10, 12);
+    ASSERT_EQ(plates.size(), c.plates.size()) << c.what;
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+      const SvgElement& plate = plates[i];
+      const double x = numberAttribute(plate, "x"), y = numberAttribute(plate, "y");
+      const Area area{x, y, x + numberAttribute(plate, "width"),
+                      y + numberAttribute(plate, "height")};
+      EXPECT_TRUE(covers(area, c.plates[i]) && covers(c.plates[i], area)) << c.what << " " << i;
+      EXPECT_EQ(plate.attribute("fill"), std::string(diagramColors.paper)) << c.what;
     }
   }
 }
