@@ -85,6 +85,12 @@ SegmentLabel blockLabel(const DiagramSegment& segment, TextSpan block, double wi
   return {{std::move(text), centreOf(placed.span, wanted, centre), "middle", size}, placed.line};
 }
 
+// The sum's label and its sub-label after it, as the drawing writes them.
+double sumLabelWidth(const std::string& label, const std::string& subLabel, double size) {
+  const double shift = subLabel.empty() ? 0 : kSubLabelShift;
+  return monoWidth(label, size) + shift + monoWidth(subLabel, size);
+}
+
 // A limit's text beside its tick, on the side given (-1 left, +1 right).
 PlacedText besideTick(const TickText& tick, double size, int side) {
   return side < 0 ? PlacedText{tick.text, tick.tickX - kTickTextDistance, "end", size}
@@ -122,11 +128,6 @@ RowLabels placeRowLabels(const DiagramRow& row, const std::vector<std::pair<doub
   const std::size_t ownLines = row.isShaftHole ? 2 : 1;
   out.furtherLines = lines.lineCount() > ownLines ? lines.lineCount() - ownLines : 0;
   return out;
-}
-
-double sumLabelWidth(const std::string& label, const std::string& subLabel, double size) {
-  const double shift = subLabel.empty() ? 0 : kSubLabelShift;
-  return monoWidth(label, size) + shift + monoWidth(subLabel, size);
 }
 
 PlacedText placeSumLabel(const std::string& label, const std::string& subLabel, double a, double b,
