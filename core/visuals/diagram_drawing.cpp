@@ -5,6 +5,7 @@
 #include "i18n/js_number.hpp"
 #include "i18n/report_values.hpp"
 #include "i18n/translate.hpp"
+#include "visuals/diagram_clearance.hpp"
 #include "visuals/diagram_elements.hpp"
 #include "visuals/visual_numbers.hpp"
 
@@ -28,11 +29,35 @@ SvgElement definitions() {
   return defs;
 }
 
+// The boxes of a drawing row's labels.
+std::vector<TextBox> rowLabelBoxes(const DiagramLayout& layout, std::size_t rowIndex) {
+  std::vector<TextBox> boxes;
+  for (const SegmentLabel& label : layout.rowLabels[rowIndex].segments) {
+    boxes.push_back(diagramTextBox(placedTextSpan(label), layout.labelY(rowIndex, label.line),
+                                   label.fontSize, TextBaseline::Middle));
+  }
+  return boxes;
+}
+
 // Everything one drawing needs to place a segment.
 struct DrawingContext {
   const ChainDiagramModel& model;
   const DiagramLayout& layout;
+  std::vector<std::vector<TextBox>> rowTexts;  // the label boxes of each drawing row
+
+  // The label boxes of a row and the row below it, which its lines reach down to.
+  std::vector<TextBox> textsAround(std::size_t rowIndex) const {
+    std::vector<TextBox> boxes = rowTexts[rowIndex];
+    if (rowIndex + 1 < rowTexts.size()) {
+      boxes.insert(boxes.end(), rowTexts[rowIndex + 1].begin(), rowTexts[rowIndex + 1].end());
+    }
+    return boxes;
+  }
 };
+
+void appendAll(SvgElements& out, SvgElements elements) {
+  for (SvgElement& element : elements) out.push_back(std::move(element));
+}
 
 SvgElement shaftHoleGroup(const DrawingContext& context, const DiagramSegment& segment,
                           std::size_t rowIndex, double x1, double x2,
@@ -47,19 +72,22 @@ SvgElement shaftHoleGroup(const DrawingContext& context, const DiagramSegment& s
   const double centreBottom =
       lastRow ? row.dimLineY + 5 : layout.getRowLayout(rowIndex + 1).blockTop;
 
+  const std::vector<TextBox> texts = context.textsAround(rowIndex);
+
   SvgElements group;
   for (const DiagramArrowSegment& arrow : holeShaftArrowSegments(g)) {
     appendConnector(group, layout.scale(arrow.fromMm), layout.scale(arrow.toMm), cy,
-                    arrow.hasArrowhead);
+                    arrow.hasArrowhead, texts);
   }
   const bool twoCentres = std::fabs(sx - fx) > 0.5;
   for (const double x : twoCentres ? std::vector<double>{fx, sx} : std::vector<double>{fx}) {
     const bool onSecond = std::fabs(x - sx) <= 0.75;
-    SvgElement line =
-        onSecond ? svgLine(x, row.blockTop, x, centreBottom, diagramColors.fg)
-                 : svgLine(x, row.blockTop, x, centreBottom, diagramColors.muted, 0.75, "8 3 2 3");
-    line.set("stroke-opacity", onSecond ? 0.8 : 0.7);
-    group.push_back(std::move(line));
+    SvgElements lines =
+        onSecond ? svgLineClearOf(texts, x, row.blockTop, x, centreBottom, diagramColors.fg)
+                 : svgLineClearOf(texts, x, row.blockTop, x, centreBottom, diagramColors.muted,
+                                  0.75, "8 3 2 3");
+    for (SvgElement& line : lines) line.set("stroke-opacity", onSecond ? 0.8 : 0.7);
+    appendAll(group, std::move(lines));
   }
   if (twoCentres) {
     group.push_back(
@@ -95,7 +123,7 @@ SvgElement drawingRow(const DrawingContext& context, const DiagramRow& row) {
       group.push_back(shaftHoleGroup(context, segment, rowIndex, x1, x2, extent, labels[i]));
     } else {
       appendSegmentBlock(group, segment, x1, x2, rowLayout.blockTop, 12, labels[i],
-                         layout.labelY(rowIndex, labels[i].line));
+                         layout.labelY(rowIndex, labels[i].line), context.rowTexts[rowIndex][i]);
     }
   }
   for (std::size_t i = 0; i < row.segments.size(); ++i) {
@@ -109,13 +137,15 @@ SvgElement drawingRow(const DrawingContext& context, const DiagramRow& row) {
   return SvgElement("g").addAll(std::move(group));
 }
 
-void appendRowLinks(SvgElements& out, const DiagramLayout& layout) {
+void appendRowLinks(SvgElements& out, const DrawingContext& context) {
+  const DiagramLayout& layout = context.layout;
   for (std::size_t i = 0; i + 1 < layout.rows.size(); ++i) {
     const DiagramSegment& last = layout.rows[i].segments.back();
     if (last.isShaftHole()) continue;
     const double x = layout.scale(last.end);
-    out.push_back(svgLine(x, layout.getRowLayout(i).dimLineY + 5, x,
-                          layout.getRowLayout(i + 1).blockTop, diagramColors.muted, 1, kLinkDash));
+    appendAll(out, svgLineClearOf(context.textsAround(i), x, layout.getRowLayout(i).dimLineY + 5, x,
+                                  layout.getRowLayout(i + 1).blockTop, diagramColors.muted, 1,
+                                  kLinkDash));
   }
 }
 
@@ -193,7 +223,11 @@ DiagramAnalysis diagramAnalysis(const AnalysisResult& analysis) {
 
 SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLayout& layout,
                                 const DiagramAnalysis& analysis, std::string_view locale) {
-  const DrawingContext context{model, layout};
+  DrawingContext context{model, layout, {}};
+  context.rowTexts.reserve(layout.rows.size());
+  for (std::size_t i = 0; i < layout.rows.size(); ++i) {
+    context.rowTexts.push_back(rowLabelBoxes(layout, i));
+  }
   const double originX = layout.scale(layout.originMm);
   const double endX = layout.scale(chainVisualEnd(model.segments));
   const DiagramRowLayout lastRow =
@@ -206,10 +240,7 @@ SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLay
   out.reserve(layout.rows.size() + 12);
   out.push_back(definitions());
   for (const DiagramRow& row : layout.rows) out.push_back(drawingRow(context, row));
-  appendRowLinks(out, layout);
-  out.push_back(svgLine(originX, layout.padding.top, originX, guideBottom, diagramColors.muted, 1,
-                        kLinkDash));
-  out.push_back(svgLine(endX, endTop, endX, guideBottom, diagramColors.muted, 1, kLinkDash));
+  appendRowLinks(out, context);
 
   DimensionLineSpec line{originX, endX, layout.summaryY,
                          "\u03a3 = " + formatDiagramNumber(model.nominalTotalSigned),
@@ -219,6 +250,18 @@ SvgElements chainDiagramDrawing(const ChainDiagramModel& model, const DiagramLay
                                        std::max(originX, endX), layout.width);
   line.labelX = sum.x;
   line.labelSize = sum.fontSize;
+
+  // The origin and end lines run down past every row to the sum, whose label they may cross.
+  std::vector<TextBox> texts;
+  for (const std::vector<TextBox>& row : context.rowTexts) {
+    texts.insert(texts.end(), row.begin(), row.end());
+  }
+  texts.push_back(diagramTextBox(sumLabelSpan(sum, line.subLabel), dimensionLabelY(line),
+                                 sum.fontSize, TextBaseline::Alphabetic));
+  appendAll(out, svgLineClearOf(texts, originX, layout.padding.top, originX, guideBottom,
+                                diagramColors.muted, 1, kLinkDash));
+  appendAll(out, svgLineClearOf(texts, endX, endTop, endX, guideBottom, diagramColors.muted, 1,
+                                kLinkDash));
   appendDimensionLine(out, line);
 
   appendSpecificationBand(out, model, layout, locale);

@@ -67,7 +67,7 @@ void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line) {
   if (!line.showLabel || line.label.empty()) return;
 
   // Centred on the measured span, not on the lengthened end.
-  SvgElement text = diagramText(line.labelX.value_or((a + b) / 2), y - 7, "middle",
+  SvgElement text = diagramText(line.labelX.value_or((a + b) / 2), dimensionLabelY(line), "middle",
                                 diagramColors.fg, line.labelSize);
   text.set("dominant-baseline", "auto");
   text.add(SvgElement("tspan").set("font-weight", 500).setText(line.label));
@@ -78,16 +78,22 @@ void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line) {
   out.push_back(std::move(text));
 }
 
+double dimensionLabelY(const DimensionLineSpec& line) {
+  return line.y - 7;
+}
+
 void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double x1, double x2,
-                        double top, double height, const PlacedText& label, double labelY) {
+                        double top, double height, const PlacedText& label, double labelY,
+                        const TextBox& labelBox) {
   const double a = std::min(x1, x2);
-  const double w = std::fabs(x2 - x1);
+  const double w = std::max(std::fabs(x2 - x1), 2.0);
   const bool positive = segment.signedValue >= 0;
-  SvgElement block = rect(a, top, std::max(w, 2.0), height);
+  SvgElement block = rect(a, top, w, height);
   block.set("rx", 2);
   block.set("fill", positive ? diagramColors.posFill : diagramColors.negFill);
   block.set("stroke", positive ? diagramColors.posStroke : diagramColors.negStroke);
   out.push_back(std::move(block));
+  appendPlatesUnder(out, labelBox, a, top, w, height);
 
   SvgElement text = diagramText(label.x, labelY, label.anchor, diagramColors.fg, label.fontSize);
   text.set("dominant-baseline", "middle").set("font-weight", 600);
@@ -95,11 +101,15 @@ void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double 
   out.push_back(std::move(text));
 }
 
-void appendConnector(SvgElements& out, double x1, double x2, double y, bool withArrowhead) {
+void appendConnector(SvgElements& out, double x1, double x2, double y, bool withArrowhead,
+                     const std::vector<TextBox>& texts) {
   if (std::fabs(x2 - x1) < 0.75) return;
   const double low = std::min(x1, x2);
   const double high = std::max(x1, x2);
-  out.push_back(svgLine(low, y, high, y, diagramColors.muted, 0.75, "2 2"));
+  for (SvgElement& line :
+       svgLineClearOf(texts, low, y, high, y, diagramColors.muted, 0.75, "2 2")) {
+    out.push_back(std::move(line));
+  }
   if (!withArrowhead) return;
   if (x2 >= x1) {
     appendArrowhead(out, high, y, ArrowDirection::Right);

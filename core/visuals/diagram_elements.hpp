@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "visuals/diagram_clearance.hpp"
 #include "visuals/diagram_labels.hpp"
 #include "visuals/diagram_model.hpp"
 #include "visuals/svg_element.hpp"
@@ -15,6 +17,8 @@ namespace quorvel {
 
 /// The drawing's fixed palette: the same on screen in both themes and in the reports.
 struct DiagramColors {
+  // The paper the drawing lies on: white on screen in both themes and in the reports.
+  std::string_view paper = "#ffffff";
   std::string_view fg = "#171717";
   std::string_view muted = "#737373";
   std::string_view border = "#e5e5e5";
@@ -53,12 +57,18 @@ struct DimensionLineSpec {
   double labelSize = 8;
 };
 void appendDimensionLine(SvgElements& out, const DimensionLineSpec& line);
+/// The baseline of a dimension line's label, above the line.
+double dimensionLabelY(const DimensionLineSpec& line);
 
-/// The block from x1 to x2 and its label, placed at the height `labelY`.
+/// The block from x1 to x2 and its label, placed at the height `labelY` in `labelBox`; the
+/// block's outline gives way where a label wider than the block stands over it.
 void appendSegmentBlock(SvgElements& out, const DiagramSegment& segment, double x1, double x2,
-                        double top, double height, const PlacedText& label, double labelY);
+                        double top, double height, const PlacedText& label, double labelY,
+                        const TextBox& labelBox);
 
-void appendConnector(SvgElements& out, double x1, double x2, double y, bool withArrowhead = true);
+/// A dashed level line from x1 to x2, broken around the texts it would cross.
+void appendConnector(SvgElements& out, double x1, double x2, double y, bool withArrowhead,
+                     const std::vector<TextBox>& texts);
 
 struct HoleShaftGlyphSpec {
   double cx;

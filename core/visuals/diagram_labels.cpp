@@ -14,6 +14,7 @@ constexpr double kDiagramTextSize = 8;
 constexpr double kPairLabelDistance = 4;  // from the glyph's edge
 constexpr double kTickTextDistance = 3;   // from the tick, beside it
 constexpr double kSubLabelShift = 3;      // the sum's sub-label after its label
+constexpr double kOutlineReach = 0.5;     // half a block outline's stroke
 
 double monoWidth(const std::string& text, double fontSize) {
   return textAdvance(text, DrawingFont::Monospace, fontSize);
@@ -70,17 +71,24 @@ SegmentLabel blockLabel(const DiagramSegment& segment, TextSpan block, double wi
   const double centre = block.left + block.width() / 2;  // as the block's text is centred
   const TextSpan wanted = TextSpan::centredOn(centre, monoWidth(text, size));
   const TextSpan onBlock = lines.inside(wanted);
+  // Clear of the other blocks' outlines too, which half their stroke reaches beyond them.
   const auto clearOfBlocks = [&](TextSpan overhang) {
     return overhang.width() <= 0 || blocks.isFree(0, overhang);
   };
   if (lines.isFree(0, onBlock) &&
-      clearOfBlocks({onBlock.left, std::min(block.left, onBlock.right)}) &&
-      clearOfBlocks({std::max(block.right, onBlock.left), onBlock.right})) {
+      clearOfBlocks({onBlock.left - kOutlineReach, std::min(block.left, onBlock.right)}) &&
+      clearOfBlocks({std::max(block.right, onBlock.left), onBlock.right + kOutlineReach})) {
     lines.take(0, onBlock);
     return {{std::move(text), centreOf(onBlock, wanted, centre), "middle", size}, 0};
   }
   const LabelLines::Placed placed = lines.placeOnFirstFreeLine(wanted, 1);
   return {{std::move(text), centreOf(placed.span, wanted, centre), "middle", size}, placed.line};
+}
+
+// The sum's label and its sub-label after it, as the drawing writes them.
+double sumLabelWidth(const std::string& label, const std::string& subLabel, double size) {
+  const double shift = subLabel.empty() ? 0 : kSubLabelShift;
+  return monoWidth(label, size) + shift + monoWidth(subLabel, size);
 }
 
 // A limit's text beside its tick, on the side given (-1 left, +1 right).
@@ -128,10 +136,13 @@ PlacedText placeSumLabel(const std::string& label, const std::string& subLabel, 
   const double size =
       fittedSize(kDiagramTextSize, monoWidth(label, 1) + monoWidth(subLabel, 1), shift, width);
   const double centre = (a + b) / 2;
-  const TextSpan wanted =
-      TextSpan::centredOn(centre, monoWidth(label, size) + shift + monoWidth(subLabel, size));
+  const TextSpan wanted = TextSpan::centredOn(centre, sumLabelWidth(label, subLabel, size));
   const TextSpan placed = LabelLines(0, width, kLabelGap).inside(wanted);
   return {label, centreOf(placed, wanted, centre), "middle", size};
+}
+
+TextSpan sumLabelSpan(const PlacedText& sum, const std::string& subLabel) {
+  return TextSpan::centredOn(sum.x, sumLabelWidth(sum.text, subLabel, sum.fontSize));
 }
 
 std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, double width) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "visuals/diagram_model.hpp"
+#include "visuals/label_lines.hpp"
 
 namespace quorvel {
 
@@ -51,6 +52,9 @@ RowLabels placeRowLabels(const DiagramRow& row, const std::vector<std::pair<doub
 /// drawing, else moved along its line; the returned font size applies to the label and sub-label.
 PlacedText placeSumLabel(const std::string& label, const std::string& subLabel, double a, double b,
                          double width);
+
+/// Where the accumulated sum's label placed as `sum`, followed by its sub-label, stands across.
+TextSpan sumLabelSpan(const PlacedText& sum, const std::string& subLabel);
 
 /// The texts under the specification band's ticks, each a text and its tick's x, in the order
 /// given: centred under the ticks where they stand clear, else beside them, outward first.

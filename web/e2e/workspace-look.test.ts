@@ -27,6 +27,9 @@ describe('the workspace with the seed chain', () => {
     const { page, context, errors } = await openWorkbench(browser, { theme, 'quorvel-app': JSON.stringify(state) });
     await page.locator('[data-chain-diagram] svg[role="img"]').waitFor();
     await page.screenshot({ path: `${shots}workspace-${locale}-${theme}.png` });
+    // The drawing lies on white paper in both themes, the white of the plates under its texts.
+    const paper = await page.locator('.quorvel-diagram-scroll').evaluate((pane) => getComputedStyle(pane).backgroundColor);
+    expect(paper).toBe('rgb(255, 255, 255)');
 
     // Nothing of the table spills out of its pane sideways.
     const spill = await page.evaluate(() => {

@@ -80,12 +80,15 @@ describe('a drawing shown from the core tree', () => {
 
   it('keeps the elements in place and changes only the values that differ', () => {
     const container = document.createElement('div');
-    showDrawing(container, drawingOf(base).drawing.svg);
+    // No line of this chain's drawing crosses a text, before the edit or after it (a line broken
+    // around a text is drawn in pieces).
+    const [first, , third] = base.rows;
+    showDrawing(container, drawingOf({ rows: [first!, linear(2, 5, -1), third!] }).drawing.svg);
     const elements = [...container.querySelectorAll('*')];
     const observer = new MutationObserver(() => {});
     observer.observe(container, { subtree: true, attributes: true, childList: true, characterData: true });
     // The second row's block shortens: no element comes or goes.
-    showDrawing(container, drawingOf({ rows: [base.rows[0]!, linear(2, 3, -1), base.rows[2]!] }).drawing.svg);
+    showDrawing(container, drawingOf({ rows: [first!, linear(2, 3, -1), third!] }).drawing.svg);
     const records = observer.takeRecords();
     observer.disconnect();
     expect([...container.querySelectorAll('*')]).toEqual(elements);
