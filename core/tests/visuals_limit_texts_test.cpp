@@ -61,5 +61,25 @@ TEST(LimitTexts, StandUnderTheirTicksElseBesideThemOutwardFirst) {
   }
 }
 
+// Where neither text fits under or beside its tick, they still read in the ticks' order.
+TEST(LimitTexts, KeepTheOrderOfTheirTicksWhereTheyCannotStandBesideThem) {
+  const double width = 520;
+  const std::vector<std::pair<double, double>> ticks = {{470, 490}, {500, 519}, {1, 20},
+                                                        {250, 256}, {505, 510}, {0, 520}};
+  for (const auto& [lower, upper] : ticks) {
+    for (const bool upperFirst : {false, true}) {
+      std::vector<TickText> texts = {{"LL 9.550", lower}, {"UL 10.450", upper}};
+      if (upperFirst) std::swap(texts[0], texts[1]);
+      const std::vector<PlacedText> placed = placeLimitTexts(texts, width);
+      ASSERT_EQ(placed.size(), 2u);
+      const Extent a = extentOf(placed[upperFirst ? 1 : 0]);
+      const Extent b = extentOf(placed[upperFirst ? 0 : 1]);
+      EXPECT_LT(a.right, b.left) << lower << " " << upper;
+      EXPECT_GE(a.left, 0) << lower << " " << upper;
+      EXPECT_LE(b.right, width) << lower << " " << upper;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

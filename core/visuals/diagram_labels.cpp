@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "visuals/label_lines.hpp"
@@ -146,6 +147,7 @@ TextSpan sumLabelSpan(const PlacedText& sum, const std::string& subLabel) {
 }
 
 std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, double width) {
+  if (texts.empty()) return {};
   std::vector<double> sizes;
   double total = 0;
   for (const TickText& tick : texts) {
@@ -172,7 +174,6 @@ std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, doub
                        besideTick(tick, sizes[i], -outward)});
   }
 
-  LabelLines room(0, width, kLabelGap);
   const auto fitTogether = [&](const std::vector<std::size_t>& picks) {
     LabelLines line(0, width, kLabelGap);
     for (std::size_t i = 0; i < picks.size(); ++i) {
@@ -192,14 +193,21 @@ std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, doub
     return out;
   }
 
-  // Neither under nor beside the ticks: each as near its tick as the other leaves room for.
-  std::vector<PlacedText> out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    std::vector<TextSpan> preferred;
-    for (const PlacedText& choice : choices[i]) preferred.push_back(spanOf(choice, widths[i]));
-    const TextSpan span = room.freeOnLine(0, preferred).value_or(room.inside(preferred.front()));
-    room.take(0, span);
-    out.push_back({texts[i].text, middleOf(span), "middle", sizes[i]});
+  // Neither under nor beside the ticks: side by side in the order of their ticks, centred on
+  // them as far as the drawing's edges allow, so that a lower limit's text never stands to the
+  // right of the upper limit's.
+  std::vector<std::size_t> order(texts.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return texts[a].tickX < texts[b].tickX; });
+  double together = -kLabelGap;
+  for (const double w : widths) together += w + kLabelGap;
+  const double centre = (texts[order.front()].tickX + texts[order.back()].tickX) / 2;
+  double left = std::clamp(centre - together / 2, 0.0, std::max(0.0, width - together));
+  std::vector<PlacedText> out(texts.size());
+  for (const std::size_t i : order) {
+    out[i] = {texts[i].text, left + widths[i] / 2, "middle", sizes[i]};
+    left += widths[i] + kLabelGap;
   }
   return out;
 }
