@@ -199,10 +199,12 @@ void expectProjectTypes(const Json& project, const std::string& where) {
 }
 
 // Every field of every record, given a value of every JSON type, comes out of its own type, read
-// the same way wherever it stands; whatever cannot be read is the field's default.
+// the same way wherever it stands; whatever cannot be read is the field's default, but for a text
+// or a flag in a number field that the record shows: that field stays empty and its text is told.
 TEST(ParseProjectFile, BringsEveryFieldToItsType) {
-  enum Kind { kText, kNumber, kLimit, kCode, kDirection };
+  enum Kind { kText, kNumber, kLimit, kCode, kDirection, kShownNumber, kShownLimit };
   const Json kDefault = "<the field's default>";
+  const Json kUnread = "<empty, its text told>";
   const Json given[] = {"12.5", " 0x10 ", "abc", -3, true, Json::array({1}), {{"a", 1}}, nullptr};
   const std::vector<Json> expected[] = {
       /* kText */ {"12.5", " 0x10 ", "abc", "-3", "true", kDefault, kDefault, kDefault},
@@ -210,6 +212,8 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       /* kLimit */ {12.5, 16, "NA", -3, "NA", "NA", "NA", kDefault},
       /* kCode */ {kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault},
       /* kDirection */ {1, 1, 1, -1, 1, 1, 1, 1},
+      /* kShownNumber */ {12.5, 16, kUnread, -3, kUnread, kDefault, kDefault, kDefault},
+      /* kShownLimit */ {12.5, 16, kUnread, -3, kUnread, "NA", "NA", kDefault},
   };
   const Json kNewId = "<a new id>";
   struct Field {
@@ -223,10 +227,10 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       {"/createdAt", kText, kNow},
       {"/updatedAt", kText, kNow},
       {"/chains/0/id", kText, kNewId},
-      {"/chains/0/specification/lowerLimit", kLimit, -1},
-      {"/chains/0/specification/upperLimit", kLimit, 1},
+      {"/chains/0/specification/lowerLimit", kShownLimit, -1},
+      {"/chains/0/specification/upperLimit", kShownLimit, 1},
       {"/chains/0/specification/objectiveType", kCode, "limits"},
-      {"/chains/0/specification/targetCpk", kNumber, 1.5},
+      {"/chains/0/specification/targetCpk", kShownNumber, 1.5},
   };
   const Json headerDefaults = parse(R"({"projectName": "", "responsibleDesigners": "",
       "date": "2026-12-14", "calculatedInterface": "", "axis": "Z", "interfaceId": "1",
@@ -238,18 +242,21 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
     fields.push_back({std::string("/chains/0/specification/") + gasket, kNumber, nullptr});
   for (const char* row : {"/chains/0/chainRows/0/", "/chains/0/chainRows/1/"}) {
     const std::string at = row;
-    const Json position = at.ends_with("0/") ? 1 : 2;
+    const bool isPair = at.ends_with("1/");
+    const Kind linear = isPair ? kNumber : kShownNumber;
+    const Kind pair = isPair ? kShownNumber : kNumber;
     fields.push_back({at + "id", kText, kNewId});
-    fields.push_back({at + "no", kNumber, position});
+    fields.push_back({at + "no", kShownNumber, isPair ? 2 : 1});  // its position
     for (const char* text : {"partCode", "description", "shaftPartCode", "shaftDescription"})
       fields.push_back({at + text, kText, ""});
-    for (const char* number : {"nominalDim", "dimTolerance", "holeNominal", "holeTolerance",
-                               "shaftNominal", "shaftTolerance"})
-      fields.push_back({at + number, kNumber, nullptr});
+    for (const char* number : {"nominalDim", "dimTolerance"})
+      fields.push_back({at + number, linear, nullptr});
+    for (const char* number : {"holeNominal", "holeTolerance", "shaftNominal", "shaftTolerance"})
+      fields.push_back({at + number, pair, nullptr});
     fields.push_back({at + "direction", kDirection, 1});
-    fields.push_back({at + "cp", kNumber, 1});
-    fields.push_back({at + "holeCp", kNumber, 1.25});  // the row's cp
-    fields.push_back({at + "shaftCp", kNumber, 1.25});
+    fields.push_back({at + "cp", linear, 1});
+    fields.push_back({at + "holeCp", pair, 1.25});  // the row's cp
+    fields.push_back({at + "shaftCp", pair, 1.25});
   }
   fields.push_back({"/chains/0/chainRows/0/itemType", kCode, "linear"});
   fields.push_back({"/chains/0/chainRows/1/shaftHoleAlign", kCode, "right"});
@@ -262,10 +269,21 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       Json file = typed;
       file[pointer] = given[i];
       CountingRandomSource random;
-      const Json read = parseProjectFile(file.dump(), kNow, random);
+      Json texts;
+      const Json read = parseProjectFile(file.dump(), kNow, random, &texts);
       const std::string where = field.pointer + " = " + given[i].dump();
-      const Json& want =
-          expected[field.kind][i] == kDefault ? field.fallback : expected[field.kind][i];
+      Json want = expected[field.kind][i] == kDefault ? field.fallback : expected[field.kind][i];
+      Json wantTexts = Json::array();
+      if (want == kUnread) {
+        want = field.kind == kShownLimit ? Json("NA") : Json(nullptr);
+        const Json& record = read[pointer.parent_pointer()];
+        Json text = {{"chainId", "c1"}};
+        if (record.contains("itemType")) text["rowId"] = record["id"];
+        text["field"] = pointer.back();
+        text["text"] = readText(given[i]);
+        wantTexts.push_back(text);
+      }
+      EXPECT_EQ(texts, wantTexts) << where;
       if (want == kNewId) {
         EXPECT_TRUE(testing::isUuidV4(read[pointer])) << where << " → " << read[pointer].dump();
       } else {
