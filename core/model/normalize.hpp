@@ -37,9 +37,10 @@ struct NormalizeError : std::invalid_argument {
 
 // A number field that the record shows (a linear row's nominal, tolerance and Cp, a pair's six
 // part fields, every row's number; the limits or the gasket data by the objective, the target)
-// holding a value that reads as no number: a text that does not read in full as one, a number
-// beyond the doubles (an overflowing literal reads as Infinity), or a flag. Empty texts, null
-// and a limit's "NA" are no such value. `text` is the value as a text field would read it.
+// holding a value that reads as no number: a text that does not read in full as one (the
+// project file's reader gives a number literal beyond the doubles as its text), an infinite
+// number, or a flag. Empty texts, null and a limit's "NA" are no such value; nor are lists and
+// objects, which count as missing. `text` is the value as a text field would read it.
 struct UnreadNumber {
   std::size_t chain = 0;           // from 0
   std::optional<std::size_t> row;  // from 0; none for a field of the specification

@@ -26,7 +26,9 @@ Json readFileJson(std::string_view text) {
     ProjectFileWatch counting;
     scanJson(text, kMaxProjectFileValues, &counting);
     ProjectFileWatch reading;
-    return readJson(text, kMaxProjectFileValues, &reading);
+    // A number beyond the doubles is kept as it was written: a number field that holds one shows
+    // that text, as a field shows what was typed into it.
+    return readJson(text, kMaxProjectFileValues, &reading, JsonOverflow::kText);
   } catch (const JsonSizeError&) {
     throw ProjectLimitError(
         ProjectLimit::kValues, std::nullopt, kMaxProjectFileValues,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/analysis.hpp"
+#include "engine/capability.hpp"
 #include "engine/record_fields.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
@@ -329,6 +330,57 @@ TEST(ParseProjectFile, ReadsNumbersWrittenAsTextAsNumbersEverywhere) {
         "\"targetCpk\": 12.5,", "\"lowerLimit\": 1000,", "\"upperLimit\": 16,"}) {
     EXPECT_NE(text.find(member), std::string::npos) << member;
   }
+}
+
+// What a hand-made file holds in number fields that is no number opens as the text it was
+// written as, its field empty: no default, no value of an older field, no position, no limit
+// from gasket data that was not read.
+TEST(ParseProjectFile, TellsTheTextsOfNumberFieldsThatHoldNoNumber) {
+  CountingRandomSource random;
+  Json texts;
+  const Json read = parseProjectFile(R"({"chains": [
+      {"id": "a", "header": {"notes": 1e309},
+       "specification": {"lowerLimit": "NA", "upperLimit": "1/2", "targetCpk": "abc",
+                         "gasketTolerance": "x"},
+       "chainRows": [
+         {"id": "r1", "no": "one", "nominalDim": 1e309, "dimTolerance": "0,35", "cp": -1E400,
+          "holeCp": "x"},
+         {"id": "r2", "itemType": "shaft-hole", "holeTolerance": "±0.1", "holeCp": true,
+          "fitTolerance": 0.2, "cp": 2, "dimTolerance": "x"}]},
+      {"id": "b", "specification": {"objectiveType": "gasket-compression", "lowerLimit": "x",
+                                    "gasketNominalGap": 2, "gasketTolerance": "0,1",
+                                    "gasketMinCompressionPct": 10, "gasketMaxCompressionPct": 30}}]})",
+                                     kNow, random, &texts);
+  EXPECT_EQ(texts, parse(R"([
+      {"chainId": "a", "field": "upperLimit", "text": "1/2"},
+      {"chainId": "a", "field": "targetCpk", "text": "abc"},
+      {"chainId": "a", "rowId": "r1", "field": "no", "text": "one"},
+      {"chainId": "a", "rowId": "r1", "field": "nominalDim", "text": "1e309"},
+      {"chainId": "a", "rowId": "r1", "field": "dimTolerance", "text": "0,35"},
+      {"chainId": "a", "rowId": "r1", "field": "cp", "text": "-1E400"},
+      {"chainId": "a", "rowId": "r2", "field": "holeTolerance", "text": "±0.1"},
+      {"chainId": "a", "rowId": "r2", "field": "holeCp", "text": "true"},
+      {"chainId": "b", "field": "gasketTolerance", "text": "0,1"}])"));
+  const Json& a = read["chains"][0];
+  EXPECT_EQ(a["header"]["notes"], "1e309");  // a text field takes the literal too
+  EXPECT_EQ(a["specification"]["lowerLimit"], "NA");
+  EXPECT_EQ(a["specification"]["upperLimit"], "NA");
+  EXPECT_EQ(a["specification"]["targetCpk"], nullptr);
+  EXPECT_EQ(a["specification"]["gasketTolerance"], nullptr);  // not shown: its default
+  const Json& linear = a["chainRows"][0];
+  for (const char* field : {"no", "nominalDim", "dimTolerance", "cp"})
+    EXPECT_EQ(linear[field], nullptr) << field;
+  EXPECT_EQ(linear["holeCp"], nullptr);  // not shown: the row's Cp, which is empty
+  const Json& pair = a["chainRows"][1];
+  EXPECT_EQ(pair["holeTolerance"], nullptr);  // not half the older fit tolerance
+  EXPECT_EQ(pair["shaftTolerance"], 0);
+  EXPECT_EQ(pair["holeCp"], nullptr);  // not the row's Cp
+  EXPECT_EQ(pair["shaftCp"], 2);
+  EXPECT_EQ(pair["dimTolerance"], nullptr);
+  const Json& gasket = read["chains"][1]["specification"];
+  EXPECT_EQ(gasket["gasketTolerance"], nullptr);
+  EXPECT_EQ(gasket["lowerLimit"], toJson(gasketSpecLimits(2, 10, 30, std::nullopt).lower));
+  EXPECT_EQ(gasket["upperLimit"], toJson(gasketSpecLimits(2, 10, 30, std::nullopt).upper));
 }
 
 }  // namespace
