@@ -39,7 +39,7 @@ function verdicts(s: AppState) {
     results: withNoticeVerdict(s.analysis, notice).analysisOutcome,
     named: notice.fields.map((f) => `${f.row ? `row ${f.row.position} ` : ''}${f.field}`),
     summary: report.summaryRows.map((row) => row.outcome),
-    chainReport: report.chains.map((chain) => [chain.analysis.analysisOutcome, chain.inputNotice.withheld]),
+    chainReport: report.chains.map((chain) => [chain.analysis.analysisOutcome, chain.inputNotice?.withheld ?? false]),
   };
 }
 
