@@ -1,6 +1,7 @@
 #include "model/normalize.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -189,13 +190,23 @@ Json normalizedRow(const Json& row, RandomSource& random, const UnreadPlace* unr
   if (!row.is_object()) throw NormalizeError("normalizeChainRow: a chain row must be an object");
   static const Json defaults = toJson(ChainRow{});
   const bool isPair = isExactly(memberOf(row, "itemType"), "shaft-hole");
+  // Which of the fields each kind of row shows, looked up once rather than on every row.
+  static const auto shown = [] {
+    std::array<std::array<bool, std::size(kChainRowFields)>, 2> flags{};
+    for (std::size_t i = 0; i < std::size(kChainRowFields); ++i) {
+      flags[0][i] = rowShows(false, kChainRowFields[i].name);
+      flags[1][i] = rowShows(true, kChainRowFields[i].name);
+    }
+    return flags;
+  }();
   const std::size_t firstUnread = listedCount(unread);
   Json result = Json::object();
   result.get_ref<Json::object_t&>().reserve(std::size(kChainRowFields));
-  for (const RecordField<ChainRow>& field : kChainRowFields) {
+  for (std::size_t i = 0; i < std::size(kChainRowFields); ++i) {
+    const RecordField<ChainRow>& field = kChainRowFields[i];
     if (isOptionalText(field) && !isPair) continue;  // the pair's alignment and order
     result[std::string(field.name)] =
-        normalizedMember(row, field, defaults, rowShows(isPair, field.name) ? unread : nullptr);
+        normalizedMember(row, field, defaults, shown[isPair][i] ? unread : nullptr);
   }
   result["id"] = idOf(row, random);
   result["direction"] = directionOf(memberOf(row, "direction"));
