@@ -206,15 +206,18 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
   enum Kind { kText, kNumber, kLimit, kCode, kDirection, kShownNumber, kShownLimit };
   const Json kDefault = "<the field's default>";
   const Json kUnread = "<empty, its text told>";
-  const Json given[] = {"12.5", " 0x10 ", "abc", -3, true, Json::array({1}), {{"a", 1}}, nullptr};
+  const Json given[] = {"12.5",           " 0x10 ",   "abc",   -3,   true,
+                        Json::array({1}), {{"a", 1}}, nullptr, " \t"};
+  const Json kSame = "<the value given>";
+  const Json kD = kDefault;
   const std::vector<Json> expected[] = {
-      /* kText */ {"12.5", " 0x10 ", "abc", "-3", "true", kDefault, kDefault, kDefault},
-      /* kNumber */ {12.5, 16, kDefault, -3, kDefault, kDefault, kDefault, kDefault},
-      /* kLimit */ {12.5, 16, "NA", -3, "NA", "NA", "NA", kDefault},
-      /* kCode */ {kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault},
-      /* kDirection */ {1, 1, 1, -1, 1, 1, 1, 1},
-      /* kShownNumber */ {12.5, 16, kUnread, -3, kUnread, kDefault, kDefault, kDefault},
-      /* kShownLimit */ {12.5, 16, kUnread, -3, kUnread, "NA", "NA", kDefault},
+      /* kText */ {"12.5", " 0x10 ", "abc", "-3", "true", kD, kD, kD, kSame},
+      /* kNumber */ {12.5, 16, kD, -3, kD, kD, kD, kD, kD},
+      /* kLimit */ {12.5, 16, "NA", -3, "NA", "NA", "NA", kD, "NA"},
+      /* kCode */ {kD, kD, kD, kD, kD, kD, kD, kD, kD},
+      /* kDirection */ {1, 1, 1, -1, 1, 1, 1, 1, 1},
+      /* kShownNumber */ {12.5, 16, kUnread, -3, kUnread, kD, kD, kD, kD},
+      /* kShownLimit */ {12.5, 16, kUnread, -3, kUnread, "NA", "NA", kD, "NA"},
   };
   const Json kNewId = "<a new id>";
   struct Field {
@@ -273,7 +276,9 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       Json texts;
       const Json read = parseProjectFile(file.dump(), kNow, random, &texts);
       const std::string where = field.pointer + " = " + given[i].dump();
-      Json want = expected[field.kind][i] == kDefault ? field.fallback : expected[field.kind][i];
+      Json want = expected[field.kind][i] == kDefault ? field.fallback
+                  : expected[field.kind][i] == kSame  ? given[i]
+                                                      : expected[field.kind][i];
       Json wantTexts = Json::array();
       if (want == kUnread) {
         want = field.kind == kShownLimit ? Json("NA") : Json(nullptr);
