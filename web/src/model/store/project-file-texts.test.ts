@@ -103,6 +103,22 @@ describe('unreadable texts through a project file', () => {
       });
   });
 
+  it('keeps the texts of a chain that is not the active one when saved', async () => {
+    const { file, files } = writingFiles();
+    const { api } = makeStore({ files });
+    const a = () => api.getState();
+    const first = a().activeChainId;
+    a().setSpecification({ targetCpk: null });
+    a().setUnreadableText({ field: 'targetCpk' }, '2,5');
+    a().addToleranceChain();
+    await a().saveProject();
+    const b = opened(file.written);
+    expect(b.unreadableTexts).toEqual([{ chainId: first, field: 'targetCpk', text: '2,5' }]);
+    expect(b.activeChainId).toBe(first);
+    expect(verdicts(b)).toEqual({ ...noVerdict(['targetCpk']), summary: ['NA', expect.any(String)], chainReport: [['NA', true], [expect.any(String), false]] });
+    expect(verdicts(b).summary[1]).not.toBe('NA');
+  });
+
   it('opens a hand-made file with texts and an overflowing number in number fields as if they were typed', () => {
     const file = {
       chains: [
