@@ -1,5 +1,6 @@
 #include "model/json_reader.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -77,8 +78,9 @@ struct Frame {
 
 class Reader {
  public:
-  Reader(std::string_view text, std::size_t maxValues, JsonReadWatch* watch, bool keep)
-      : text_(text), valuesLeft_(maxValues), watch_(watch), keep_(keep) {}
+  Reader(std::string_view text, std::size_t maxValues, JsonReadWatch* watch, bool keep,
+         JsonOverflow overflow = JsonOverflow::kInfinity)
+      : text_(text), valuesLeft_(maxValues), watch_(watch), keep_(keep), overflow_(overflow) {}
 
   Json read() {
     if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
@@ -296,7 +298,9 @@ class Reader {
       if (fits && magnitude == kMostNegative) return std::numeric_limits<std::int64_t>::min();
     }
     // Correctly rounded; beyond the doubles it gives ±Infinity, as JSON.parse does.
-    return std::strtod(token.c_str(), nullptr);
+    const double number = std::strtod(token.c_str(), nullptr);
+    if (overflow_ == JsonOverflow::kText && std::isinf(number)) return token;
+    return number;
   }
 
   unsigned hexDigit(std::size_t at) const {
@@ -386,12 +390,14 @@ class Reader {
   std::size_t valuesLeft_;
   JsonReadWatch* watch_;
   bool keep_;
+  JsonOverflow overflow_;
 };
 
 }  // namespace
 
-Json readJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {
-  return Reader(text, maxValues, watch, true).read();
+Json readJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch,
+              JsonOverflow overflow) {
+  return Reader(text, maxValues, watch, true, overflow).read();
 }
 
 void scanJson(std::string_view text, std::size_t maxValues, JsonReadWatch* watch) {

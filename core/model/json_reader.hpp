@@ -57,11 +57,15 @@ class JsonReadWatch {
   virtual void placed(int tag, std::string_view key) = 0;
 };
 
+// How a number beyond the doubles reads: as ±Infinity, as JSON.parse reads it, or as the text of
+// its literal ("1e309"), for a reader that keeps what a number it cannot hold was written as.
+enum class JsonOverflow { kInfinity, kText };
+
 // The value of `text`, as JSON.parse reads it:
 // - only blanks, tabs, line feeds and carriage returns around tokens; anything after the value,
 //   a NUL byte included, is an error;
-// - a number too large for a double is Infinity (or -Infinity), "-0" is -0; other whole numbers
-//   that fit 64 bits are kept as integers;
+// - a number too large for a double is Infinity (or -Infinity; its literal's text with
+//   JsonOverflow::kText), "-0" is -0; other whole numbers that fit 64 bits are kept as integers;
 // - a member name that repeats keeps its first place and its last value;
 // - texts are made well-formed: a lone surrogate escape ("\ud800") and invalid UTF-8 become
 //   U+FFFD, as String.prototype.toWellFormed and TextDecoder do.
@@ -71,7 +75,7 @@ class JsonReadWatch {
 // `watch`, when given, is told of every list, object and value as it is read.
 Json readJson(std::string_view text,
               std::size_t maxValues = std::numeric_limits<std::size_t>::max(),
-              JsonReadWatch* watch = nullptr);
+              JsonReadWatch* watch = nullptr, JsonOverflow overflow = JsonOverflow::kInfinity);
 
 // Reads `text` as readJson does, with the same faults and the same calls of the watch, but keeps
 // nothing: a pass that refuses a text by what it holds before any of it is built.

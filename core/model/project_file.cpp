@@ -1,6 +1,8 @@
 #include "model/project_file.hpp"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "i18n/bidi_controls.hpp"
 #include "i18n/translate.hpp"
@@ -24,7 +26,9 @@ Json readFileJson(std::string_view text) {
     ProjectFileWatch counting;
     scanJson(text, kMaxProjectFileValues, &counting);
     ProjectFileWatch reading;
-    return readJson(text, kMaxProjectFileValues, &reading);
+    // A number beyond the doubles is kept as it was written: a number field that holds one shows
+    // that text, as a field shows what was typed into it.
+    return readJson(text, kMaxProjectFileValues, &reading, JsonOverflow::kText);
   } catch (const JsonSizeError&) {
     throw ProjectLimitError(
         ProjectLimit::kValues, std::nullopt, kMaxProjectFileValues,
@@ -58,6 +62,54 @@ ProjectFileError notAnObject(const NormalizeError& error) {
   return fault;
 }
 
+// The record of `chain` that holds a field of the list: its specification, or the row `row`.
+Json& recordAt(Json& chain, const std::optional<std::size_t>& row) {
+  return row ? chain["chainRows"][*row] : chain["specification"];
+}
+
+// The first index of each id in a list of records; records without a text id are left out.
+std::unordered_map<std::string, std::size_t> firstIndexes(const Json& records) {
+  std::unordered_map<std::string, std::size_t> indexes;
+  if (!records.is_array()) return indexes;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const Json& id = memberOf(records[i], "id");
+    if (id.is_string()) indexes.emplace(id.get<std::string>(), i);
+  }
+  return indexes;
+}
+
+// The project with each of `texts` in its field, where that field holds no value (null, "NA" or
+// nothing); texts whose chain, row or field is not there are left out.
+Json withTextsInFields(const Json& project, const Json& texts) {
+  Json placed = project;
+  Json& chains = placed["chains"];
+  const auto chainIndexes = firstIndexes(chains);
+  std::unordered_map<std::size_t, std::unordered_map<std::string, std::size_t>> rowIndexes;
+  for (const Json& entry : texts) {
+    const Json& chainId = memberOf(entry, "chainId");
+    const Json& rowId = memberOf(entry, "rowId");
+    const Json& field = memberOf(entry, "field");
+    const Json& text = memberOf(entry, "text");
+    if (!chainId.is_string() || !field.is_string() || !text.is_string()) continue;
+    if (!rowId.is_null() && !rowId.is_string()) continue;
+    const auto chain = chainIndexes.find(chainId.get<std::string>());
+    if (chain == chainIndexes.end()) continue;
+    std::optional<std::size_t> row;
+    if (rowId.is_string()) {
+      auto [rows, isNew] = rowIndexes.try_emplace(chain->second);
+      if (isNew) rows->second = firstIndexes(memberOf(chains[chain->second], "chainRows"));
+      const auto found = rows->second.find(rowId.get<std::string>());
+      if (found == rows->second.end()) continue;
+      row = found->second;
+    }
+    Json& record = recordAt(chains[chain->second], row);
+    if (!record.is_object()) continue;
+    const Json& value = memberOf(record, field.get<std::string>());
+    if (value.is_null() || value == "NA") record[field.get<std::string>()] = text;
+  }
+  return placed;
+}
+
 }  // namespace
 
 const char* projectFileFaultName(ProjectFileFault fault) {
@@ -76,12 +128,20 @@ const char* projectFileFaultName(ProjectFileFault fault) {
   return "notProject";
 }
 
-std::string serializeProject(const Json& project, std::string_view now, RandomSource& random) {
+std::string serializeProject(const Json& project, std::string_view now, RandomSource& random,
+                             const Json& unreadTexts) {
   if (!project.is_object()) {
     throw ProjectFileError(ProjectFileFault::kNotProject,
                            "serializeProject: a project must be an object");
   }
-  Json written = normalizeProject(project, now, random);  // refuses too many chains or rows first
+  // What the reader would take from the texts in their fields is what is written of them.
+  UnreadNumbers unread;
+  const bool hasTexts = unreadTexts.is_array() && !unreadTexts.empty();
+  // Refuses too many chains or rows first.
+  Json written = normalizeProject(hasTexts ? withTextsInFields(project, unreadTexts) : project, now,
+                                  random, &unread);
+  for (UnreadNumber& number : unread)
+    recordAt(written["chains"][number.chain], number.row)[number.field] = std::move(number.text);
   written["version"] = kProjectVersion;
   written["updatedAt"] = std::string(now);
   std::string text = jsonText(written);
@@ -93,16 +153,32 @@ std::string serializeProject(const Json& project, std::string_view now, RandomSo
   return text;
 }
 
-Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random) {
+Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random,
+                      Json* unreadTexts) {
   const Json file = readFileJson(text);
   if (!file.is_object() || !memberOf(file, "chains").is_array()) {
     throw ProjectFileError(ProjectFileFault::kNotProject, std::string(kInvalidProjectFileMessage));
   }
+  UnreadNumbers unread;
+  Json project;
   try {
-    return normalizeProject(file, now, random);
+    project = normalizeProject(file, now, random, &unread);
   } catch (const NormalizeError& error) {
     throw notAnObject(error);
   }
+  if (unreadTexts) {
+    *unreadTexts = Json::array();
+    for (UnreadNumber& number : unread) {
+      const Json& chain = project["chains"][number.chain];
+      Json entry = Json::object();
+      entry["chainId"] = chain["id"];
+      if (number.row) entry["rowId"] = chain["chainRows"][*number.row]["id"];
+      entry["field"] = std::move(number.field);
+      entry["text"] = std::move(number.text);
+      unreadTexts->push_back(std::move(entry));
+    }
+  }
+  return project;
 }
 
 std::string defaultProjectFileName(const Json& project, std::string_view locale) {

@@ -38,19 +38,32 @@ struct ProjectFileError : std::runtime_error {
   std::size_t row = 0;
 };
 
+// The texts typed into a project's number fields that read as no number, a list of
+// {chainId, rowId (for a row's field), field, text}: the page keeps them beside the project,
+// whose fields hold no value. A project file holds each text in its field, as a JSON text.
+
 // The project as file text, written as the reader reads it: every chain normalised (so that the
 // members come in one order whatever the project's history, and the file reads back to what was
-// written), `version` 6 and `updatedAt` = now. Throws ProjectFileError when the project is not an
-// object, and ProjectLimitError, before any text is made, for a project that the reader would
-// refuse: too many chains or rows, or a text larger than kMaxProjectFileBytes ("the project file
-// would be larger than 128 MiB").
-std::string serializeProject(const Json& project, std::string_view now, RandomSource& random);
+// written), `version` 6 and `updatedAt` = now. Each of `unreadTexts` (see above) whose field the
+// project shows and leaves empty is written in that field, if the reader reads it back as the
+// same text (a text spelling a number or a limit's "NA" is not); the first of chains or rows
+// sharing an id is the one meant. Throws ProjectFileError when the project is not an object, and
+// ProjectLimitError, before any text is made, for a project that the reader would refuse: too
+// many chains or rows, or a text larger than kMaxProjectFileBytes ("the project file would be
+// larger than 128 MiB").
+std::string serializeProject(const Json& project, std::string_view now, RandomSource& random,
+                             const Json& unreadTexts = Json::array());
 
-// The project held by a file's text, every chain normalised. Throws ProjectLimitError for a text
-// beyond the limits of project_limits.hpp (its size before reading, its chains and rows as soon
-// as one is too many, its values as soon as one is too many), and ProjectFileError for every
-// other text that holds no project ("the project file is not JSON: <what> at line L, column C").
-Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random);
+// The project held by a file's text, every chain normalised. A number field that the project
+// shows and that holds a value reading as no number (UnreadNumber in normalize.hpp: a text, a
+// number beyond the doubles, a flag) comes out empty, and its text, by the ids the project comes
+// out with, goes into `unreadTexts` when given (see above; a list in the order of the file).
+// Throws ProjectLimitError for a text beyond the limits of project_limits.hpp (its size before
+// reading, its chains and rows as soon as one is too many, its values as soon as one is too
+// many), and ProjectFileError for every other text that holds no project ("the project file is
+// not JSON: <what> at line L, column C").
+Json parseProjectFile(std::string_view text, std::string_view now, RandomSource& random,
+                      Json* unreadTexts = nullptr);
 
 // The project's name without bidirectional controls (or the locale's untitled name when that
 // leaves nothing) + ".quorvel.json".

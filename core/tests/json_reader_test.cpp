@@ -92,6 +92,10 @@ TEST(ReadJson, ReadsNumbersAsJsonParseDoes) {
   EXPECT_EQ(readJson("4.9406564584124654e-324").get<double>(),
             std::numeric_limits<double>::denorm_min());
   EXPECT_EQ(readJson("18446744073709551616").get<double>(), 18446744073709551616.0);
+  // Asked to, it keeps the literals beyond the doubles as they were written, and only those.
+  const Json kept = readJson("[1e309, -1E+400, 1e308, 1e-400, " + std::string(400, '9') + "]", 1000,
+                             nullptr, JsonOverflow::kText);
+  EXPECT_EQ(kept, Json::array({"1e309", "-1E+400", 1e308, 0.0, std::string(400, '9')}));
 }
 
 TEST(ReadJson, MakesTextsWellFormed) {

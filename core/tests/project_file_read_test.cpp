@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/analysis.hpp"
+#include "engine/capability.hpp"
 #include "engine/record_fields.hpp"
 #include "model/document.hpp"
 #include "model/engine_records.hpp"
@@ -199,17 +200,24 @@ void expectProjectTypes(const Json& project, const std::string& where) {
 }
 
 // Every field of every record, given a value of every JSON type, comes out of its own type, read
-// the same way wherever it stands; whatever cannot be read is the field's default.
+// the same way wherever it stands; whatever cannot be read is the field's default, but for a text
+// or a flag in a number field that the record shows: that field stays empty and its text is told.
 TEST(ParseProjectFile, BringsEveryFieldToItsType) {
-  enum Kind { kText, kNumber, kLimit, kCode, kDirection };
+  enum Kind { kText, kNumber, kLimit, kCode, kDirection, kShownNumber, kShownLimit };
   const Json kDefault = "<the field's default>";
-  const Json given[] = {"12.5", " 0x10 ", "abc", -3, true, Json::array({1}), {{"a", 1}}, nullptr};
+  const Json kUnread = "<empty, its text told>";
+  const Json given[] = {"12.5",           " 0x10 ",   "abc",   -3,   true,
+                        Json::array({1}), {{"a", 1}}, nullptr, " \t"};
+  const Json kSame = "<the value given>";
+  const Json kD = kDefault;
   const std::vector<Json> expected[] = {
-      /* kText */ {"12.5", " 0x10 ", "abc", "-3", "true", kDefault, kDefault, kDefault},
-      /* kNumber */ {12.5, 16, kDefault, -3, kDefault, kDefault, kDefault, kDefault},
-      /* kLimit */ {12.5, 16, "NA", -3, "NA", "NA", "NA", kDefault},
-      /* kCode */ {kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault, kDefault},
-      /* kDirection */ {1, 1, 1, -1, 1, 1, 1, 1},
+      /* kText */ {"12.5", " 0x10 ", "abc", "-3", "true", kD, kD, kD, kSame},
+      /* kNumber */ {12.5, 16, kD, -3, kD, kD, kD, kD, kD},
+      /* kLimit */ {12.5, 16, "NA", -3, "NA", "NA", "NA", kD, "NA"},
+      /* kCode */ {kD, kD, kD, kD, kD, kD, kD, kD, kD},
+      /* kDirection */ {1, 1, 1, -1, 1, 1, 1, 1, 1},
+      /* kShownNumber */ {12.5, 16, kUnread, -3, kUnread, kD, kD, kD, kD},
+      /* kShownLimit */ {12.5, 16, kUnread, -3, kUnread, "NA", "NA", kD, "NA"},
   };
   const Json kNewId = "<a new id>";
   struct Field {
@@ -223,10 +231,10 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       {"/createdAt", kText, kNow},
       {"/updatedAt", kText, kNow},
       {"/chains/0/id", kText, kNewId},
-      {"/chains/0/specification/lowerLimit", kLimit, -1},
-      {"/chains/0/specification/upperLimit", kLimit, 1},
+      {"/chains/0/specification/lowerLimit", kShownLimit, -1},
+      {"/chains/0/specification/upperLimit", kShownLimit, 1},
       {"/chains/0/specification/objectiveType", kCode, "limits"},
-      {"/chains/0/specification/targetCpk", kNumber, 1.5},
+      {"/chains/0/specification/targetCpk", kShownNumber, 1.5},
   };
   const Json headerDefaults = parse(R"({"projectName": "", "responsibleDesigners": "",
       "date": "2026-12-14", "calculatedInterface": "", "axis": "Z", "interfaceId": "1",
@@ -238,18 +246,21 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
     fields.push_back({std::string("/chains/0/specification/") + gasket, kNumber, nullptr});
   for (const char* row : {"/chains/0/chainRows/0/", "/chains/0/chainRows/1/"}) {
     const std::string at = row;
-    const Json position = at.ends_with("0/") ? 1 : 2;
+    const bool isPair = at.ends_with("1/");
+    const Kind linear = isPair ? kNumber : kShownNumber;
+    const Kind pair = isPair ? kShownNumber : kNumber;
     fields.push_back({at + "id", kText, kNewId});
-    fields.push_back({at + "no", kNumber, position});
+    fields.push_back({at + "no", kShownNumber, isPair ? 2 : 1});  // its position
     for (const char* text : {"partCode", "description", "shaftPartCode", "shaftDescription"})
       fields.push_back({at + text, kText, ""});
-    for (const char* number : {"nominalDim", "dimTolerance", "holeNominal", "holeTolerance",
-                               "shaftNominal", "shaftTolerance"})
-      fields.push_back({at + number, kNumber, nullptr});
+    for (const char* number : {"nominalDim", "dimTolerance"})
+      fields.push_back({at + number, linear, nullptr});
+    for (const char* number : {"holeNominal", "holeTolerance", "shaftNominal", "shaftTolerance"})
+      fields.push_back({at + number, pair, nullptr});
     fields.push_back({at + "direction", kDirection, 1});
-    fields.push_back({at + "cp", kNumber, 1});
-    fields.push_back({at + "holeCp", kNumber, 1.25});  // the row's cp
-    fields.push_back({at + "shaftCp", kNumber, 1.25});
+    fields.push_back({at + "cp", linear, 1});
+    fields.push_back({at + "holeCp", pair, 1.25});  // the row's cp
+    fields.push_back({at + "shaftCp", pair, 1.25});
   }
   fields.push_back({"/chains/0/chainRows/0/itemType", kCode, "linear"});
   fields.push_back({"/chains/0/chainRows/1/shaftHoleAlign", kCode, "right"});
@@ -262,10 +273,23 @@ TEST(ParseProjectFile, BringsEveryFieldToItsType) {
       Json file = typed;
       file[pointer] = given[i];
       CountingRandomSource random;
-      const Json read = parseProjectFile(file.dump(), kNow, random);
+      Json texts;
+      const Json read = parseProjectFile(file.dump(), kNow, random, &texts);
       const std::string where = field.pointer + " = " + given[i].dump();
-      const Json& want =
-          expected[field.kind][i] == kDefault ? field.fallback : expected[field.kind][i];
+      Json want = expected[field.kind][i] == kDefault ? field.fallback
+                  : expected[field.kind][i] == kSame  ? given[i]
+                                                      : expected[field.kind][i];
+      Json wantTexts = Json::array();
+      if (want == kUnread) {
+        want = field.kind == kShownLimit ? Json("NA") : Json(nullptr);
+        const Json& record = read[pointer.parent_pointer()];
+        Json text = {{"chainId", "c1"}};
+        if (record.contains("itemType")) text["rowId"] = record["id"];
+        text["field"] = pointer.back();
+        text["text"] = readText(given[i]);
+        wantTexts.push_back(text);
+      }
+      EXPECT_EQ(texts, wantTexts) << where;
       if (want == kNewId) {
         EXPECT_TRUE(testing::isUuidV4(read[pointer])) << where << " → " << read[pointer].dump();
       } else {
@@ -311,6 +335,57 @@ TEST(ParseProjectFile, ReadsNumbersWrittenAsTextAsNumbersEverywhere) {
         "\"targetCpk\": 12.5,", "\"lowerLimit\": 1000,", "\"upperLimit\": 16,"}) {
     EXPECT_NE(text.find(member), std::string::npos) << member;
   }
+}
+
+// What a hand-made file holds in number fields that is no number opens as the text it was
+// written as, its field empty: no default, no value of an older field, no position, no limit
+// from gasket data that was not read.
+TEST(ParseProjectFile, TellsTheTextsOfNumberFieldsThatHoldNoNumber) {
+  CountingRandomSource random;
+  Json texts;
+  const Json read = parseProjectFile(R"({"chains": [
+      {"id": "a", "header": {"notes": 1e309},
+       "specification": {"lowerLimit": "NA", "upperLimit": "1/2", "targetCpk": "abc",
+                         "gasketTolerance": "x"},
+       "chainRows": [
+         {"id": "r1", "no": "one", "nominalDim": 1e309, "dimTolerance": "0,35", "cp": -1E400,
+          "holeCp": "x"},
+         {"id": "r2", "itemType": "shaft-hole", "holeTolerance": "±0.1", "holeCp": true,
+          "fitTolerance": 0.2, "cp": 2, "dimTolerance": "x"}]},
+      {"id": "b", "specification": {"objectiveType": "gasket-compression", "lowerLimit": "x",
+                                    "gasketNominalGap": 2, "gasketTolerance": "0,1",
+                                    "gasketMinCompressionPct": 10, "gasketMaxCompressionPct": 30}}]})",
+                                     kNow, random, &texts);
+  EXPECT_EQ(texts, parse(R"([
+      {"chainId": "a", "field": "upperLimit", "text": "1/2"},
+      {"chainId": "a", "field": "targetCpk", "text": "abc"},
+      {"chainId": "a", "rowId": "r1", "field": "no", "text": "one"},
+      {"chainId": "a", "rowId": "r1", "field": "nominalDim", "text": "1e309"},
+      {"chainId": "a", "rowId": "r1", "field": "dimTolerance", "text": "0,35"},
+      {"chainId": "a", "rowId": "r1", "field": "cp", "text": "-1E400"},
+      {"chainId": "a", "rowId": "r2", "field": "holeTolerance", "text": "±0.1"},
+      {"chainId": "a", "rowId": "r2", "field": "holeCp", "text": "true"},
+      {"chainId": "b", "field": "gasketTolerance", "text": "0,1"}])"));
+  const Json& a = read["chains"][0];
+  EXPECT_EQ(a["header"]["notes"], "1e309");  // a text field takes the literal too
+  EXPECT_EQ(a["specification"]["lowerLimit"], "NA");
+  EXPECT_EQ(a["specification"]["upperLimit"], "NA");
+  EXPECT_EQ(a["specification"]["targetCpk"], nullptr);
+  EXPECT_EQ(a["specification"]["gasketTolerance"], nullptr);  // not shown: its default
+  const Json& linear = a["chainRows"][0];
+  for (const char* field : {"no", "nominalDim", "dimTolerance", "cp"})
+    EXPECT_EQ(linear[field], nullptr) << field;
+  EXPECT_EQ(linear["holeCp"], nullptr);  // not shown: the row's Cp, which is empty
+  const Json& pair = a["chainRows"][1];
+  EXPECT_EQ(pair["holeTolerance"], nullptr);  // not half the older fit tolerance
+  EXPECT_EQ(pair["shaftTolerance"], 0);
+  EXPECT_EQ(pair["holeCp"], nullptr);  // not the row's Cp
+  EXPECT_EQ(pair["shaftCp"], 2);
+  EXPECT_EQ(pair["dimTolerance"], nullptr);
+  const Json& gasket = read["chains"][1]["specification"];
+  EXPECT_EQ(gasket["gasketTolerance"], nullptr);
+  EXPECT_EQ(gasket["lowerLimit"], toJson(gasketSpecLimits(2, 10, 30, std::nullopt).lower));
+  EXPECT_EQ(gasket["upperLimit"], toJson(gasketSpecLimits(2, 10, 30, std::nullopt).upper));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,76 @@ TEST(ProjectFile, AProjectIsWrittenInOneFormWhateverItsHistory) {
   EXPECT_EQ(first, second);
   EXPECT_LT(first.find("\"targetCpk\""), first.find("\"objectiveType\""));
   EXPECT_LT(first.find("\"id\""), first.find("\"header\""));
+}
+
+// Texts typed into number fields that read as no number are written in their fields, where the
+// project leaves those fields empty, and read back as the same texts; any other text is not.
+TEST(ProjectFile, WritesTheTextsOfEmptyNumberFieldsAndReadsThemBack) {
+  CountingRandomSource random;
+  Json project = createProject("Pump", true, "en-US", kNow, random);
+  Json& chain = project["chains"][0];
+  const Json chainId = chain["id"];
+  const Json linear = chain["chainRows"][0]["id"];
+  const Json pair = chain["chainRows"][2]["id"];  // the seed's pair
+  for (const char* field : {"nominalDim", "cp"}) chain["chainRows"][0][field] = nullptr;
+  chain["chainRows"][2]["holeTolerance"] = nullptr;
+  chain["specification"]["upperLimit"] = "NA";
+  chain["specification"]["lowerLimit"] = "NA";
+  chain["specification"]["targetCpk"] = nullptr;
+  const auto text = [&](const Json& rowId, const char* field, const char* typed) {
+    Json entry = {{"chainId", chainId}};
+    if (!rowId.is_null()) entry["rowId"] = rowId;
+    entry["field"] = field;
+    entry["text"] = typed;
+    return entry;
+  };
+  struct Case {
+    Json entry;
+    std::string at;  // in the file's chain
+    Json written;
+    bool readBack;
+  };
+  const Json spec;
+  const Case cases[] = {
+      {text(spec, "upperLimit", "1/2"), "/specification/upperLimit", "1/2", true},
+      {text(spec, "targetCpk", "abc"), "/specification/targetCpk", "abc", true},
+      {text(linear, "nominalDim", "0,35"), "/chainRows/0/nominalDim", "0,35", true},
+      // Without its text the field would be written as the default 1.
+      {text(linear, "cp", " 0,4 "), "/chainRows/0/cp", " 0,4 ", true},
+      {text(pair, "holeTolerance", "±0.01"), "/chainRows/2/holeTolerance", "±0.01", true},
+      // A limit's "NA" is an empty limit, and a text spelling a number is that number.
+      {text(spec, "lowerLimit", "NA"), "/specification/lowerLimit", "NA", false},
+      {text(linear, "dimTolerance", "x"), "/chainRows/0/dimTolerance",
+       chain["chainRows"][0]["dimTolerance"], false},                  // a field holding a value
+      {text(linear, "holeCp", "x"), "/chainRows/0/holeCp", 1, false},  // one the row does not show
+      {text(pair, "nominalDim", "x"), "/chainRows/2/nominalDim", nullptr, false},
+      {text("no such row", "cp", "x"), "/chainRows/1/cp", chain["chainRows"][1]["cp"], false},
+  };
+  Json texts = Json::array();
+  Json readBack = Json::array();
+  for (const Case& c : cases) {
+    texts.push_back(c.entry);
+    if (c.readBack) readBack.push_back(c.entry);
+  }
+  texts.push_back({{"chainId", "no such chain"}, {"field", "targetCpk"}, {"text", "x"}});
+
+  const std::string first = serializeProject(project, kLater, random, texts);
+  const Json written = Json::parse(first)["chains"][0];
+  for (const Case& c : cases)
+    EXPECT_EQ(written[Json::json_pointer(c.at)], c.written) << c.entry.dump();
+  Json read;
+  const Json reread = parseProjectFile(first, kNow, random, &read);
+  EXPECT_EQ(read, readBack);
+  // Their fields stay empty, the default Cp and target too.
+  for (const Case& c : cases) {
+    if (!c.readBack) continue;
+    const Json empty = c.at.ends_with("Limit") ? Json("NA") : Json(nullptr);
+    EXPECT_EQ(reread["chains"][0][Json::json_pointer(c.at)], empty) << c.at;
+  }
+  EXPECT_EQ(serializeProject(reread, kLater, random, read), first);
+  // Without its texts the same project is written as it always was.
+  EXPECT_EQ(
+      Json::parse(serializeProject(project, kLater, random))["chains"][0]["chainRows"][0]["cp"], 1);
 }
 
 TEST(ProjectFileNames, UseTheNameUnchangedButForBidiControlsOrTheUntitledName) {

@@ -12,6 +12,7 @@
 #include "i18n/translate.hpp"
 #include "model/chain_label.hpp"
 #include "model/defaults.hpp"
+#include "model/document.hpp"
 #include "model/engine_records.hpp"
 #include "model/limit_value.hpp"
 #include "model/normalize.hpp"
@@ -119,7 +120,9 @@ val normalizeProjectJs(val project, val now) {
   return toJs(normalizeProject(fromJs(project), nowArgument(now), random()));
 }
 
-val parseProjectFileJs(val text, val now) {
+// The project of a file's text or bytes, and the texts of its number fields that read as no
+// number when `unreadTexts` is given.
+Json projectOfFile(const val& text, const val& now, const char* function, Json* unreadTexts) {
   // A file's bytes cross as they are; a text crosses as UTF-8, its lone surrogates made U+FFFD
   // on the way. Each UTF-16 unit is at least one byte of UTF-8, so a text this long is refused
   // before it crosses.
@@ -127,16 +130,34 @@ val parseProjectFileJs(val text, val now) {
   const bool isBytes = val::global("ArrayBuffer").call<bool>("isView", text) &&
                        text["BYTES_PER_ELEMENT"].strictlyEquals(val(1));
   if (!isBytes && !isText(text)) {
-    throw ArgumentError("parseProjectFile: text must be a string or the bytes of one");
+    throw ArgumentError(std::string(function) + ": text must be a string or the bytes of one");
   }
   checkProjectFileSize(static_cast<std::size_t>(text["length"].as<double>()));
-  return toJs(
-      parseProjectFile(isBytes ? utf8Bytes(text) : utf8Text(text), nowArgument(now), random()));
+  return parseProjectFile(isBytes ? utf8Bytes(text) : utf8Text(text), nowArgument(now), random(),
+                          unreadTexts);
+}
+
+val parseProjectFileJs(val text, val now) {
+  return toJs(projectOfFile(text, now, "parseProjectFile", nullptr));
+}
+
+val readProjectFileJs(val text, val now) {
+  Json content = Json::object();
+  Json unreadTexts;
+  content["project"] = projectOfFile(text, now, "readProjectFile", &unreadTexts);
+  content["unreadableTexts"] = std::move(unreadTexts);
+  return toJs(content);
 }
 
 val serializeProjectJs(val project, val now) {
   return val(serializeProject(objectArgument(project, "serializeProject", "project"),
                               nowArgument(now), random()));
+}
+
+val writeProjectFileJs(val content, val now) {
+  const Json file = objectArgument(content, "writeProjectFile", "content");
+  return val(serializeProject(memberOf(file, "project"), nowArgument(now), random(),
+                              memberOf(file, "unreadableTexts")));
 }
 
 val defaultProjectFileNameJs(val project, val locale) {
@@ -185,6 +206,8 @@ EMSCRIPTEN_BINDINGS(quorvel_model) {
   exportFunction<&normalizeProjectJs, 1>("normalizeProject");
   exportFunction<&parseProjectFileJs, 0>("parseProjectFile");
   exportFunction<&serializeProjectJs, 0>("serializeProject");
+  exportFunction<&readProjectFileJs, 0>("readProjectFile");
+  exportFunction<&writeProjectFileJs, 0>("writeProjectFile");
   exportFunction<&defaultProjectFileNameJs, 1>("defaultProjectFileName");
   exportFunction<&projectFileDialogOptionsJs, 0>("projectFileDialogOptions");
 }

@@ -20,6 +20,23 @@ export interface Project {
   chains: ToleranceChain[];
 }
 
+/**
+ * A text typed into a number field that reads as no number; the field itself holds no value.
+ * `rowId` for a row's field, absent for one of the specification.
+ */
+export interface FieldText {
+  chainId: string;
+  rowId?: string;
+  field: string;
+  text: string;
+}
+
+/** What a project file holds: the project, and the texts of its number fields (see FieldText). */
+export interface ProjectFileContent {
+  project: Project;
+  unreadableTexts: readonly FieldText[];
+}
+
 export type ProjectFileDialogMode = 'open' | 'save' | 'save-as';
 
 export interface ProjectFileFilter {
@@ -120,6 +137,18 @@ export interface ModelExports {
    * `projectLimit`, before any text is returned, for a project the reader would refuse.
    */
   serializeProject(project: Project, now?: string): string;
+  /**
+   * parseProjectFile's project with every number field that the project shows and that holds a
+   * value reading as no number (a text, a number beyond the doubles, a flag) left empty, and
+   * those values as texts, in the order of the file.
+   */
+  readProjectFile(text: string | Uint8Array, now?: string): ProjectFileContent;
+  /**
+   * serializeProject's text with each of the texts in its field, where the project shows that
+   * field and leaves it empty, and the text reads back as the same text: not one that spells a
+   * number, nor a limit's "NA". readProjectFile reads the text back to the same content.
+   */
+  writeProjectFile(content: ProjectFileContent, now?: string): string;
   defaultProjectFileName(project: Project, locale?: LocaleId | string): string;
   projectFileDialogOptions(locale: LocaleId | string, mode: ProjectFileDialogMode): ProjectFileDialogOptions;
 }

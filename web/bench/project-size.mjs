@@ -25,9 +25,10 @@ function roundTrip(rowCount) {
     direction: i % 3 ? 1 : -1,
   }));
   const chains = [{ ...project.chains[0], chainRows }];
-  const written = timed(() => core.serializeProject({ ...project, chains }));
-  const read = timed(() => core.parseProjectFile(written.outcome));
-  const same = JSON.stringify(read.outcome.chains[0].chainRows) === JSON.stringify(chainRows);
+  // As Save and Open call the core: the project with the texts of its number fields (none here).
+  const written = timed(() => core.writeProjectFile({ project: { ...project, chains }, unreadableTexts: [] }));
+  const read = timed(() => core.readProjectFile(written.outcome));
+  const same = JSON.stringify(read.outcome.project.chains[0].chainRows) === JSON.stringify(chainRows);
   console.log(
     `round trip, ${rowCount} rows: ${(written.outcome.length / 2 ** 20).toFixed(1)} MiB,` +
       ` written in ${written.ms} ms, read in ${read.ms} ms, rows read back unchanged: ${same}`,
@@ -35,7 +36,7 @@ function roundTrip(rowCount) {
 }
 
 function refusal(name, text) {
-  const { ms, outcome } = timed(() => core.parseProjectFile(text));
+  const { ms, outcome } = timed(() => core.readProjectFile(text));
   const message = outcome instanceof Error ? outcome.message : 'read';
   console.log(`${name} (${(text.length / 1e6).toFixed(1)} MB): ${message}, after ${ms} ms`);
 }

@@ -78,7 +78,7 @@ describe('project file in a plain browser', () => {
     expect(written.startsWith('{\n  "')).toBe(true);
 
     const opened = await pick(page, saved);
-    expect(opened).toEqual({ project: { ...original, updatedAt: expect.any(String) } });
+    expect(opened).toEqual({ project: { project: { ...original, updatedAt: expect.any(String) }, unreadableTexts: [] } });
     expect(errors).toEqual([]);
   });
 

@@ -1,10 +1,10 @@
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { pdfFolder, pdfText } from './pdf-tools';
-import { choose, layersSettled, typeAndLeave, withWorkbench } from './workbench';
+import { choose, layersSettled, typeAndLeave, watchFileChoosers, withWorkbench } from './workbench';
 
 let browser: Browser;
 const pdfs = pdfFolder('quorvel-unreadable-');
@@ -116,4 +116,79 @@ describe('unreadable text in a number field, in Chromium', () => {
       expect(await notice(page).locator('p').textContent()).toBe('σ, Cp and Cpk are NA because a Cp must be above 0:');
       expect(await noticeItems(page)).toEqual(['Row 1 · Cp']);
     }));
+});
+
+/** The chain's verdict in the project summary, which is closed again. */
+async function summaryVerdict(page: Page): Promise<string | null> {
+  await choose(page, 'File', 'Project Summary…');
+  const summary = page.locator('[data-slot="project-summary"]');
+  const verdict = await summary.locator('tbody tr td').last().textContent();
+  await layersSettled(page);
+  await page.keyboard.press('Escape');
+  await summary.waitFor({ state: 'detached' });
+  return verdict;
+}
+
+/** Opens `file` through File ▸ Open in a fresh workbench, which has nothing unsaved to ask about. */
+async function openInFreshWorkbench(file: string, check: (page: Page) => Promise<void>) {
+  await withWorkbench(browser, async ({ page }) => {
+    const choosers = watchFileChoosers(page);
+    await page.keyboard.press('Control+o');
+    await (await choosers.next()).setFiles(file);
+    await expect.poll(() => badge(page).textContent()).toBe('NA');
+    await check(page);
+    const report = await exportedChainReport(page, 'opened.pdf');
+    expect(report).toContain('No conclusion while these fields hold text that is not a number');
+    expect(report).not.toContain('Conclusion：');
+  });
+}
+
+describe('unreadable text in a project file, in Chromium', () => {
+  it('keeps a typed text through File ▸ Save As and File ▸ Open on another profile', async () => {
+    const saved = join(pdfs.path, 'typed.quorvel.json');
+    await withWorkbench(browser, async ({ page }) => {
+      await typeAndLeave(field(row(page, 1), 'Dimension tolerance ±'), '±0.35');
+      await expect.poll(() => badge(page).textContent()).toBe('NA');
+      const [download] = await Promise.all([page.waitForEvent('download'), choose(page, 'File', 'Save As…')]);
+      await download.saveAs(saved);
+    });
+    await openInFreshWorkbench(saved, async (page) => {
+      const tolerance = field(row(page, 1), 'Dimension tolerance ±');
+      expect(await tolerance.inputValue()).toBe('±0.35');
+      expect(await tolerance.getAttribute('aria-invalid')).toBe('true');
+      expect(await noticeItems(page)).toEqual(['Row 2 · Tolerance / Detail']);
+      expect(await summaryVerdict(page)).toBe('NA');
+    });
+  });
+
+  it('opens a hand-made file with texts and an overflowing number in number fields as if they were typed', async () => {
+    const file = join(pdfs.path, 'hand-made.quorvel.json');
+    const project = {
+      chains: [
+        {
+          specification: { lowerLimit: 0, upperLimit: 1, targetCpk: 'abc' },
+          chainRows: [
+            { nominalDim: 10, dimTolerance: 0.1 },
+            { nominalDim: 5, dimTolerance: '0,35' },
+          ],
+        },
+      ],
+    };
+    // JSON.stringify cannot write 1e309; a hand or another tool can.
+    writeFileSync(file, JSON.stringify(project).replace('"nominalDim":10', '"nominalDim":1e309'));
+    await openInFreshWorkbench(file, async (page) => {
+      const fields: [Locator, string][] = [
+        [page.getByLabel('Target Cpk', { exact: true }), 'abc'],
+        [field(row(page, 0), 'Nominal dimension'), '1e309'],
+        [field(row(page, 1), 'Dimension tolerance ±'), '0,35'],
+      ];
+      for (const [target, text] of fields) {
+        expect(await target.inputValue()).toBe(text);
+        expect(await target.getAttribute('aria-invalid')).toBe('true');
+      }
+      expect(await noticeItems(page)).toEqual(['Target Cpk', 'Row 1 · Nominal Size', 'Row 2 · Tolerance / Detail']);
+      await page.screenshot({ path: `${shots}opened-unreadable-file.png` });
+      expect(await summaryVerdict(page)).toBe('NA');
+    });
+  });
 });

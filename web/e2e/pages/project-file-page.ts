@@ -7,12 +7,12 @@ import { downloadTextFile, pickTextFile } from '../../src/model/project-file/bro
 const exposed = {
   current: undefined as Project | undefined,
   newProject: (name: string) => (exposed.current = core.createProject(name, true, 'zh-CN')),
-  saveProjectFile: (path: string | undefined) => saveProjectFile(path, exposed.current!, 'en-US'),
-  saveProjectFileAs: () => saveProjectFileAs(exposed.current!, 'en-US'),
+  saveProjectFile: (path: string | undefined) => saveProjectFile(path, { project: exposed.current!, unreadableTexts: [] }, 'en-US'),
+  saveProjectFileAs: () => saveProjectFileAs({ project: exposed.current!, unreadableTexts: [] }, 'en-US'),
   /** Like the store: the current project changes only when a project was opened. */
   async open() {
     const opened = await openProjectFile('en-US');
-    if (opened) exposed.current = opened.project;
+    if (opened) exposed.current = opened.project.project;
     return opened;
   },
   downloadTextFile,

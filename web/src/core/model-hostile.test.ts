@@ -24,7 +24,9 @@ function acceptedByJsonParse(text: string): boolean {
 describe('the core reads what JSON.parse reads', () => {
   // Each fragment stands as the project's name; the file opens exactly when JSON.parse reads it,
   // and the name is what JSON.parse read (a well-formed text) brought to a text as every text
-  // field is: a number or a flag as String() writes it, anything else the untitled name.
+  // field is: a number or a flag as String() writes it, anything else the untitled name. A
+  // number beyond the doubles, which JSON.parse reads as Infinity, keeps the text it was written
+  // as, so that a number field holding one can show it.
   it.each([
     '"plain"', '1e309', '-1e309', '-0', '1E2', '0.1', '12345678901234567890', '"\\ud800"',
     '"\\ud83d\\ude00"', '"\\u0000"', '[1,]', '01', '1.', '.5', '+1', 'NaN', 'Infinity', "'x'",
@@ -43,7 +45,8 @@ describe('the core reads what JSON.parse reads', () => {
     if (read) {
       const name = (JSON.parse(text) as { projectName: unknown }).projectName;
       const isScalar = typeof name === 'number' || typeof name === 'boolean';
-      expect(read.projectName).toBe(typeof name === 'string' ? wellFormed(name) : isScalar ? String(name) : '未命名项目');
+      const written = typeof name === 'number' && !Number.isFinite(name) ? fragment : String(name);
+      expect(read.projectName).toBe(typeof name === 'string' ? wellFormed(name) : isScalar ? written : '未命名项目');
     }
   });
 

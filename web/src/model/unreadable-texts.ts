@@ -130,6 +130,19 @@ export function keepStanding(texts: readonly UnreadableText[], chainId: string, 
   return kept.length === texts.length ? texts : kept;
 }
 
+/** The texts among `texts` that stand in their chains (see `fieldStands`); one per field, the first. */
+export function standingTexts(texts: readonly UnreadableText[], chains: readonly ({ id: string } & ChainFields)[]): UnreadableText[] {
+  const byId = new Map<string, ChainFields>();
+  // The first of chains sharing an id, as a lookup by id finds it.
+  for (const chain of chains) if (!byId.has(chain.id)) byId.set(chain.id, chain);
+  const kept: UnreadableText[] = [];
+  for (const text of texts) {
+    const chain = byId.get(text.chainId);
+    if (chain && fieldStands(text, chain) && textAt(kept, text.chainId, text) === undefined) kept.push(text);
+  }
+  return kept;
+}
+
 /** The texts of the chains that `keep` accepts. */
 export function textsOfChains(texts: readonly UnreadableText[], keep: (chainId: string) => boolean): readonly UnreadableText[] {
   const kept = texts.filter((t) => keep(t.chainId));

@@ -1,15 +1,17 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { core, type LocaleId, type Project } from '../../core';
+import { core, type LocaleId, type ProjectFileContent } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import { createFileCommands, type FileCommandDeps } from './file-commands';
 
 const project = core.createProject('Gearbox', true, 'en-US', '2026-01-01T00:00:00.000Z');
+const texts = [{ chainId: project.chains[0]!.id, field: 'targetCpk', text: 'abc' }];
+const content: ProjectFileContent = { project, unreadableTexts: texts };
 
 function setUp({
   isDirty = false,
   discard = false,
-  opened = undefined as OpenOutcome<Project> | undefined,
+  opened = undefined as OpenOutcome<ProjectFileContent> | undefined,
   locale = 'en-US' as LocaleId,
 } = {}) {
   const state = {
@@ -31,11 +33,11 @@ function setUp({
 
 describe('Open', () => {
   it('opens the chosen file without asking when nothing is unsaved', async () => {
-    const { state, deps, commands } = setUp({ opened: { status: 'opened', path: '/home/u/g.json', fileName: 'g.json', project } });
+    const { state, deps, commands } = setUp({ opened: { status: 'opened', path: '/home/u/g.json', fileName: 'g.json', project: content } });
     await commands.open();
     expect(deps.confirmDiscardChanges).not.toHaveBeenCalled();
     expect(deps.openProject).toHaveBeenCalledWith('en-US');
-    expect(state.loadProject).toHaveBeenCalledWith('/home/u/g.json', project);
+    expect(state.loadProject).toHaveBeenCalledWith('/home/u/g.json', project, texts);
     expect(deps.alert).not.toHaveBeenCalled();
   });
 
@@ -43,7 +45,7 @@ describe('Open', () => {
     { answer: false, picks: 0, loads: 0 },
     { answer: true, picks: 1, loads: 1 },
   ])('asks first about unsaved changes; discard $answer', async ({ answer, picks, loads }) => {
-    const { state, deps, commands } = setUp({ isDirty: true, discard: answer, opened: { status: 'opened', fileName: 'g.json', project } });
+    const { state, deps, commands } = setUp({ isDirty: true, discard: answer, opened: { status: 'opened', fileName: 'g.json', project: content } });
     await commands.open();
     expect(deps.confirmDiscardChanges).toHaveBeenCalledTimes(1);
     expect(deps.openProject).toHaveBeenCalledTimes(picks);
@@ -64,10 +66,10 @@ describe('Open', () => {
     },
     {
       name: 'a project without chains',
-      opened: { status: 'opened', path: '/home/u/empty.json', fileName: 'empty.json', project: { ...project, chains: [] } },
+      opened: { status: 'opened', path: '/home/u/empty.json', fileName: 'empty.json', project: { project: { ...project, chains: [] }, unreadableTexts: [] } },
       alert: 'Could not open "empty.json": The project holds no tolerance chain.',
     },
-  ] satisfies { name: string; opened: OpenOutcome<Project>; alert: string | undefined }[])('keeps the current project after $name', async ({ opened, alert }) => {
+  ] satisfies { name: string; opened: OpenOutcome<ProjectFileContent>; alert: string | undefined }[])('keeps the current project after $name', async ({ opened, alert }) => {
     const { state, deps, commands } = setUp({ opened });
     await commands.open();
     expect(state.loadProject).not.toHaveBeenCalled();

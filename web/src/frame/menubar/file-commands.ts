@@ -1,6 +1,6 @@
 // The File menu's flows that wait: Open, Save and Save As, and the question that guards
 // replacing a project with unsaved changes. Both the menu entries and the shortcuts call these.
-import type { LocaleId, Project } from '../../core';
+import type { LocaleId, ProjectFileContent } from '../../core';
 import type { AppState, SaveOutcome } from '../../model/store';
 import type { OpenOutcome } from '../../model/project-file';
 import type { Translate } from '../../model/use-translate';
@@ -9,7 +9,7 @@ import { projectLimitText } from './project-limit-text';
 
 export interface FileCommandDeps {
   store: { getState(): AppState };
-  openProject(locale: LocaleId): Promise<OpenOutcome<Project>>;
+  openProject(locale: LocaleId): Promise<OpenOutcome<ProjectFileContent>>;
   /** Asks whether to drop the unsaved changes; true when the user chose to discard them. */
   confirmDiscardChanges(): Promise<boolean>;
   alert(message: string): void;
@@ -60,12 +60,13 @@ export function createFileCommands(deps: FileCommandDeps): FileCommands {
         failed(tooLarge ?? unreadable);
         return;
       }
+      const { project, unreadableTexts } = outcome.project;
       // The store never opens a project without chains; say so rather than do nothing.
-      if (outcome.project.chains.length === 0) {
+      if (project.chains.length === 0) {
         failed(translate('topMenu.openNoChains'));
         return;
       }
-      store.getState().loadProject(outcome.path, outcome.project);
+      store.getState().loadProject(outcome.path, project, unreadableTexts);
     },
     async save() {
       return reportSave(await store.getState().saveProject());

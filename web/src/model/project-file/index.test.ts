@@ -21,13 +21,13 @@ describe('project file flows on the core', () => {
     {
       locale: 'en-US',
       name: 'Gearbox',
-      save: (project: Project) => saveProjectFile(undefined, project, 'en-US'),
+      save: (project: Project) => saveProjectFile(undefined, { project, unreadableTexts: [] }, 'en-US'),
       titleKey: 'dialog.saveProject',
     },
     {
       locale: 'zh-CN',
       name: '',
-      save: (project: Project) => saveProjectFileAs(project, 'zh-CN'),
+      save: (project: Project) => saveProjectFileAs({ project, unreadableTexts: [] }, 'zh-CN'),
       titleKey: 'dialog.saveProjectAs',
     },
   ])('asks with the $titleKey title and the default name in $locale; the file reads back', async ({

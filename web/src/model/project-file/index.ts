@@ -1,14 +1,15 @@
 // The project-file flows bound to the core's reader and writer. Times come from the page's clock.
-import { core, type Project } from '../../core';
+// A file holds the project and the texts typed into its number fields that read as no number.
+import { core, type ProjectFileContent } from '../../core';
 import { createProjectFileFlows, type ProjectFileCodec } from './flows';
 
 const now = () => new Date().toISOString();
 
-const coreCodec: ProjectFileCodec<Project> = {
+const coreCodec: ProjectFileCodec<ProjectFileContent> = {
   maxFileBytes: core.projectFileLimits.maxBytes,
-  parseProjectFile: (text) => core.parseProjectFile(text, now()),
-  serializeProject: (project) => core.serializeProject(project, now()),
-  defaultProjectFileName: (project, locale) => core.defaultProjectFileName(project, locale),
+  parseProjectFile: (text) => core.readProjectFile(text, now()),
+  serializeProject: (content) => core.writeProjectFile(content, now()),
+  defaultProjectFileName: (content, locale) => core.defaultProjectFileName(content.project, locale),
   projectFileDialogOptions: (locale, mode) => core.projectFileDialogOptions(locale, mode),
 };
 

@@ -30,6 +30,8 @@ interface Case {
   /** The older file's only chain, beside an id and a dated header. */
   chain: Record<string, unknown>;
   expected: { header?: ChainHeader; specification?: Specification; chainRows?: ChainRow[] };
+  /** Texts of number fields that read as no number: the field stays empty, marked. */
+  unreadableTexts?: { chainId: string; rowId?: string; field: string; text: string }[];
 }
 
 const cases: Case[] = [
@@ -69,9 +71,10 @@ const cases: Case[] = [
     },
   },
   {
-    name: 'limits written as text are read as numbers or NA',
+    name: 'limits written as text are read as numbers or NA; another text stays as it was typed',
     chain: { specification: { lowerLimit: ' -0.5 ', upperLimit: 'open', targetCpk: 1.33 } },
     expected: { specification: specification({ lowerLimit: -0.5, upperLimit: 'NA', targetCpk: 1.33 }) },
+    unreadableTexts: [{ chainId: 'c1', field: 'upperLimit', text: 'open' }],
   },
   {
     name: 'rows without a number are numbered by their place; a number of its own stays',
@@ -108,7 +111,7 @@ beforeEach(() => {
 afterEach(() => host.uninstall());
 
 describe('opening older project files', () => {
-  it.each(cases)('$name', async ({ chain, expected }) => {
+  it.each(cases)('$name', async ({ chain, expected, unreadableTexts = [] }) => {
     const file = {
       version: 3, projectName: 'Cover', createdAt: stamp, updatedAt: stamp,
       chains: [{ id: 'c1', header: { date: '2019-05-06' }, ...chain }],
@@ -121,8 +124,11 @@ describe('opening older project files', () => {
     if (outcome.status !== 'opened') return;
     // The version read stays in the record; only writing sets the current one.
     expect(outcome.project).toEqual({
-      version: 3, projectName: 'Cover', createdAt: stamp, updatedAt: stamp,
-      chains: [{ id: 'c1', header: header(), specification: specification(), chainRows: [], ...expected }],
+      project: {
+        version: 3, projectName: 'Cover', createdAt: stamp, updatedAt: stamp,
+        chains: [{ id: 'c1', header: header(), specification: specification(), chainRows: [], ...expected }],
+      },
+      unreadableTexts,
     });
   });
 });

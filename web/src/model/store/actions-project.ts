@@ -1,5 +1,5 @@
 // Actions on the project as a whole: its name, its chains, replacing it, and the analysis.
-import { textsOfChains } from '../unreadable-texts';
+import { standingTexts, textsOfChains } from '../unreadable-texts';
 import type { ActionContext } from './context';
 import { activeChainState, chainCopyKeepingTexts, commitWorkingCopy, workingCopyOf } from './working-copy';
 import type { AppData, ProjectActions } from './types';
@@ -63,12 +63,15 @@ export function createProjectActions(ctx: ActionContext): ProjectActions {
         });
       }),
 
-    loadProject: (path, project) => {
+    loadProject: (path, project, texts = []) => {
       const first = Array.isArray(project?.chains) ? project.chains[0] : undefined;
       // A project without chains is not opened, and nothing is written.
       if (!first) return;
       ctx.documentGeneration.current += 1;
-      set(activeChainState(project, first, deps, { projectFilePath: path ?? undefined, isDirty: false, unreadableTexts: [] }));
+      // The file's texts stand as if typed: the fields hold no value and show them, marked.
+      const unreadableTexts = standingTexts(texts, project.chains);
+      const extra = { projectFilePath: path ?? undefined, isDirty: false, unreadableTexts };
+      set(activeChainState(project, first, deps, extra, chainCopyKeepingTexts(first, unreadableTexts, deps)));
     },
 
     recompute: () => set((s) => ({ analysis: deps.core.analyzeChain(workingCopyOf(s)) })),

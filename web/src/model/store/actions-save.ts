@@ -1,11 +1,11 @@
 // Save and Save As. They span time: the snapshot is taken when the save starts and the result
 // is applied when the file operations finish, without losing anything edited in between.
-import type { LocaleId } from '../../core';
+import type { LocaleId, ProjectFileContent } from '../../core';
 import type { ActionContext } from './context';
 import { commitWorkingCopy, workingCopyOf } from './working-copy';
-import type { Project, SaveActions, SaveOutcome } from './types';
+import type { SaveActions, SaveOutcome } from './types';
 
-type WriteProject = (path: string | undefined, project: Project, locale: LocaleId) => Promise<SaveOutcome>;
+type WriteProject = (path: string | undefined, content: ProjectFileContent, locale: LocaleId) => Promise<SaveOutcome>;
 
 async function runSave(ctx: ActionContext, write: WriteProject): Promise<SaveOutcome> {
   const { get, set, deps } = ctx;
@@ -15,7 +15,8 @@ async function runSave(ctx: ActionContext, write: WriteProject): Promise<SaveOut
 
   let outcome: SaveOutcome;
   try {
-    outcome = await write(before.projectFilePath, snapshot, before.locale);
+    // The file keeps what was typed into fields that hold no value, as web storage does.
+    outcome = await write(before.projectFilePath, { project: snapshot, unreadableTexts: before.unreadableTexts }, before.locale);
   } catch (error) {
     // The file code reports its own failures as outcomes; anything else must not escape either.
     console.error('保存项目失败:', error);
@@ -39,7 +40,7 @@ async function runSave(ctx: ActionContext, write: WriteProject): Promise<SaveOut
 export function createSaveActions(ctx: ActionContext): SaveActions {
   const { files } = ctx.deps;
   return {
-    saveProject: () => runSave(ctx, (path, project, locale) => files.saveProjectFile(path, project, locale)),
-    saveProjectAs: () => runSave(ctx, (_path, project, locale) => files.saveProjectFileAs(project, locale)),
+    saveProject: () => runSave(ctx, (path, content, locale) => files.saveProjectFile(path, content, locale)),
+    saveProjectAs: () => runSave(ctx, (_path, content, locale) => files.saveProjectFileAs(content, locale)),
   };
 }

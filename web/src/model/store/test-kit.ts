@@ -1,8 +1,9 @@
 // Helpers for the store's tests: a store over a given storage, a clock that moves on every
 // reading, and file operations whose outcome the test decides.
-import { core } from '../../core';
+import { core, type ProjectFileContent } from '../../core';
 import { createAppStore, type AppStoreOptions } from './create';
 import { createStartSignal } from './start';
+import type { UnreadableText } from '../unreadable-texts';
 import type { Project, SaveOutcome, StoreFiles } from './types';
 
 /** ISO times one second apart, starting at a fixed instant. */
@@ -17,13 +18,14 @@ export function scriptedFiles() {
     kind: 'save' | 'saveAs';
     path: string | undefined;
     project: Project;
+    unreadableTexts: readonly UnreadableText[];
     release(outcome: SaveOutcome): void;
   }[] = [];
-  const answer = (kind: 'save' | 'saveAs', path: string | undefined, project: Project) =>
-    new Promise<SaveOutcome>((release) => calls.push({ kind, path, project, release }));
+  const answer = (kind: 'save' | 'saveAs', path: string | undefined, { project, unreadableTexts }: ProjectFileContent) =>
+    new Promise<SaveOutcome>((release) => calls.push({ kind, path, project, unreadableTexts, release }));
   const files: StoreFiles = {
-    saveProjectFile: (path, project) => answer('save', path, project),
-    saveProjectFileAs: (project) => answer('saveAs', undefined, project),
+    saveProjectFile: (path, content) => answer('save', path, content),
+    saveProjectFileAs: (content) => answer('saveAs', undefined, content),
   };
   return { files, calls };
 }

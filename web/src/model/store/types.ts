@@ -5,6 +5,7 @@ import type {
   ChainRow,
   LocaleId,
   Project,
+  ProjectFileContent,
   QuorvelCore,
   Specification,
   ToleranceChain,
@@ -82,7 +83,8 @@ export interface ProjectActions {
   addToleranceChain(): void;
   removeToleranceChain(chainId: string): void;
   newProject(name: string): void;
-  loadProject(path: string | undefined | null, project: Project): void;
+  /** `unreadableTexts`: the texts the file held in the project's number fields. */
+  loadProject(path: string | undefined | null, project: Project, unreadableTexts?: readonly UnreadableText[]): void;
   recompute(): void;
 }
 
@@ -124,10 +126,10 @@ export type StoreCore = Pick<
   | 'chainWorkingCopy'
 >;
 
-/** The project-file operations behind Save and Save As. */
+/** The project-file operations behind Save and Save As: the project with its unreadable texts. */
 export interface StoreFiles {
-  saveProjectFile(path: string | undefined, project: Project, locale: LocaleId): Promise<SaveOutcome>;
-  saveProjectFileAs(project: Project, locale: LocaleId): Promise<SaveOutcome>;
+  saveProjectFile(path: string | undefined, content: ProjectFileContent, locale: LocaleId): Promise<SaveOutcome>;
+  saveProjectFileAs(content: ProjectFileContent, locale: LocaleId): Promise<SaveOutcome>;
 }
 
 /** Everything a store is built from; tests replace any of it. */
