@@ -28,7 +28,7 @@ const storage = storedProject('Long', [{ id: 'c1', chainRows: rows }]);
 
 const mountedIndexes = (page: Page) =>
   page.locator('tbody[data-row-id]').evaluateAll((bodies) => bodies.map((body) => Number((body as HTMLElement).dataset.index)));
-const viewport = (page: Page) => page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+const viewport = (page: Page) => page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
 const scrollTableTo = (page: Page, share: number) =>
   viewport(page).evaluate((element, at) => {
     element.scrollTop = at * (element.scrollHeight - element.clientHeight);
@@ -138,7 +138,7 @@ describe('the results panel of a long chain', () => {
   const varied = rows.map((row, i) => (i % 7 === 3 ? { ...row, partCode: `P${i}-${'W'.repeat(60)}` } : row));
   const variedStorage = storedProject('Long', [{ id: 'c1', chainRows: varied }]);
   const panelViewport = (page: Page) =>
-    page.locator('[data-slot="chain-item-list"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+    page.locator('[data-slot="chain-item-list"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
   const scrollPanelTo = (page: Page, share: number) =>
     panelViewport(page).evaluate((element, at) => {
       element.scrollTop = at * (element.scrollHeight - element.clientHeight);
