@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { storedProject } from './stored-project';
-import { openWorkbench } from './workbench';
+import { openWorkbench, pressAndAwaitAnnouncement } from './workbench';
 import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -97,12 +97,7 @@ describe('a long chain', () => {
     const { page, context, errors } = await openWorkbench(browser, storage);
     await body(page, 0).waitFor();
     const steps = (await mountedIndexes(page)).length + 5;
-    const announced = () => page.locator('[aria-live]').allTextContents();
-    const press = async (key: string) => {
-      const before = await announced();
-      await page.keyboard.press(key);
-      await expect.poll(announced).not.toEqual(before);
-    };
+    const press = (key: string) => pressAndAwaitAnnouncement(page, key);
     await body(page, 0).getByLabel('Drag to reorder', { exact: true }).focus();
     await press('Space');
     for (let i = 0; i < steps; i += 1) await press('ArrowDown');
