@@ -25,6 +25,8 @@ function expectedOf(markdown: string) {
     tables: lines.filter((line) => /^\|(\s*:?-+:?\s*\|)+$/.test(line)).length,
     displayFormulas: lines.filter((line) => line === '$$').length / 2,
     figure: /!\[([^\]]*)\]\(([^)]+)\)/.exec(markdown)!.slice(1, 3),
+    // Whether a display formula has an index or a power.
+    scripts: /\$\$[^$]*[_^][^$]*\$\$/.test(markdown),
   };
 }
 
@@ -46,6 +48,15 @@ async function pageFacts(page: Page) {
   );
   return article.evaluate((root) => {
     const img = root.querySelector('figure img') as HTMLImageElement;
+    // A sub- or superscript is set smaller than the base it hangs on: its text is smaller than
+    // the formula's own. A stylesheet from another KaTeX than the one that set the markup sizes
+    // nothing, and every script then reads at full size.
+    const fontSize = (element: Element) => parseFloat(getComputedStyle(element).fontSize);
+    const scripts = [...root.querySelectorAll('.katex .msupsub .vlist > span > span:not(.pstrut)')];
+    const fullSizeScripts = scripts.filter((script) => {
+      const text = [...script.querySelectorAll('*')].find((inner) => inner.children.length === 0 && inner.textContent) ?? script;
+      return fontSize(text) >= fontSize(script.closest('.katex')!);
+    });
     return {
       headings: [...root.querySelectorAll('h1')].map((h) => h.textContent),
       katexErrors: root.querySelectorAll('.katex-error').length,
@@ -54,6 +65,8 @@ async function pageFacts(page: Page) {
       figures: root.querySelectorAll('figure').length,
       figure: [root.querySelector('figcaption')?.textContent, img.getAttribute('src')],
       figureDrawn: img.naturalWidth > 0,
+      scripts: scripts.length > 0,
+      fullSizeScripts: fullSizeScripts.map((script) => script.textContent),
     };
   });
 }
@@ -86,6 +99,8 @@ describe.each([
         figures: 1,
         figure: expected.figure,
         figureDrawn: true,
+        scripts: expected.scripts,
+        fullSizeScripts: [],
       });
       expect(figureStatus.get(expected.figure[1]!), topic.id).toBe(200);
       expect(await buttons.nth(index).getAttribute('aria-current')).toBe('page');

@@ -109,6 +109,21 @@ export async function typeAndLeave(field: Locator, text: string): Promise<void> 
   await field.press('Tab');
 }
 
+/**
+ * Presses a key of a keyboard drag and waits for the screen reader's announcement of it, as a
+ * user waits to see the row move. A picked-up row takes the arrows from a listener that the drag
+ * library adds in a timer of its own; a timer set after the announcement runs after that one, so
+ * the next key finds it listening rather than being lost.
+ */
+export async function pressAndAwaitAnnouncement(page: Page, key: string): Promise<void> {
+  const announced = () => page.locator('[aria-live]').allTextContents();
+  const before = await announced();
+  await page.keyboard.press(key);
+  await expect.poll(announced).not.toEqual(before);
+  await page.evaluate(() => new Promise((done) => setTimeout(done)));
+  await dragSettled(page);
+}
+
 /** Opens a top-level menu with the mouse and chooses an entry. */
 export async function choose(page: Page, menu: string, ...entries: string[]): Promise<void> {
   await menuTrigger(page, menu).click();

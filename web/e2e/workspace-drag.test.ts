@@ -23,7 +23,7 @@ const chainOf = (parts: string[]) => storedProject('Drag', [{ id: '1', chainRows
 const rowBody = (page: Page, index: number) => page.locator('tbody[data-row-id]').nth(index);
 const handle = (page: Page, index: number) => rowBody(page, index).getByLabel('Drag to reorder', { exact: true });
 const viewport = (page: Page) =>
-  page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+  page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
 const order = async (page: Page) => (await storedActiveChain(page)).chainRows.map((row) => row.partCode);
 
 /** The centre of a row where it is laid out, leaving out the shift a drag in progress gives it. */

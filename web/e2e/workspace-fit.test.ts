@@ -26,7 +26,7 @@ interface Box {
 const rows = (page: Page) => page.locator('tbody[data-row-id]');
 const control = (scope: Page | Locator, label: string) => scope.getByLabel(label, { exact: true });
 const tableViewport = (page: Page) =>
-  page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+  page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
 const results = (page: Page) => page.locator('[data-slot="results-summary"]');
 const overlaps = (a: Box, b: Box) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
@@ -168,6 +168,33 @@ describe('the rows in view at the start sizes', () => {
     expect(await share()).toBeLessThan(dragged);
     await context.close();
   });
+
+  it('at 800 × 600 scrolls the workspace under the page’s own bar, which a dialog covers', () =>
+    withWorkbench(
+      browser,
+      async ({ page }) => {
+        const workspace = page.locator('[data-slot="workspace"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
+        await rows(page).first().waitFor();
+        await page.locator('[data-slot="workspace"] button[aria-haspopup="dialog"]').click();
+        await page.locator('[role="dialog"]').waitFor();
+        // WebKit without compositing paints a scroll bar of its own after the whole page, over
+        // any dialog; behind one, nothing overflowing scrolls with such a bar.
+        const browserBars = await page.evaluate(() =>
+          [...document.querySelectorAll('#root *')]
+            .filter((element) => {
+              const style = getComputedStyle(element);
+              const scrolls = (overflow: string) => overflow === 'auto' || overflow === 'scroll';
+              const over = element.scrollHeight > element.clientHeight || element.scrollWidth > element.clientWidth;
+              return over && (scrolls(style.overflowX) || scrolls(style.overflowY)) && style.scrollbarWidth !== 'none';
+            })
+            .map((element) => element.getAttribute('data-slot') ?? element.className),
+        );
+        expect(browserBars).toEqual([]);
+        // And the workspace is one that scrolls at this size.
+        expect(await workspace.evaluate((area) => area.scrollHeight - area.clientHeight)).toBeGreaterThan(0);
+      },
+      { viewport: { width: 800, height: 600 } },
+    ));
 });
 
 describe('a number that does not read as one', () => {

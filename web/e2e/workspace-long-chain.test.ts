@@ -4,7 +4,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
 import { storedProject } from './stored-project';
-import { openWorkbench } from './workbench';
+import { openWorkbench, pressAndAwaitAnnouncement } from './workbench';
 import { expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -28,7 +28,7 @@ const storage = storedProject('Long', [{ id: 'c1', chainRows: rows }]);
 
 const mountedIndexes = (page: Page) =>
   page.locator('tbody[data-row-id]').evaluateAll((bodies) => bodies.map((body) => Number((body as HTMLElement).dataset.index)));
-const viewport = (page: Page) => page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+const viewport = (page: Page) => page.locator('[data-slot="chain-table"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
 const scrollTableTo = (page: Page, share: number) =>
   viewport(page).evaluate((element, at) => {
     element.scrollTop = at * (element.scrollHeight - element.clientHeight);
@@ -97,12 +97,7 @@ describe('a long chain', () => {
     const { page, context, errors } = await openWorkbench(browser, storage);
     await body(page, 0).waitFor();
     const steps = (await mountedIndexes(page)).length + 5;
-    const announced = () => page.locator('[aria-live]').allTextContents();
-    const press = async (key: string) => {
-      const before = await announced();
-      await page.keyboard.press(key);
-      await expect.poll(announced).not.toEqual(before);
-    };
+    const press = (key: string) => pressAndAwaitAnnouncement(page, key);
     await body(page, 0).getByLabel('Drag to reorder', { exact: true }).focus();
     await press('Space');
     for (let i = 0; i < steps; i += 1) await press('ArrowDown');
@@ -138,7 +133,7 @@ describe('the results panel of a long chain', () => {
   const varied = rows.map((row, i) => (i % 7 === 3 ? { ...row, partCode: `P${i}-${'W'.repeat(60)}` } : row));
   const variedStorage = storedProject('Long', [{ id: 'c1', chainRows: varied }]);
   const panelViewport = (page: Page) =>
-    page.locator('[data-slot="chain-item-list"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"]');
+    page.locator('[data-slot="chain-item-list"]').locator('xpath=ancestor::*[@data-slot="scroll-area-viewport"][1]');
   const scrollPanelTo = (page: Page, share: number) =>
     panelViewport(page).evaluate((element, at) => {
       element.scrollTop = at * (element.scrollHeight - element.clientHeight);

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Locator, Page } from 'playwright-core';
 import { launchBrowser } from './browser';
-import { dragSettled, storedState, withWorkbench, type Workbench } from './workbench';
+import { pressAndAwaitAnnouncement, storedState, withWorkbench, type Workbench } from './workbench';
 import { diagramFigures, expectedFigures, shownFigures, storedActiveChain } from './workspace-figures';
 
 let browser: Browser;
@@ -156,13 +156,7 @@ describe('editing a chain in the workspace', () => {
 
       // The keyboard: Space picks the row up, the arrows move it, Space drops it, Escape cancels.
       // Each key waits for the announcement of where the row now is, as a user waits to see it.
-      const announced = () => page.locator('[aria-live]').allTextContents();
-      const pressAndAwaitAnnouncement = async (key: string) => {
-        const before = await announced();
-        await page.keyboard.press(key);
-        await expect.poll(announced).not.toEqual(before);
-        await dragSettled(page);
-      };
+      const press = (key: string) => pressAndAwaitAnnouncement(page, key);
       const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
       // The renders that follow the mouse drop move rows in the document, which can take the
       // focus from a handle focused meanwhile: the key waits until the handle holds it.
@@ -172,16 +166,16 @@ describe('editing a chain in the workspace', () => {
           return handleFocused(0);
         })
         .toBe(true);
-      await pressAndAwaitAnnouncement('Space');
-      await pressAndAwaitAnnouncement('ArrowDown');
-      await pressAndAwaitAnnouncement('Space');
+      await press('Space');
+      await press('ArrowDown');
+      await press('Space');
       await expect.poll(parts).toEqual(['1D', '2B', '3A']);
       // After a drop the focus goes back to the moved row's handle; the next pick-up starts there.
       await expect.poll(() => handleFocused(1)).toBe(true);
       await handle(2).focus();
       await expect.poll(() => handleFocused(2)).toBe(true);
-      await pressAndAwaitAnnouncement('Space');
-      await pressAndAwaitAnnouncement('ArrowUp');
+      await press('Space');
+      await press('ArrowUp');
       await page.keyboard.press('Escape');
       await page.waitForTimeout(300);
       expect(await parts()).toEqual(['1D', '2B', '3A']);

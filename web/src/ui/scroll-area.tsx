@@ -7,6 +7,11 @@ import { joinClassNames } from './join-class-names';
  * viewport clips whatever is wider than itself instead of scrolling to it. The content is as
  * wide as it needs to be, at least the viewport; with `fitWidth` it is as wide as the viewport,
  * so that it can lay itself out for that width (and still scrolls where its own minimum is wider).
+ * With `fillHeight` its box is as tall as the viewport, so that content of `min-h-full` fills
+ * the area and scrolls where its own minimum is taller.
+ *
+ * The bars are elements of the page, painted in its order. The browser's own bars are hidden:
+ * WebKit without compositing paints its overlay bars after the whole page, over any dialog.
  *
  * `sizedByParent` is for an area whose size its container sets (a workbench pane), never its
  * content: the viewport is then placed over the area rather than sized as a share of it. WebKit
@@ -19,9 +24,15 @@ export function ScrollArea({
   children,
   horizontal = false,
   fitWidth = false,
+  fillHeight = false,
   sizedByParent = false,
   ...props
-}: ComponentProps<typeof ScrollAreaPrimitive.Root> & { horizontal?: boolean; fitWidth?: boolean; sizedByParent?: boolean }) {
+}: ComponentProps<typeof ScrollAreaPrimitive.Root> & {
+  horizontal?: boolean;
+  fitWidth?: boolean;
+  fillHeight?: boolean;
+  sizedByParent?: boolean;
+}) {
   return (
     <ScrollAreaPrimitive.Root data-slot="scroll-area" className={joinClassNames('relative', className)} {...props}>
       {/* Positioned, so that absolutely placed content (screen-reader labels) scrolls and clips
@@ -34,6 +45,7 @@ export function ScrollArea({
           'focus-visible:ring-[3px] focus-visible:ring-ring/50 focus-visible:outline-1',
           // The primitive wraps the content in a box laid out as a table, which grows with it.
           fitWidth && '[&>div]:!block',
+          fillHeight && '[&>div]:h-full',
         )}
       >
         {children}

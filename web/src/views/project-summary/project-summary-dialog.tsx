@@ -73,7 +73,9 @@ function ProjectSummaryContent({ onClose }: { onClose(): void }) {
         <DialogTitle>{t('projectSummary.title')}</DialogTitle>
         <DialogDescription>{t('projectSummary.description')}</DialogDescription>
       </DialogHeader>
-      <ScrollArea className="min-h-0 flex-1">
+      {/* As wide as the dialog, so that the table's box scrolls sideways inside it rather than
+          the area growing with the table and the dialog clipping the last columns. */}
+      <ScrollArea className="min-h-0 flex-1" fitWidth>
         <div className="px-6 py-4">
           {rows.length === 0 ? (
             <p className="text-sm text-muted-foreground">{t('projectSummary.empty')}</p>

@@ -5,7 +5,7 @@ import { PlusIcon } from 'lucide-react';
 import { useId } from 'react';
 import { useTranslate } from '../../model/use-translate';
 import { useAppStore } from '../../model/store';
-import { Button } from '../../ui';
+import { Button, ScrollArea } from '../../ui';
 import { NumericInput } from '../chain-table/numeric-input';
 import { addRowButtonAttribute, requestRowFocus } from '../chain-table/row-focus';
 import { ChainHeaderDialog } from '../header-dialog/chain-header-dialog';
@@ -91,10 +91,13 @@ function AddRowButton() {
 
 export function WorkspaceView() {
   return (
-    // Scrolls only in a window too short for the header, the first rows and the diagram.
-    <div data-slot="workspace" className="flex h-full flex-col overflow-y-auto [scrollbar-width:thin]">
-      <HeaderStrip />
-      <WorkspaceSplit />
-    </div>
+    // Scrolls only in a window too short for the header, the first rows and the diagram; its bar
+    // is the kit's, which stays under the dialogs.
+    <ScrollArea className="h-full" fitWidth fillHeight sizedByParent>
+      <div data-slot="workspace" className="flex min-h-full flex-col">
+        <HeaderStrip />
+        <WorkspaceSplit />
+      </div>
+    </ScrollArea>
   );
 }
