@@ -4,7 +4,7 @@ import type { LocaleId } from '../core';
 import { isDesktopShell } from '../platform';
 import type { StartSignal } from '../model/store/start';
 
-export const windowTitles: Readonly<Record<LocaleId, string>> = Object.freeze({
+const windowTitles: Readonly<Record<LocaleId, string>> = Object.freeze({
   'zh-CN': 'Quorvel 计算器',
   'en-US': 'Quorvel Calculator',
 });

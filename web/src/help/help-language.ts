@@ -3,7 +3,7 @@ import { helpTopics, type HelpTopic } from './help-topics';
 
 export type HelpLanguage = 'zh' | 'en';
 
-export interface LocalizedHelpTopic {
+interface LocalizedHelpTopic {
   readonly id: string;
   readonly title: string;
   readonly description: string;

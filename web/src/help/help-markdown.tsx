@@ -12,7 +12,7 @@ const katexOptions: KatexOptions = { strict: 'error' };
 const remarkPlugins: MarkdownOptions['remarkPlugins'] = [remarkGfm, remarkMath];
 const rehypePlugins: MarkdownOptions['rehypePlugins'] = [[rehypeKatex, katexOptions]];
 
-export interface HelpMarkdownProps {
+interface HelpMarkdownProps {
   content: string;
   className?: string;
 }

@@ -11,7 +11,7 @@ import statisticsZh from './topics/statistics.zh.md?raw';
 import userGuideEn from './topics/user-guide.en.md?raw';
 import userGuideZh from './topics/user-guide.zh.md?raw';
 
-export interface BilingualText {
+interface BilingualText {
   readonly zh: string;
   readonly en: string;
 }

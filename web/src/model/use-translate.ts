@@ -3,7 +3,7 @@ import { useCallback } from 'react';
 import { core, type LocaleId } from '../core';
 import { useAppStore } from './store';
 
-export type TranslateParams = Record<string, string | number>;
+type TranslateParams = Record<string, string | number>;
 export type Translate = (key: string, params?: TranslateParams) => string;
 
 // The dictionaries are constant: a text without parameters is asked of the core once per

@@ -13,7 +13,7 @@ import { type ImageBox, reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
 import { type ColumnContent, type ColumnKind, fitTable } from './table-columns';
 
-export const chartImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: false };
+const chartImageBox: ImageBox = { maxWidthMm: contentWidth, maxHeightMm: 90, centered: false };
 
 const titleToConclusion = 2.5;
 const conclusionToRange = 5.5;
@@ -63,7 +63,7 @@ export function outcomeTableHeight(doc: jsPDF, rowCount: number): number {
   return line + cellInsets.top + cellInsets.bottom + 2 * 0.25 + rowCount * rowHeight + 0.25 + blockGap;
 }
 
-export function drawOutcomeTable(
+function drawOutcomeTable(
   doc: jsPDF,
   summary: readonly LabelValue[],
   capability: readonly LabelValue[],

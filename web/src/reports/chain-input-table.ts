@@ -10,8 +10,8 @@ import { reportCore } from './report-core';
 import type { ChainReportData } from './report-data';
 import { type ColumnKind, fitTable, type FittedColumns } from './table-columns';
 
-export type ChainInputCell = CellDef & { content: string };
-export type ChainInputLine = ChainInputCell[];
+type ChainInputCell = CellDef & { content: string };
+type ChainInputLine = ChainInputCell[];
 
 /** The widths the columns have while their content fits them: 164 mm in all. */
 const columnWidths = [10, 24, 22, 38, 12, 20, 26, 12] as const;
@@ -101,7 +101,7 @@ function placedCells(lines: readonly ChainInputLine[]): PlacedLine[] {
   });
 }
 
-export interface ChainInputLayout {
+interface ChainInputLayout {
   head: string[];
   body: ChainInputLine[];
   columns: FittedColumns;

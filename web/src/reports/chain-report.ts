@@ -33,7 +33,7 @@ export function newReportDocument(): jsPDF {
 }
 
 /** The label, then the trimmed notes wrapped beside it; the next block begins 6 below. */
-export function drawNotes(doc: jsPDF, notes: string, locale: string, y: number): number {
+function drawNotes(doc: jsPDF, notes: string, locale: string, y: number): number {
   const labelText = `${reportCore.getReportStrings(locale).notes}${labelColon}`;
   setReportFont(doc, fontSizes.body, 'bold');
   const labelWidth = textWidth(doc, labelText);
@@ -51,14 +51,14 @@ export function drawNotes(doc: jsPDF, notes: string, locale: string, y: number):
   return first + notesLineStep * lines.length + blockGap;
 }
 
-export function drawSpecificationBlock(doc: jsPDF, specification: Specification, locale: string, y: number): number {
+function drawSpecificationBlock(doc: jsPDF, specification: Specification, locale: string, y: number): number {
   const pairs = reportCore.specificationPairs(specification, locale);
   if (specification.objectiveType === 'gasket-compression') return drawKeyValueGrid(doc, pairs, y, 4, blockGap);
   return drawKeyValueGrid(doc, pairs, y, 4, blockGap, [1, 3]);
 }
 
 /** Whether the diagram prints whole in its box: its texts print at 6 points or more there. */
-export function diagramFitsItsBox(diagramSvg: string, size: PixelSize = reportCore.svgPixelSize(diagramSvg)): boolean {
+function diagramFitsItsBox(diagramSvg: string, size: PixelSize = reportCore.svgPixelSize(diagramSvg)): boolean {
   return !needsPieces(diagramSvg, size, diagramImageBox, fitImageSize(size, diagramImageBox).width);
 }
 
@@ -67,7 +67,7 @@ export function diagramFitsItsBox(diagramSvg: string, size: PixelSize = reportCo
  * 6 points in its box is printed at the content width instead, in pieces cut at `cuts` (drawing
  * units), one a page, each under the title.
  */
-export async function drawDiagramSection(
+async function drawDiagramSection(
   doc: jsPDF,
   diagramSvg: string,
   locale: string,

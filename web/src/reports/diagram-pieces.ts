@@ -4,11 +4,11 @@ import type { DiagramCut } from '../core';
 import type { ImageBox, PixelSize } from './report-core';
 
 /** No text of a diagram prints smaller than this, in points. */
-export const smallestPrintedPoints = 6;
+const smallestPrintedPoints = 6;
 const pointsPerMm = 72 / 25.4;
 
 /** The smallest font size of the markup's texts, in its units; Infinity without any. */
-export function smallestTextSize(svg: string): number {
+function smallestTextSize(svg: string): number {
   let smallest = Infinity;
   for (const [, size] of svg.matchAll(/\sfont-size="([\d.]+)"/g)) smallest = Math.min(smallest, Number(size));
   return smallest;
@@ -29,13 +29,13 @@ export function needsPieces(svg: string, size: PixelSize, box: ImageBox, fittedW
 }
 
 /** A band of the drawing, from `top` to `bottom` in its units, and whether it begins a new page. */
-export interface DiagramPiece {
+interface DiagramPiece {
   top: number;
   bottom: number;
   newPage: boolean;
 }
 
-export interface PieceRooms {
+interface PieceRooms {
   /** The height in millimetres a band `units` high takes on paper. */
   heightMm(units: number): number;
   /** The room under the title on the page the section begins on, and on a page of its own. */

@@ -52,7 +52,7 @@ function loadHarfBuzz(): Promise<HarfBuzzSubset> {
 }
 
 /** A font held inside the subsetter for the life of the page, cut anew for each document. */
-export interface SubsettableFont {
+interface SubsettableFont {
   /** The font with the glyphs of these code points only (and the .notdef glyph). */
   subset(codePoints: Iterable<number>): Uint8Array;
 }

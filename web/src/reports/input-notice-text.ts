@@ -31,7 +31,7 @@ function fieldName(field: string, s: ReportStrings): string {
   return names[field] ?? field;
 }
 
-export function noticeFieldLabel(field: NoticeField, s: ReportStrings): string {
+function noticeFieldLabel(field: NoticeField, s: ReportStrings): string {
   const name = fieldName(field.field, s);
   if (!field.row) return name;
   const { no, position } = field.row;

@@ -1,8 +1,8 @@
 // Page geometry and type sizes of the report frame. Lengths in millimetres, x from the left
 // edge, y from the top edge; text is placed by its baseline. Type sizes in points.
 
-export const pageWidth = 210;
-export const pageHeight = 297;
+const pageWidth = 210;
+const pageHeight = 297;
 export const margin = 18;
 export const contentWidth = pageWidth - 2 * margin; // 174: x 18 to 192
 export const contentRight = margin + contentWidth;

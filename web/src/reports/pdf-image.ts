@@ -13,7 +13,7 @@ import { contentWidth, margin, rasterScale } from './pdf-geometry';
 import { encodeRaster, encoderRoom, releaseSpareBuffers, spareBuffer } from './raster-encoder';
 import { type ImageBox, type PixelSize, reportCore } from './report-core';
 
-export interface RasterImage {
+interface RasterImage {
   width: number;
   height: number;
   /** The pixels as 8-bit RGB, row by row, zlib-compressed; ready later. */

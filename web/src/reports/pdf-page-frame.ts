@@ -11,9 +11,9 @@ const titleBaseline = margin + 6; // 24
 const infoBaseline = 32;
 const headerRuleY = 37;
 /** The body begins 10 below the header's rule. */
-export const bodyStartY = 47;
+const bodyStartY = 47;
 /** Parts of one line are joined by a middle dot between blanks. */
-export const partSeparator = ' · ';
+const partSeparator = ' · ';
 /** The information line keeps this far clear of the export time beside it. */
 const infoGap = 4;
 

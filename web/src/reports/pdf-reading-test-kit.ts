@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { jsPDF } from 'jspdf';
 
-export interface PdfWord {
+interface PdfWord {
   page: number;
   text: string;
   xMin: number;
@@ -15,12 +15,12 @@ export interface PdfWord {
   yMax: number;
 }
 
-export interface PdfFont {
+interface PdfFont {
   name: string;
   embedded: boolean;
 }
 
-export interface ReadPdf {
+interface ReadPdf {
   words: PdfWord[];
   /** The fonts as pdffonts lists them, one entry per font object. */
   fonts: PdfFont[];
@@ -98,7 +98,7 @@ export function carriesInOrder(text: string, typed: string): boolean {
   return true;
 }
 
-export interface PdfLine {
+interface PdfLine {
   page: number;
   words: PdfWord[];
 }

@@ -9,9 +9,9 @@ import type { ChainReportData, ProjectReportData } from './report-data';
 import { missingCharacters } from './report-typeface';
 import { unprintableMessage } from './unprintable-characters';
 
-export const pdfFilter = { name: 'PDF', extensions: ['pdf'] };
+const pdfFilter = { name: 'PDF', extensions: ['pdf'] };
 /** The browser's temporary address of a download stays valid this long. */
-export const objectUrlLifetimeMs = 60_000;
+const objectUrlLifetimeMs = 60_000;
 export const openFailedWarning = 'PDF saved but could not be opened automatically:';
 
 export function chainPdfFileName(data: ChainReportData): string {
@@ -23,7 +23,7 @@ export function projectPdfFileName(data: ProjectReportData): string {
 }
 
 /** Opens the saved file (desktop) or the PDF's address (browser); a failure is only logged. */
-export async function openSavedPdf(target: string): Promise<void> {
+async function openSavedPdf(target: string): Promise<void> {
   try {
     if (isDesktopShell()) await opener.openPath(target);
     else window.open(target, '_blank', 'noopener,noreferrer');
@@ -46,7 +46,7 @@ function downloadPdf(pdf: Uint8Array, fileName: string): string {
 }
 
 /** Runs once the file is saved and opened; not when the user cancelled. */
-export type AfterSave = () => void;
+type AfterSave = () => void;
 
 async function savePdf(pdf: Uint8Array, fileName: string, dialogTitle: string, afterSave?: AfterSave): Promise<void> {
   if (!isDesktopShell()) {
@@ -69,7 +69,7 @@ export function saveProjectPdfFile(pdf: Uint8Array, fileName: string, locale: st
   return savePdf(pdf, fileName, reportCore.getReportStrings(locale).exportProjectPdfDialogTitle, afterSave);
 }
 
-export interface PdfExport {
+interface PdfExport {
   build(): Promise<jsPDF>;
   fileName(): string;
   save(pdf: Uint8Array, fileName: string, afterSave: AfterSave): Promise<void>;

@@ -30,7 +30,7 @@ const continuedBaseline = pageTop + gridBaselineOffset;
 /** A value starts 0.5 after its label and keeps 1 clear of the next column. */
 const valueInset = 0.5;
 const valueWidthAllowance = 1.5;
-export const emptyValue = '—';
+const emptyValue = '—';
 /** Labels end in the full-width colon in both languages. */
 export const labelColon = '：';
 

@@ -23,7 +23,7 @@ const chainBodyStartY = 36;
 const summaryInsets = { ...cellInsets, left: 2, right: 2 };
 
 /** The chain's label over a rule, on the first page of each chain; a long label wraps and moves the rule down. */
-export function drawChainPageHeader(doc: jsPDF, chainLabel: string): number {
+function drawChainPageHeader(doc: jsPDF, chainLabel: string): number {
   setReportFont(doc, fontSizes.sectionTitle, 'bold');
   const lines = wrapText(doc, chainLabel, contentWidth);
   const lineHeight = lineHeightMm(doc);
@@ -57,7 +57,7 @@ function fittedSummaryColumns(doc: jsPDF, body: readonly string[][], locale: str
   return { styles, headSize: fitted.headSize, bodySize: fitted.bodySize };
 }
 
-export function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale: string, y: number): number {
+function drawSummaryTable(doc: jsPDF, rows: readonly SummaryRow[], locale: string, y: number): number {
   const body = summaryTableBody(rows, locale);
   const outcomeColumn = summaryHeadLabels(locale).length - 1;
   const columns = fittedSummaryColumns(doc, body, locale);

@@ -3,7 +3,7 @@ import type { Styles } from 'jspdf-autotable';
 import type { SummaryRow } from './report-core';
 import { reportCore } from './report-core';
 
-export type SummaryKey = Exclude<keyof SummaryRow, 'chainId'>;
+type SummaryKey = Exclude<keyof SummaryRow, 'chainId'>;
 
 export interface SummaryColumn {
   key: SummaryKey;
@@ -28,7 +28,7 @@ const columns: ReadonlyArray<{ key: SummaryKey; chinese: string; english: string
   { key: 'outcome', chinese: '结论', english: { strings: 'conclusion' } },
 ];
 
-export const centeredSummaryKeys: ReadonlySet<SummaryKey> = new Set<SummaryKey>([
+const centeredSummaryKeys: ReadonlySet<SummaryKey> = new Set<SummaryKey>([
   'axis',
   'nominalGap',
   'worstCaseTolerance',
@@ -75,7 +75,7 @@ export function summaryColumnStyles(): Record<number, Partial<Styles>> {
   );
 }
 
-export interface OutcomeCounts {
+interface OutcomeCounts {
   OK: number;
   NOK: number;
   NA: number;

@@ -8,7 +8,7 @@ import { deflateRgb } from './deflate-rgb';
 import type { DeflateAnswer, DeflateJob } from './deflate-rgb-worker';
 
 /** The pixels of one drawing (opaque) and how to draw them again. */
-export interface RasterPixels {
+interface RasterPixels {
   pixels: CanvasPixels;
   /** The same pixels anew: the first ones go to a worker, and come back only compressed. */
   redraw(): Promise<CanvasPixels>;

@@ -6,9 +6,9 @@ import { fontCodePoints } from './font-cmap';
 import { openSubsettableFont } from './font-subset';
 import { fontLoadFailedText } from './pdf-export-error';
 
-export const reportFontFileName = 'NotoSansSC-Regular.ttf';
+const reportFontFileName = 'NotoSansSC-Regular.ttf';
 export const reportFontFamily = 'NotoSansSC';
-export const fallbackFontFileName = 'DejaVuSans.ttf';
+const fallbackFontFileName = 'DejaVuSans.ttf';
 export const fallbackFontFamily = 'DejaVuSans';
 
 const env = import.meta.env as Record<string, string | undefined>;
@@ -17,12 +17,12 @@ const publicFontCopy =
   'https://cdn.jsdelivr.net/npm/@expo-google-fonts/noto-sans-sc@0.4.3/400Regular/NotoSansSC_400Regular.ttf';
 
 export const reportFontSources: readonly string[] = Object.freeze([`/fonts/${reportFontFileName}`, publicFontCopy]);
-export const fallbackFontSources: readonly string[] = Object.freeze([`/fonts/${fallbackFontFileName}`]);
+const fallbackFontSources: readonly string[] = Object.freeze([`/fonts/${fallbackFontFileName}`]);
 
 /** Answers shorter than this are error pages or placeholders, not the font. */
 export const minimumFontBytes = 1024;
 
-export type FontFetch = (url: string) => Promise<Response>;
+type FontFetch = (url: string) => Promise<Response>;
 
 /**
  * A loader that shares one load among concurrent callers and keeps a loaded result for good. A

@@ -3,15 +3,15 @@
 // languages and both objectives. Shared by the unit tests and the browser test page.
 import { core, type ChainRow, type LocaleId, type Project, type Specification, type ToleranceChain } from '../core';
 
-export const longProjectName = 'Gearbox Housing GB-200 Rear Bearing Cover Assembly';
-export const longDescription = 'Axial clearance between bearing outer ring and cover shoulder';
+const longProjectName = 'Gearbox Housing GB-200 Rear Bearing Cover Assembly';
+const longDescription = 'Axial clearance between bearing outer ring and cover shoulder';
 /** 88 characters, as a supplier's drawing title runs. */
-export const veryLongDescription =
+const veryLongDescription =
   'Axial clearance between bearing outer ring and cover shoulder incl. gasket and shim stack';
-export const europeanNames = 'Jiří Dvořák, Łukasz Wójcik, Ağaoğlu İnce';
-export const technicalSigns = '⌀10 g6 ± 0.02 µm, 20 °C, ≤ 0.1, ≥ 0.05, 2 × 45°, ⊥ A, ∥ B';
-export const cyrillicAndGreek = 'Корпус редуктора — Διάκενο άξονα';
-export const traditionalDescription = '軸承座端面到鋁合金殼體';
+const europeanNames = 'Jiří Dvořák, Łukasz Wójcik, Ağaoğlu İnce';
+const technicalSigns = '⌀10 g6 ± 0.02 µm, 20 °C, ≤ 0.1, ≥ 0.05, 2 × 45°, ⊥ A, ∥ B';
+const cyrillicAndGreek = 'Корпус редуктора — Διάκενο άξονα';
+const traditionalDescription = '軸承座端面到鋁合金殼體';
 /** Characters no report font has: an emoji and a CJK extension B ideograph. */
 export const unprintable = '😀𠀀';
 
@@ -61,7 +61,7 @@ function project(projectName: string, chains: ToleranceChain[]): Project {
 }
 
 /** A text pasted from a supplier's specification: taller than a page in a table's description column. */
-export const pastedSpecification = Array.from(
+const pastedSpecification = Array.from(
   { length: 25 },
   (_, i) => `Clause ${i + 1}: the bearing seat is measured at 20 °C with the cover bolted down to 12 N·m.`,
 ).join(' ');
@@ -94,7 +94,7 @@ export function diagramRowsChain(count: number): ToleranceChain {
   return chain({ id: String(count), description: `${count} drawing rows`, rows, specification: { lowerLimit: -5, upperLimit: 5 } });
 }
 
-export interface HostileCase {
+interface HostileCase {
   name: string;
   locale: LocaleId;
   project: () => Project;

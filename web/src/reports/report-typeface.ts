@@ -46,7 +46,7 @@ function embedded(family: string, codePoints: ReadonlySet<number>): EmbeddedFont
   return { family, has: (cluster) => codePointsOf(cluster).every((cp) => cp <= 0xffff && codePoints.has(cp)) };
 }
 
-export class ReportTypeface {
+class ReportTypeface {
   /** The characters drawn as the replacement mark, in the order first met. */
   readonly missing = new Set<string>();
 

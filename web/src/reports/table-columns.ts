@@ -56,7 +56,7 @@ const freeWordLimit = 16;
 const freeGrowth = 1.5;
 
 /** What a column needs at these sizes: its head breaks between words only, whole texts never. */
-export function measureColumn(doc: jsPDF, column: ColumnContent, headSize: number, bodySize: number, fill: boolean): ColumnNeed {
+function measureColumn(doc: jsPDF, column: ColumnContent, headSize: number, bodySize: number, fill: boolean): ColumnNeed {
   setReportFont(doc, headSize, 'bold');
   const headWord = widestWordWidth(doc, column.head);
   const headLine = widestLineWidth(doc, column.head);

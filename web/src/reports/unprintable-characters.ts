@@ -2,7 +2,7 @@
 // named with its code point, since the PDF shows only the replacement mark in its place.
 import { reportCore } from './report-core';
 
-export const unprintableMessageKey = 'pdf.unprintableCharacters';
+const unprintableMessageKey = 'pdf.unprintableCharacters';
 
 function describe(cluster: string): string {
   const points = [...cluster].map((char) => `U+${char.codePointAt(0)!.toString(16).toUpperCase().padStart(4, '0')}`);

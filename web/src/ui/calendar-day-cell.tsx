@@ -3,7 +3,7 @@ import { useDayPicker, type DayButton } from 'react-day-picker';
 import { Button } from './button';
 import { joinClassNames } from './join-class-names';
 
-export type CalendarDayCellProps = ComponentProps<typeof DayButton>;
+type CalendarDayCellProps = ComponentProps<typeof DayButton>;
 
 /** One day of the month calendar: a ghost icon button that follows the picker's focus. */
 export function CalendarDayCell({ className, day, modifiers, ...props }: CalendarDayCellProps) {

@@ -78,7 +78,7 @@ export function MenubarContent({
   );
 }
 
-export type MenubarItemProps = ComponentProps<typeof MenubarPrimitive.Item> & {
+type MenubarItemProps = ComponentProps<typeof MenubarPrimitive.Item> & {
   inset?: boolean;
   variant?: 'default' | 'destructive';
 };
@@ -132,7 +132,7 @@ export function MenubarSub(props: ComponentProps<typeof MenubarPrimitive.Sub>) {
   return <MenubarPrimitive.Sub data-slot="menubar-sub" {...props} />;
 }
 
-export type MenubarSubTriggerProps = ComponentProps<typeof MenubarPrimitive.SubTrigger> & { inset?: boolean };
+type MenubarSubTriggerProps = ComponentProps<typeof MenubarPrimitive.SubTrigger> & { inset?: boolean };
 
 export function MenubarSubTrigger({ className, inset, children, ...props }: MenubarSubTriggerProps) {
   return (

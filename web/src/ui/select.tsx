@@ -12,7 +12,7 @@ export function SelectValue({ className, ...props }: ComponentProps<typeof Selec
   return <SelectPrimitive.Value data-slot="select-value" className={className} {...props} />;
 }
 
-export type SelectTriggerProps = ComponentProps<typeof SelectPrimitive.Trigger> & { size?: 'default' | 'sm' };
+type SelectTriggerProps = ComponentProps<typeof SelectPrimitive.Trigger> & { size?: 'default' | 'sm' };
 
 export function SelectTrigger({ className, size = 'default', children, ...props }: SelectTriggerProps) {
   return (

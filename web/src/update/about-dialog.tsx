@@ -5,7 +5,7 @@ import { useTranslate } from '../model/use-translate';
 import { formatNameList } from './format';
 import { openQuietly } from './open-quietly';
 
-export interface AboutDialogProps {
+interface AboutDialogProps {
   open: boolean;
   onOpenChange(open: boolean): void;
 }

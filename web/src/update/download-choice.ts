@@ -1,7 +1,7 @@
 // Which download of a release to offer: the user's platform, its recommended file first.
 import type { PlatformName, ReleaseFile, ReleasePlatform } from './release-manifest';
 
-export interface NavigatorTexts {
+interface NavigatorTexts {
   readonly platform: string;
   readonly userAgent: string;
 }

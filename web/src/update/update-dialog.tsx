@@ -6,7 +6,7 @@ import { formatReleaseDate } from './format';
 import { openQuietly } from './open-quietly';
 import type { UpdateAvailable } from './update-result';
 
-export interface UpdateDialogProps {
+interface UpdateDialogProps {
   open: boolean;
   onOpenChange(open: boolean): void;
   result: UpdateAvailable | undefined;

@@ -11,13 +11,13 @@ export interface UpdateAvailable {
   downloadLabel: string;
 }
 
-export interface UpToDate {
+interface UpToDate {
   status: 'up-to-date';
   currentVersion: string;
   remoteVersion: string;
 }
 
-export interface UpdateCheckFailed {
+interface UpdateCheckFailed {
   status: 'error';
   message: string;
 }

@@ -2,7 +2,7 @@
 import type { ComponentProps, ReactElement } from 'react';
 import { Tooltip, TooltipContent, TooltipTrigger } from '../ui';
 
-export interface HintProps {
+interface HintProps {
   text: string;
   side?: ComponentProps<typeof TooltipContent>['side'];
   children: ReactElement;

@@ -10,7 +10,7 @@ import { ResetZoomIcon, ZoomInIcon, ZoomOutIcon } from './icons';
 import { drawingRoom, fitFactor, isNewMeasurement, maxZoom, minZoom, zoomedIn, zoomedOut, zoomPercentText, type PaneSize } from './zoom';
 import './visuals.css';
 
-export interface ChainDiagramPanelProps {
+interface ChainDiagramPanelProps {
   chainRows: readonly ChainRow[];
   specification: Specification;
   analysis: AnalysisResult;

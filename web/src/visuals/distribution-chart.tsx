@@ -8,7 +8,7 @@ import { ChartLabels } from './chart-labels';
 import { setSvgShapes } from './svg-shapes';
 import './visuals.css';
 
-export interface DistributionChartProps {
+interface DistributionChartProps {
   analysis: AnalysisResult;
   lowerLimit: NumberOrNA;
   upperLimit: NumberOrNA;

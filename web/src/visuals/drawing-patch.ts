@@ -7,7 +7,7 @@ import type { DrawingKind, DrawingTree } from '../core';
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
 /** Values of the root element shown in place of the tree's own: its shown size, its text. */
-export interface RootOverrides {
+interface RootOverrides {
   attributes?: Readonly<Record<string, string>>;
   text?: string;
 }

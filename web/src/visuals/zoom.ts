@@ -2,10 +2,10 @@
 
 export const minZoom = 0.5;
 export const maxZoom = 3;
-export const zoomStep = 0.15;
-export const resizeHysteresisPx = 2;
+const zoomStep = 0.15;
+const resizeHysteresisPx = 2;
 
-export function clampZoom(zoom: number): number {
+function clampZoom(zoom: number): number {
   return Math.min(maxZoom, Math.max(minZoom, zoom));
 }
 

@@ -5,7 +5,7 @@ import type { CloseRequest } from '../../platform/host';
 import type { SaveOutcome } from '../../model/store';
 import type { CloseAnswer } from './close-question-dialog';
 
-export interface CloseGuardDeps {
+interface CloseGuardDeps {
   /** Writes what the page still holds; tells whether closing now loses work. */
   flush(): { losesWork: boolean };
   ask(): Promise<CloseAnswer>;

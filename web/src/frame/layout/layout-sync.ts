@@ -34,10 +34,10 @@ export interface LayoutFlags {
   layoutResetNonce: number;
 }
 
-export type ResizedPanel = 'explorer' | 'preview';
+type ResizedPanel = 'explorer' | 'preview';
 
 /** Bookkeeping of the layout for one page load. */
-export interface LayoutSyncMemory {
+interface LayoutSyncMemory {
   /** Set while the sync's own panel changes are being reported back. */
   syncing: boolean;
   appliedNonce: number;
@@ -109,7 +109,7 @@ export interface LayoutFlagStore {
   };
 }
 
-export interface ReportedSize {
+interface ReportedSize {
   inPixels: number;
   asPercentage: number;
 }

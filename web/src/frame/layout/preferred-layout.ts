@@ -3,13 +3,13 @@
 // was chosen (the defaults, or the user's own drag) rather than keep the forced proportions.
 import { mainPanelDefaults, panelIds } from './layout-constants';
 
-export type SidePanel = 'explorer' | 'preview';
+type SidePanel = 'explorer' | 'preview';
 
 /**
  * A share of the group (the defaults, which scale with the window) or a width in pixels (a
  * user's drag, which stays put while the workspace takes what the window gains or loses).
  */
-export type PanelPreference = { share: number } | { pixels: number };
+type PanelPreference = { share: number } | { pixels: number };
 
 export type PanelPreferences = Record<SidePanel, PanelPreference>;
 

@@ -3,7 +3,7 @@
 // one field.
 
 /** A key pressed together with Ctrl or Cmd (Meta). */
-export interface Shortcut {
+interface Shortcut {
   /** `KeyboardEvent.key`, lower-cased. */
   key: string;
   /** The text beside the menu entry: "Ctrl+" on every platform, also where Cmd works. */
@@ -21,7 +21,7 @@ export interface Command {
   run(): unknown;
 }
 
-export interface Submenu {
+interface Submenu {
   kind: 'submenu';
   id: string;
   labelKey: string;

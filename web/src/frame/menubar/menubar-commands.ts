@@ -5,7 +5,7 @@ import type { AppState } from '../../model/store';
 import { command, ctrlOrCmd, separator, submenu, type Menu } from './command';
 import type { FileCommands } from './file-commands';
 
-export interface MenubarCommandDeps {
+interface MenubarCommandDeps {
   store: { getState(): AppState };
   file: FileCommands;
   printProjectReport(): Promise<void>;

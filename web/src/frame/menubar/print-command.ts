@@ -4,7 +4,7 @@ import type { AppState } from '../../model/store';
 import { formatExportTime, projectReportDataOf } from '../../reports/report-data';
 import { oneAtATime } from './one-at-a-time';
 
-export interface PrintCommandDeps {
+interface PrintCommandDeps {
   /** The report itself, from one snapshot of the store; a command without one does nothing. */
   print: ((snapshot: AppState) => Promise<void>) | undefined;
   store: { getState(): AppState };

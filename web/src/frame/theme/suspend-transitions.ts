@@ -4,7 +4,7 @@
 const noTransitions = '*,*::before,*::after{-webkit-transition:none!important;transition:none!important}';
 
 /** Turns transitions off; the returned function turns them back on. */
-export function suspendTransitions(): () => void {
+function suspendTransitions(): () => void {
   const style = document.createElement('style');
   style.appendChild(document.createTextNode(noTransitions));
   document.head.appendChild(style);

@@ -1,7 +1,7 @@
 // The theme choice: "dark", "light" or "system", stored in web storage, and the decisions the
 // controller takes from it.
 
-export const themeNames = ['dark', 'light', 'system'] as const;
+const themeNames = ['dark', 'light', 'system'] as const;
 export type ThemeName = (typeof themeNames)[number];
 export type ResolvedTheme = 'dark' | 'light';
 
@@ -34,7 +34,7 @@ export function writeStoredTheme(storage: () => Storage, key: string, theme: The
   }
 }
 
-export function systemTheme(): ResolvedTheme {
+function systemTheme(): ResolvedTheme {
   return window.matchMedia(darkSchemeQuery).matches ? 'dark' : 'light';
 }
 
@@ -48,7 +48,7 @@ export function toggledTheme(theme: ThemeName, system: () => ResolvedTheme = sys
 }
 
 /** Typing targets: content-editable elements and anything inside an input, textarea or select. */
-export function isEditableTarget(target: EventTarget | null): boolean {
+function isEditableTarget(target: EventTarget | null): boolean {
   if (!(target instanceof Element)) return false;
   if (target instanceof HTMLElement && target.isContentEditable) return true;
   return target.closest('input, textarea, select, [contenteditable="true"]') !== null;

@@ -13,7 +13,7 @@ import {
 } from './theme-choice';
 import { applyThemeClass } from './suspend-transitions';
 
-export interface ThemeControllerProps {
+interface ThemeControllerProps {
   defaultTheme?: ThemeName;
   storageKey?: string;
   disableTransitionOnChange?: boolean;

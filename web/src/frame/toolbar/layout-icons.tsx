@@ -2,9 +2,9 @@
 // current text colour. A toggle's pane is filled while its panel is shown.
 import type { ReactNode } from 'react';
 
-export const layoutIconStrokeWidth = 1;
+const layoutIconStrokeWidth = 1;
 
-export interface LayoutIconProps {
+interface LayoutIconProps {
   active?: boolean;
 }
 

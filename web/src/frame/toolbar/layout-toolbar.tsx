@@ -12,7 +12,7 @@ interface LayoutToggleButtonProps {
 }
 
 /** A ghost icon button with its label as tooltip below it; Reset Layout is never pressed. */
-export function LayoutToggleButton({ label, pressed, onClick, children }: LayoutToggleButtonProps) {
+function LayoutToggleButton({ label, pressed, onClick, children }: LayoutToggleButtonProps) {
   return (
     <Tooltip>
       <TooltipTrigger asChild>

@@ -10,7 +10,7 @@ function isIndexOf(list: readonly unknown[], index: number): boolean {
 }
 
 /** The rows with the one at `from` moved to `to`, numbered from 1 in their new order. */
-export function movedRows(rows: readonly ChainRow[], from: number, to: number): ChainRow[] {
+function movedRows(rows: readonly ChainRow[], from: number, to: number): ChainRow[] {
   const moved = rows.slice();
   const [row] = moved.splice(from, 1);
   moved.splice(to, 0, row as ChainRow);

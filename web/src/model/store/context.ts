@@ -2,7 +2,7 @@
 import type { AppState, StoreDeps } from './types';
 
 /** An update: a partial state merged over the current one, or the current state itself. */
-export type StateUpdate = AppState | Partial<AppState>;
+type StateUpdate = AppState | Partial<AppState>;
 
 export interface ActionContext {
   set(update: StateUpdate | ((state: AppState) => StateUpdate)): void;

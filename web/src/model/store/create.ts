@@ -35,15 +35,15 @@ export interface AppStoreOptions {
   tabs?: Window;
 }
 
-export type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
+type AppStoreApi = Mutate<StoreApi<AppState>, [['zustand/persist', PersistedAppState]]>;
 
 /** What the user chooses about the stored copy when the frame asks. */
-export interface StoredCopyChoices extends TabCopyChoices {
+interface StoredCopyChoices extends TabCopyChoices {
   /** The notice that the last run's project was not kept has been read. */
   dismissOlderCopy(): void;
 }
 
-export interface AppStore {
+interface AppStore {
   api: AppStoreApi;
   start: StartSignal;
   /** Whether web storage still holds the current project for the next start. */
@@ -53,7 +53,7 @@ export interface AppStore {
   flushStorage(): void;
 }
 
-export function initialData(deps: StoreDeps): AppData {
+function initialData(deps: StoreDeps): AppData {
   const project = deps.core.createUntitledProject(true, 'en-US', deps.now());
   const first = project.chains[0]!;
   const active = activeChainState(project, first, deps) as Pick<

@@ -5,7 +5,7 @@ import type { PersistedAppState } from './types';
 
 const olderCopyMarkKey = 'quorvel-app-unkept';
 
-export interface OlderCopyMark {
+interface OlderCopyMark {
   /** Whether the last run left the mark; the mark is removed as it is read. */
   takeAtStart(): boolean;
   /** Sets the mark after a failed write of `state`, removes it after a write that worked. */

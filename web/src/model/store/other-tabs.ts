@@ -5,7 +5,7 @@
 import type { HoldReason } from './kept-stored-copy';
 import { readStoredText, storeStorageKey } from './stored-shape';
 
-export interface OtherTabsDeps {
+interface OtherTabsDeps {
   /** The stored text as it is now. */
   readStored(): string | null;
   /** Whether a stored state is the copy this tab last wrote, took or restored. */

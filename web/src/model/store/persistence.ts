@@ -20,7 +20,7 @@ type Envelope = StorageValue<PersistedAppState>;
 // Levels of lists and objects kept below the stored chains: a row's field lies three down.
 const storedFieldLevels = 32;
 
-export interface EnvelopeEvents {
+interface EnvelopeEvents {
   /** Hears whether each write worked, and the state it wrote. */
   onWrite?(written: boolean, state: PersistedAppState): void;
   /** Hears that a stored copy is there but cannot be restored whole (see stored-shape). */
@@ -121,7 +121,7 @@ function restoredProject(stored: unknown, fresh: Project, deps: StoreDeps): Proj
 }
 
 /** The document part of a state: what another tab's copy brings along with its project. */
-export type StoredDocument = Pick<
+type StoredDocument = Pick<
   AppData,
   | 'project'
   | 'unreadableTexts'

@@ -17,7 +17,7 @@ const isAbsent = (value: unknown) => value === undefined || value === null;
  * empty: nothing stored, or an envelope without a state (the first start); state: the envelope's
  * state; unreadable: a stored text that is there but cannot be restored whole.
  */
-export type StoredRead =
+type StoredRead =
   | { kind: 'empty' }
   | { kind: 'state'; state: Record<string, unknown> }
   | { kind: 'unreadable' };

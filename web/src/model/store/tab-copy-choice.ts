@@ -8,7 +8,7 @@ import type { KeptStoredCopy } from './kept-stored-copy';
 import { isRecord, readStoredText, storeStorageKey } from './stored-shape';
 import type { AppState, PersistedAppState, Project, StoreDeps } from './types';
 
-export interface TabCopyParts {
+interface TabCopyParts {
   api: StoreApi<AppState>;
   deps: StoreDeps;
   hold: KeptStoredCopy;

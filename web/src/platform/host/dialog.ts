@@ -8,7 +8,7 @@ export interface FileFilter {
 
 export type MessageKind = 'info' | 'warning' | 'error';
 
-export interface MessageOptions {
+interface MessageOptions {
   title?: string;
   kind?: MessageKind;
 }

@@ -3,12 +3,12 @@
 // bridge does.
 import type { CloseRequest, HostBridge } from './bridge';
 
-export interface RecordedCall {
+interface RecordedCall {
   command: string;
   args: Record<string, unknown>;
 }
 
-export type CommandHandler = (args: Record<string, unknown>) => unknown;
+type CommandHandler = (args: Record<string, unknown>) => unknown;
 
 export interface FakeHost {
   calls: RecordedCall[];

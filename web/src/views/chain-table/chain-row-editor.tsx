@@ -16,7 +16,7 @@ import { useStoredRow } from './stored-row';
 import { useTableLayoutKind } from './table-layout';
 import { typeChangePatch, type ItemType } from './type-change';
 
-export interface ChainRowEditorProps {
+interface ChainRowEditorProps {
   id: string;
   itemType: ItemType;
   /** The row's place in the chain, and what measures its body for the table's row window. */

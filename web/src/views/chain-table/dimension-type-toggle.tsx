@@ -6,7 +6,7 @@ import { Hint } from '../hint';
 import { LinearTypeIcon, ShaftHoleTypeIcon } from './icons';
 import type { ItemType } from './type-change';
 
-export interface DimensionTypeToggleProps {
+interface DimensionTypeToggleProps {
   value: ItemType;
   /** Called on every click, also for the type already chosen. */
   onChange(value: ItemType): void;

@@ -5,7 +5,7 @@ import { Button, joinClassNames } from '../../ui';
 import { Hint } from '../hint';
 import { DirectionNegativeIcon, DirectionPositiveIcon } from './icons';
 
-export interface DirectionToggleProps {
+interface DirectionToggleProps {
   value: number | null;
   onChange(value: 1 | -1): void;
   className?: string;

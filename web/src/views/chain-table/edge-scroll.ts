@@ -4,7 +4,7 @@
 import { AutoScrollActivator, type AutoScrollOptions } from '@dnd-kit/core';
 
 /** Depth of the band along each edge, in pixels. */
-export const edgeBandPx = 20;
+const edgeBandPx = 20;
 // Pixels per step at the edge itself (less further in, more past the edge), one step a frame:
 // about 250 px a second, a few rows.
 const stepAtEdgePx = 4;

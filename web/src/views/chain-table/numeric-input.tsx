@@ -8,7 +8,7 @@ import { Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '
 import { numberToText, textToNumber, withoutLeadingMinus } from './numeric-text';
 import { keepUnreadableText, unreadableText, type FieldPlace } from './unreadable-texts';
 
-export type NumericInputProps = Omit<ComponentProps<'input'>, 'value' | 'onChange' | 'type' | 'defaultValue'> & {
+type NumericInputProps = Omit<ComponentProps<'input'>, 'value' | 'onChange' | 'type' | 'defaultValue'> & {
   value: number | null;
   onChange(value: number | null): void;
   /** Without negatives a leading minus sign is dropped as it is typed. */

@@ -13,9 +13,9 @@ import { rowControlAttribute } from './row-focus';
 export type RowUpdate = (rowId: string, patch: Partial<ChainRow>) => void;
 
 /** The fields of a row that hold a number or nothing. */
-export type RowNumberKey = { [K in keyof ChainRow]-?: ChainRow[K] extends number | null ? K : never }[keyof ChainRow];
+type RowNumberKey = { [K in keyof ChainRow]-?: ChainRow[K] extends number | null ? K : never }[keyof ChainRow];
 /** The fields of a row that hold a text. */
-export type RowTextKey = 'partCode' | 'description' | 'shaftPartCode' | 'shaftDescription';
+type RowTextKey = 'partCode' | 'description' | 'shaftPartCode' | 'shaftDescription';
 
 const fieldLook = 'h-7 w-full px-1 text-xs';
 
@@ -99,7 +99,7 @@ export const TextField = memo(function TextField({
 /** A Cp field's rule: the analysis divides by it, so 0 (and what is as good as 0) is refused. */
 export const cpProblem = (value: number | null) => (isUnusableCp(value) ? 'chain.cpAboveZero' : undefined);
 
-export type NumberFieldProps = Omit<ComponentProps<typeof NumericInput>, 'onChange' | 'unreadableAt'> & { field: RowNumberKey };
+type NumberFieldProps = Omit<ComponentProps<typeof NumericInput>, 'onChange' | 'unreadableAt'> & { field: RowNumberKey };
 
 /** A number field of the row; its unreadable text is kept under the row and the field's name. */
 export const NumberField = memo(function NumberField({ field, className, ...props }: NumberFieldProps) {

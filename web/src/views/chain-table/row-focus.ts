@@ -3,9 +3,9 @@
 // The row may not be mounted yet (a long chain mounts the rows near the view), so the request
 // waits until the table has shown it.
 
-export type RowControl = 'first' | 'remove';
+type RowControl = 'first' | 'remove';
 
-export type FocusRequest = { rowId: string; control: RowControl } | { addRowButton: true };
+type FocusRequest = { rowId: string; control: RowControl } | { addRowButton: true };
 
 let pending: FocusRequest | undefined;
 const listeners = new Set<() => void>();

@@ -6,7 +6,7 @@ import { defaultRangeExtractor, useVirtualizer, type Range } from '@tanstack/rea
 import { useCallback, useLayoutEffect, useMemo, useState, type FocusEvent, type RefObject } from 'react';
 
 /** One entry of the table body: a mounted row, or the height that stands for unmounted ones. */
-export type RowSlot = { kind: 'row'; id: string; index: number } | { kind: 'gap'; key: string; height: number };
+type RowSlot = { kind: 'row'; id: string; index: number } | { kind: 'gap'; key: string; height: number };
 
 // A one-line row; two-line rows are measured once mounted.
 const estimatedRowHeight = 36;

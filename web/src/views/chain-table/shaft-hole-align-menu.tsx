@@ -16,7 +16,7 @@ import {
 import { ShaftHoleAlignIcon } from './icons';
 
 /** The choices in menu order. */
-export const alignOptions: readonly ShaftHoleAlign[] = ['center', 'left', 'right'];
+const alignOptions: readonly ShaftHoleAlign[] = ['center', 'left', 'right'];
 
 const alignTextKeys: Record<ShaftHoleAlign, string> = {
   center: 'chain.alignCenter',
@@ -24,7 +24,7 @@ const alignTextKeys: Record<ShaftHoleAlign, string> = {
   right: 'chain.alignRight',
 };
 
-export interface ShaftHoleAlignMenuProps {
+interface ShaftHoleAlignMenuProps {
   align: ShaftHoleAlign;
   onChange(align: ShaftHoleAlign): void;
 }

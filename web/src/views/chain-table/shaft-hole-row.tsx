@@ -10,7 +10,7 @@ import { Hint } from '../hint';
 import { Cell, cpProblem, NumberField, RowIconButton, TextField, ToleranceField, type RowBinding } from './row-cells';
 import { ShaftHoleAlignMenu } from './shaft-hole-align-menu';
 
-export type Member = 'hole' | 'shaft';
+type Member = 'hole' | 'shaft';
 
 /** The fields of one member and the texts that name them. */
 const memberFields = {
@@ -33,7 +33,7 @@ const memberFields = {
 } as const;
 
 /** The member drawn on top: the hole unless the row says "shaft-first". */
-export function memberOrder(row: ChainRow): [Member, Member] {
+function memberOrder(row: ChainRow): [Member, Member] {
   return row.shaftHoleOrder === 'shaft-first' ? ['shaft', 'hole'] : ['hole', 'shaft'];
 }
 
@@ -68,7 +68,7 @@ const MemberTag = memo(function MemberTag({
 });
 
 /** One member's controls: its tag and its five fields. */
-export interface MemberControls {
+interface MemberControls {
   member: Member;
   tag(className?: string): ReactNode;
   part: ReactNode;

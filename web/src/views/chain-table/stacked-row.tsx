@@ -7,7 +7,7 @@ import type { LinearFields } from './linear-row';
 import type { PairFields } from './shaft-hole-row';
 import { stackedGrids } from './table-layout';
 
-export interface StackedLine {
+interface StackedLine {
   key: string;
   kind: keyof typeof stackedGrids;
   cells: [ReactNode, ReactNode, ReactNode, ReactNode];
@@ -42,7 +42,7 @@ export function StackedLines({ handle, remove, lines }: { handle: ReactNode; rem
   ));
 }
 
-export interface StackedLeading {
+interface StackedLeading {
   no: ReactNode;
   typeToggle: ReactNode;
 }

@@ -8,7 +8,7 @@ import { createContext, useContext } from 'react';
  * Widths in pixels of the eleven columns of the one-line table. A pair's swap button has a column
  * of its own before the part codes; a linear row's part code spans both.
  */
-export interface LineColumns {
+interface LineColumns {
   handle: number;
   no: number;
   type: number;
@@ -38,7 +38,7 @@ const partMin = swapColumn + 36 + 4 + 72 + 4;
 const descriptionMin = 72;
 
 /** The narrowest table that shows every column on one line. */
-export const lineLayoutMinWidth = fixedWidth + nominalMin + toleranceMin + partMin + descriptionMin;
+const lineLayoutMinWidth = fixedWidth + nominalMin + toleranceMin + partMin + descriptionMin;
 
 /** Below this width even the two-line rows are cut, and the pane scrolls sideways instead. */
 export const stackedMinWidth = 280;

@@ -29,7 +29,7 @@ import {
 } from '../../ui';
 import { DatePickerField } from './date-picker-field';
 
-export const axisOptions = ['X', 'Y', 'Z'] as const;
+const axisOptions = ['X', 'Y', 'Z'] as const;
 
 /**
  * A copy of the store's header, taken whenever the dialog is open and the header it was taken

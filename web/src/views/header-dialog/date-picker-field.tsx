@@ -6,7 +6,7 @@ import type { LocaleId } from '../../core';
 import { Button, Calendar, joinClassNames, Popover, PopoverContent, PopoverTrigger } from '../../ui';
 import { formatIsoDate, parseIsoDate, todayIsoDate } from './iso-date';
 
-export interface DatePickerFieldProps {
+interface DatePickerFieldProps {
   id?: string;
   /** "yyyy-MM-dd" or the empty text. */
   value: string;

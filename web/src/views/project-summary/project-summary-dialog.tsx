@@ -9,7 +9,7 @@ import type { SummaryRow } from '../../reports/report-core';
 import { Button, Dialog, DialogContent, DialogDescription, DialogHeader, DialogTitle, joinClassNames, ScrollArea } from '../../ui';
 
 /** Shown while `open`; asks `onOpenChange(false)` to close. */
-export interface ProjectSummaryDialogProps {
+interface ProjectSummaryDialogProps {
   open: boolean;
   onOpenChange(open: boolean): void;
 }
@@ -17,7 +17,7 @@ export interface ProjectSummaryDialogProps {
 const monospaceKeys = new Set(['nominalGap', 'worstCaseTolerance', 'rssTolerance', 'specLower', 'specUpper', 'cp', 'cpk', 'targetCpk']);
 
 /** The badge colours of an outcome: green for OK, red for NOK, muted for anything else. */
-export function outcomeBadgeClass(outcome: string): string {
+function outcomeBadgeClass(outcome: string): string {
   if (outcome === 'OK') return 'bg-green-500/15 text-green-700 dark:text-green-400';
   if (outcome === 'NOK') return 'bg-red-500/15 text-red-700 dark:text-red-400';
   return 'bg-muted text-muted-foreground';

@@ -25,7 +25,7 @@ const fieldKeys: Record<string, string> = {
   targetCpk: 'workspace.targetCpk',
 };
 
-export function noticeFieldName(field: NoticeField, t: Translate): string {
+function noticeFieldName(field: NoticeField, t: Translate): string {
   const name = t(fieldKeys[field.field] ?? field.field);
   if (!field.row) return name;
   const { no, position } = field.row;

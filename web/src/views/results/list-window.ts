@@ -14,7 +14,7 @@ const overscan = 8;
 // Before the scroll area is measured: a pane of about this size.
 const initialRect = { width: 400, height: 800 };
 
-export interface ListWindow {
+interface ListWindow {
   /** The indexes of the entries to mount, in order: every entry when nothing is windowed. */
   indexes: number[];
   /** The heights that stand for the unmounted entries before and after the mounted ones. */

@@ -7,7 +7,7 @@ import { NumericInput } from '../chain-table/numeric-input';
 import { gasketStep } from './gasket-step';
 import { useWidthAtLeast } from './use-width-at-least';
 
-export interface SpecificationEditorProps {
+interface SpecificationEditorProps {
   spec: Specification;
   setSpecification(patch: Partial<Specification>): void;
   /** What stands to the right of the editor's first line, reached after that line. */

@@ -5,7 +5,7 @@
 import { diagramMinSize, workspacePanelIds, workspaceSplitDefaults } from './split-sync';
 
 /** Rows the table shows whole at the default split (every row of a shorter chain). */
-export const rowsShownAtStart = 3;
+const rowsShownAtStart = 3;
 /** The least the diagram keeps however much the rows need: its title line and a strip of drawing. */
 export const diagramFloorPx = 64;
 const diagramUsualMinPx = Number.parseFloat(diagramMinSize);

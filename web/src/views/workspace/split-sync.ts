@@ -14,18 +14,18 @@ export const workspaceSplitDefaults: Readonly<Record<string, number>> = Object.f
 export const diagramMinSize = '180px';
 export const chainInputMinSize = '120px';
 
-export function isDiagramCollapsedSize(pixels: number): boolean {
+function isDiagramCollapsedSize(pixels: number): boolean {
   return pixels <= 4;
 }
 
-export interface SplitPanes {
+interface SplitPanes {
   group: PanelGroup | null;
   diagram: CollapsiblePanel | null;
   /** The default sizes for the split as it is laid out now; `workspaceSplitDefaults` without one. */
   defaults?: Record<string, number>;
 }
 
-export interface SplitFlags {
+interface SplitFlags {
   bottomPanelOpen: boolean;
   layoutResetNonce: number;
 }
@@ -71,7 +71,7 @@ export function syncSplit(
   });
 }
 
-export interface BottomPanelStore {
+interface BottomPanelStore {
   getState(): { bottomPanelOpen: boolean; setBottomPanelOpen(open: boolean): void };
 }
 
