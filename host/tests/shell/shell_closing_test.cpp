@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/stop_signals.hpp"
 #include "tests/shell/real_page_fixture.hpp"
@@ -69,6 +70,11 @@ class HeldProcess {
   pid_t pid_;
 };
 
+struct Closing {
+  const char* how;
+  std::function<void()> close;
+};
+
 class ClosingTest : public RealPageFixture {
  protected:
   void SetUp() override {
@@ -119,6 +125,21 @@ class ClosingTest : public RealPageFixture {
     XSync(keyboard_, False);
   }
 
+  /// Runs `typeAndClose` once per closing, each on a fresh page on new website data with the caret
+  /// in the first row's nominal field; a stop signal closes as the end of a session does.
+  void onEachFreshPage(const std::vector<Closing>& closings,
+                       const std::function<void(const Closing&)>& typeAndClose) {
+    for (const auto& closing : closings) {
+      SCOPED_TRACE(closing.how);
+      data_ = std::make_unique<TempFolder>();
+      openPage();
+      const StopSignals signals([this] { shell_->closeWithoutQuestion(); });
+      focusNominal();
+      typeAndClose(closing);
+      closeWindow();
+    }
+  }
+
   /// Waits for the window to go, then reads the first row's nominal in a new window.
   nlohmann::json storedNominalAfterClosing() {
     if (shell_) {
@@ -137,10 +158,7 @@ class ClosingTest : public RealPageFixture {
 };
 
 TEST_F(ClosingTest, TheLastKeysTypedAreStoredHoweverTheWindowIsClosed) {
-  const struct {
-    const char* how;
-    std::function<void()> close;
-  } closings[] = {
+  const std::vector<Closing> closings = {
       {"a stop signal at once", [] { ::kill(::getpid(), SIGTERM); }},
       {"a stop signal 50 ms later",
        [] {
@@ -156,37 +174,23 @@ TEST_F(ClosingTest, TheLastKeysTypedAreStoredHoweverTheWindowIsClosed) {
       {"Ctrl+Q at once", [this] { press("^q"); }},
       {"the window manager's close at once", [this] { gtk_window_close(shell_->window()); }},
   };
-  for (const auto& closing : closings) {
-    SCOPED_TRACE(closing.how);
-    data_ = std::make_unique<TempFolder>();
-    openPage();
-    const StopSignals signals([this] { shell_->closeWithoutQuestion(); });
-    focusNominal();
+  onEachFreshPage(closings, [this](const Closing& closing) {
     press("443.5");
     closing.close();
     EXPECT_EQ(storedNominalAfterClosing(), 443.5);
-    closeWindow();
-  }
+  });
 }
 
 // WebKit's network process takes the page's web-storage writes in its own time, and a program
 // that ends before it took one loses it. Held still from the keys on, it has not taken the last
 // write when the page has made it: the window stays open until it has.
 TEST_F(ClosingTest, TheWindowWaitsForAStorageProcessThatFallsBehind) {
-  const struct {
-    const char* how;
-    std::function<void()> close;
-  } closings[] = {
+  const std::vector<Closing> closings = {
       {"a stop signal", [] { ::kill(::getpid(), SIGINT); }},
       {"Ctrl+W", [this] { press("^w"); }},
       {"the window manager's close", [this] { gtk_window_close(shell_->window()); }},
   };
-  for (const auto& closing : closings) {
-    SCOPED_TRACE(closing.how);
-    data_ = std::make_unique<TempFolder>();
-    openPage();
-    const StopSignals signals([this] { shell_->closeWithoutQuestion(); });
-    focusNominal();
+  onEachFreshPage(closings, [this](const Closing& closing) {
     const pid_t storage = childNamed("WebKitNetworkPr");
     ASSERT_GT(storage, 0);
     HeldProcess held(storage);
@@ -200,8 +204,7 @@ TEST_F(ClosingTest, TheWindowWaitsForAStorageProcessThatFallsBehind) {
     EXPECT_TRUE(pageWaits) << "the page closed before the storage process took its last write";
     held.resume();
     EXPECT_EQ(storedNominalAfterClosing(), 10317896);
-    closeWindow();
-  }
+  });
 }
 
 TEST_F(ClosingTest, AProjectThatWebStorageCannotKeepIsClosedOnlyOnceTheUserSaysSo) {
