@@ -161,6 +161,9 @@ describe('editing a chain in the workspace', () => {
         const before = await announced();
         await page.keyboard.press(key);
         await expect.poll(announced).not.toEqual(before);
+        // A pick-up listens for the arrows only from a timer it sets then: the next key waits
+        // for a timer set after it.
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve)));
       };
       const handleFocused = (index: number) => handle(index).evaluate((element) => element === document.activeElement);
       // The renders that follow the mouse drop move rows in the document, which can take the
