@@ -7,7 +7,8 @@
 // waits until WebKit has handed the page every key pressed before it: a key event that no
 // keyboard sends is queued behind them, and comes back unhandled. Then the page is
 // asked through its bridge: a page that took closing over writes what it holds and closes the
-// window itself, asking the user first where the project would be lost. Any other page is closed
+// window itself once WebKit's network process has taken the write, asking the user first where
+// the project would be lost. Any other page is closed
 // as a browser closes a tab: its beforeunload and pagehide handlers run first. A page that stops
 // answering (WebKit says so after a few seconds) is closed all the same.
 #include <gtk/gtk.h>

@@ -8,10 +8,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/stop_signals.hpp"
 #include "tests/shell/real_page_fixture.hpp"
@@ -30,6 +35,45 @@ void spinFor(int ms) {
   while (std::chrono::steady_clock::now() < until)
     if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
 }
+
+/// A child of this process by the start of its command name (what /proc/<pid>/stat shows), or 0.
+pid_t childNamed(const std::string& name) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string id = entry.path().filename();
+    if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream file(entry.path() / "stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 4 >= stat.size())
+      continue;
+    // After the name: the state, then the parent's id.
+    const bool running = stat[close + 2] != 'Z';
+    if (running && std::atoi(stat.c_str() + close + 4) == ::getpid() &&
+        stat.compare(open + 1, name.size(), name) == 0)
+      return static_cast<pid_t>(std::stoi(id));
+  }
+  return 0;
+}
+
+/// Holds a process still, as a machine too busy to run it does, until resumed or dropped.
+class HeldProcess {
+ public:
+  explicit HeldProcess(pid_t pid) : pid_(pid) { ::kill(pid_, SIGSTOP); }
+  ~HeldProcess() { resume(); }
+  HeldProcess(const HeldProcess&) = delete;
+  HeldProcess& operator=(const HeldProcess&) = delete;
+  void resume() {
+    if (pid_ > 0) ::kill(std::exchange(pid_, 0), SIGCONT);
+  }
+
+ private:
+  pid_t pid_;
+};
+
+struct Closing {
+  const char* how;
+  std::function<void()> close;
+};
 
 class ClosingTest : public RealPageFixture {
  protected:
@@ -52,6 +96,8 @@ class ClosingTest : public RealPageFixture {
     XSetInputFocus(keyboard_, GDK_WINDOW_XID(window), RevertToParent, CurrentTime);
     XSync(keyboard_, False);
     ASSERT_TRUE(spinUntil([&] { return gtk_window_has_toplevel_focus(shell_->window()); }));
+    closed_ = false;
+    shell_->onClosed([this] { closed_ = true; });
   }
 
   /// Puts the caret into the first row's nominal field with its text selected.
@@ -79,11 +125,26 @@ class ClosingTest : public RealPageFixture {
     XSync(keyboard_, False);
   }
 
+  /// Runs `typeAndClose` once per closing, each on a fresh page on new website data with the caret
+  /// in the first row's nominal field; a stop signal closes as the end of a session does.
+  void onEachFreshPage(const std::vector<Closing>& closings,
+                       const std::function<void(const Closing&)>& typeAndClose) {
+    for (const auto& closing : closings) {
+      SCOPED_TRACE(closing.how);
+      data_ = std::make_unique<TempFolder>();
+      openPage();
+      const StopSignals signals([this] { shell_->closeWithoutQuestion(); });
+      focusNominal();
+      typeAndClose(closing);
+      closeWindow();
+    }
+  }
+
   /// Waits for the window to go, then reads the first row's nominal in a new window.
   nlohmann::json storedNominalAfterClosing() {
-    bool closed = false;
-    shell_->onClosed([&closed] { closed = true; });
-    EXPECT_TRUE(spinUntil([&] { return closed; }));
+    if (shell_) {
+      EXPECT_TRUE(spinUntil([&] { return closed_; }));
+    }
     closeWindow();
     openWindow(data_->path());
     return runInPage(
@@ -93,13 +154,11 @@ class ClosingTest : public RealPageFixture {
 
   std::unique_ptr<TempFolder> data_ = std::make_unique<TempFolder>();
   Display* keyboard_ = nullptr;
+  bool closed_ = false;  // the window opened last is gone
 };
 
 TEST_F(ClosingTest, TheLastKeysTypedAreStoredHoweverTheWindowIsClosed) {
-  const struct {
-    const char* how;
-    std::function<void()> close;
-  } closings[] = {
+  const std::vector<Closing> closings = {
       {"a stop signal at once", [] { ::kill(::getpid(), SIGTERM); }},
       {"a stop signal 50 ms later",
        [] {
@@ -115,17 +174,37 @@ TEST_F(ClosingTest, TheLastKeysTypedAreStoredHoweverTheWindowIsClosed) {
       {"Ctrl+Q at once", [this] { press("^q"); }},
       {"the window manager's close at once", [this] { gtk_window_close(shell_->window()); }},
   };
-  for (const auto& closing : closings) {
-    SCOPED_TRACE(closing.how);
-    data_ = std::make_unique<TempFolder>();
-    openPage();
-    const StopSignals signals([this] { shell_->closeWithoutQuestion(); });
-    focusNominal();
+  onEachFreshPage(closings, [this](const Closing& closing) {
     press("443.5");
     closing.close();
     EXPECT_EQ(storedNominalAfterClosing(), 443.5);
-    closeWindow();
-  }
+  });
+}
+
+// WebKit's network process takes the page's web-storage writes in its own time, and a program
+// that ends before it took one loses it. Held still from the keys on, it has not taken the last
+// write when the page has made it: the window stays open until it has.
+TEST_F(ClosingTest, TheWindowWaitsForAStorageProcessThatFallsBehind) {
+  const std::vector<Closing> closings = {
+      {"a stop signal", [] { ::kill(::getpid(), SIGINT); }},
+      {"Ctrl+W", [this] { press("^w"); }},
+      {"the window manager's close", [this] { gtk_window_close(shell_->window()); }},
+  };
+  onEachFreshPage(closings, [this](const Closing& closing) {
+    const pid_t storage = childNamed("WebKitNetworkPr");
+    ASSERT_GT(storage, 0);
+    HeldProcess held(storage);
+    press("10317896");
+    closing.close();
+    // The page has written the last keys into its web storage and still waits.
+    const bool pageWaits = waitInPage(
+                               "JSON.parse(localStorage.getItem('quorvel-app') ?? 'null')"
+                               "  ?.state.project.chains[0].chainRows[0].nominalDim === 10317896"
+                               "  && !window.closed") == true;
+    EXPECT_TRUE(pageWaits) << "the page closed before the storage process took its last write";
+    held.resume();
+    EXPECT_EQ(storedNominalAfterClosing(), 10317896);
+  });
 }
 
 TEST_F(ClosingTest, AProjectThatWebStorageCannotKeepIsClosedOnlyOnceTheUserSaysSo) {

@@ -11,8 +11,16 @@ function guard({ losesWork, answer = 'cancel', saved = 'saved' }: {
   const flush = vi.fn(() => ({ losesWork }));
   const ask = vi.fn(async () => answer);
   const save = vi.fn(async () => ({ status: saved, path: '/home/u/p.quorvel.json', error: 'denied' }) as SaveOutcome);
+  const handedOver = vi.fn(async () => {});
   const closeWindow = vi.fn();
-  return { handle: closeRequestHandler({ flush, ask, save, closeWindow }), flush, ask, save, closeWindow };
+  return {
+    handle: closeRequestHandler({ flush, handedOver, ask, save, closeWindow }),
+    flush,
+    handedOver,
+    ask,
+    save,
+    closeWindow,
+  };
 }
 
 describe('a close request on the desktop', () => {
@@ -45,6 +53,23 @@ describe('a close request on the desktop', () => {
     expect(g.closeWindow).toHaveBeenCalledTimes(1);
     answer('cancel');
     await first;
+    expect(g.closeWindow).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    { name: 'closing at once', losesWork: false, ask: true },
+    { name: 'a logout', losesWork: true, ask: false },
+    { name: 'Discard', losesWork: true, ask: true },
+  ])('$name keeps the window until the written copy has left the page', async ({ losesWork, ask }) => {
+    const g = guard({ losesWork, answer: 'discard' });
+    let taken: () => void = () => {};
+    g.handedOver.mockImplementation(() => new Promise<void>((resolve) => (taken = resolve)));
+    const handled = g.handle({ ask });
+    await vi.waitFor(() => expect(g.handedOver).toHaveBeenCalled());
+    expect(g.flush.mock.invocationCallOrder.at(-1)).toBeLessThan(g.handedOver.mock.invocationCallOrder[0]!);
+    expect(g.closeWindow).not.toHaveBeenCalled();
+    taken();
+    await handled;
     expect(g.closeWindow).toHaveBeenCalledTimes(1);
   });
 });

@@ -8,6 +8,8 @@ import type { CloseAnswer } from './close-question-dialog';
 interface CloseGuardDeps {
   /** Writes what the page still holds; tells whether closing now loses work. */
   flush(): { losesWork: boolean };
+  /** Resolves once what `flush` wrote has left the page for good. */
+  handedOver(): Promise<void>;
   ask(): Promise<CloseAnswer>;
   /** File ▸ Save, which reports its own failure. */
   save(): Promise<SaveOutcome>;
@@ -21,10 +23,14 @@ interface CloseGuardDeps {
  */
 export function closeRequestHandler(deps: CloseGuardDeps): (request: CloseRequest) => Promise<void> {
   let asking = false;
+  const closeOnceWritten = async () => {
+    await deps.handedOver();
+    deps.closeWindow();
+  };
   return async ({ ask }) => {
     const { losesWork } = deps.flush();
     if (!ask || !losesWork) {
-      deps.closeWindow();
+      await closeOnceWritten();
       return;
     }
     // The question is on screen already: another click on the close button answers nothing.
@@ -35,7 +41,7 @@ export function closeRequestHandler(deps: CloseGuardDeps): (request: CloseReques
       if (answer === 'cancel') return;
       if (answer === 'save' && (await deps.save()).status !== 'saved') return;
       deps.flush();
-      deps.closeWindow();
+      await closeOnceWritten();
     } finally {
       asking = false;
     }

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { flushBeforeClosing, type SaveOutcome } from '../../model/store';
+import { flushBeforeClosing, writesHandedOver, type SaveOutcome } from '../../model/store';
 import { isDesktopShell } from '../../platform';
 import { closeRequestHandler, promptBeforeLeaving } from './close-guard';
 import type { CloseAnswer } from './close-question-dialog';
@@ -17,7 +17,7 @@ export function useCloseGuard(ask: () => Promise<CloseAnswer>, save: () => Promi
     // comes before is closed by the host, after the page's own unload handlers have written.
     void import('../../platform/host/window').then(({ onCloseRequested, closeWindow }) => {
       if (unmounted) return;
-      giveBack = onCloseRequested(closeRequestHandler({ flush: flushBeforeClosing, ask, save, closeWindow }));
+      giveBack = onCloseRequested(closeRequestHandler({ flush: flushBeforeClosing, handedOver: () => writesHandedOver(), ask, save, closeWindow }));
     });
     return () => {
       unmounted = true;

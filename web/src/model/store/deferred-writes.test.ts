@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { flushWhenPageLeaves, writePause } from './deferred-writes';
+import { flushWhenPageLeaves, writePause, writesHandedOver } from './deferred-writes';
 import { makeStore } from './test-kit';
 
 const key = 'quorvel-app';
@@ -65,5 +65,29 @@ describe('deferred web-storage writes', () => {
     window.dispatchEvent(new Event('pagehide'));
     stopFlushing();
     expect(makeStore().api.getState().chainRows[0]!.dimTolerance).toBe(0.4);
+  });
+});
+
+describe('waiting for the written copy to leave the page', () => {
+  it('waits for the storage process to answer behind the writes', async () => {
+    let answer: () => void = () => {};
+    const databases = vi.fn(() => new Promise<IDBDatabaseInfo[]>((resolve) => (answer = () => resolve([]))));
+    let settled = false;
+    const waiting = writesHandedOver({ databases } as unknown as IDBFactory).then(() => (settled = true));
+    await Promise.resolve();
+    expect(databases).toHaveBeenCalledTimes(1);
+    expect(settled).toBe(false);
+    answer();
+    await waiting;
+    expect(settled).toBe(true);
+  });
+
+  it.each([
+    { name: 'no IndexedDB', factory: undefined },
+    { name: 'no list of databases', factory: {} },
+    { name: 'a refused question', factory: { databases: () => Promise.reject(new DOMException('denied')) } },
+    { name: 'a question that throws', factory: { databases: () => { throw new TypeError('closed'); } } },
+  ])('goes on at once with $name', async ({ factory }) => {
+    await expect(writesHandedOver(factory as unknown as IDBFactory | undefined)).resolves.toBeUndefined();
   });
 });

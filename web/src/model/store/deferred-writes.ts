@@ -52,6 +52,21 @@ export function deferredWrites<S>(storage: PersistStorage<S>, pause = writePause
 }
 
 /**
+ * Resolves once the browser's storage process holds every web-storage write made before the
+ * call. WebKit hands a page's writes to that process without waiting for it, so a desktop window
+ * closed before the process read them takes them with it. IndexedDB's requests travel the same
+ * way to the same queue, behind those writes: its answer to one comes after they were taken.
+ * Resolves at once where there is no IndexedDB to ask.
+ */
+export async function writesHandedOver(databases: IDBFactory | undefined = globalThis.indexedDB): Promise<void> {
+  try {
+    await databases?.databases?.();
+  } catch {
+    // An engine that refuses the question has nothing to wait for.
+  }
+}
+
+/**
  * Calls `flush` whenever the page may be left: hidden (another tab, a minimised window, a
  * phone's app switcher, where no unload event may follow), hidden for good, or asked to unload.
  */

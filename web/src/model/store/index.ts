@@ -6,6 +6,7 @@ import { saveProjectFile, saveProjectFileAs } from '../project-file';
 import { createAppStore } from './create';
 import { closingLosesWork, type StorageKeeping, type StorageStatus } from './storage-keeping';
 import { flushWhenPageLeaves } from './deferred-writes';
+export { writesHandedOver } from './deferred-writes';
 import type { AppState } from './types';
 
 const appStore = createAppStore({
