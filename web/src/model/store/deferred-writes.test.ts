@@ -82,6 +82,17 @@ describe('waiting for the written copy to leave the page', () => {
     expect(settled).toBe(true);
   });
 
+  it('goes on after its limit when the storage process never answers', async () => {
+    const databases = vi.fn(() => new Promise<IDBDatabaseInfo[]>(() => {}));
+    let settled = false;
+    const waiting = writesHandedOver({ databases } as unknown as IDBFactory, 5_000).then(() => (settled = true));
+    await vi.advanceTimersByTimeAsync(4_999);
+    expect(settled).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    await waiting;
+    expect(settled).toBe(true);
+  });
+
   it.each([
     { name: 'no IndexedDB', factory: undefined },
     { name: 'no list of databases', factory: {} },

@@ -51,18 +51,29 @@ export function deferredWrites<S>(storage: PersistStorage<S>, pause = writePause
   };
 }
 
+/** As long as the host waits for a closing page before it closes the window itself. */
+const handOverLimitMs = 10_000;
+
 /**
  * Resolves once the browser's storage process holds every web-storage write made before the
  * call. WebKit hands a page's writes to that process without waiting for it, so a desktop window
  * closed before the process read them takes them with it. IndexedDB's requests travel the same
  * way to the same queue, behind those writes: its answer to one comes after they were taken.
- * Resolves at once where there is no IndexedDB to ask.
+ * Resolves at once where there is no IndexedDB to ask, and after `limitMs` where the process does
+ * not answer: a storage process that hangs must not keep the window open for good.
  */
-export async function writesHandedOver(databases: IDBFactory | undefined = globalThis.indexedDB): Promise<void> {
+export async function writesHandedOver(
+  databases: IDBFactory | undefined = globalThis.indexedDB,
+  limitMs = handOverLimitMs,
+): Promise<void> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const givenUp = new Promise<void>((resolve) => (timer = setTimeout(resolve, limitMs)));
   try {
-    await databases?.databases?.();
+    await Promise.race([databases?.databases?.(), givenUp]);
   } catch {
     // An engine that refuses the question has nothing to wait for.
+  } finally {
+    clearTimeout(timer);
   }
 }
 
