@@ -163,8 +163,9 @@ void ShellWindow::cancelCloseTimer() {
 }
 
 // The Linux form of the default application menu: Ctrl+Q quits and Ctrl+W closes the window,
-// both through close(). Editing keys (undo, cut, copy, paste, select all) stay with the web
-// view's text fields, and no other key is taken from the page.
+// both through close(). Cut, copy, paste and select all stay with the web view's text fields;
+// WebKitGTK leaves undo to the program around it, and none is installed, so the undo keys do
+// nothing here. No other key is taken from the page.
 void ShellWindow::installDefaultKeys() {
   GtkAccelGroup* keys = gtk_accel_group_new();
   for (const guint key : {GDK_KEY_q, GDK_KEY_w}) {
