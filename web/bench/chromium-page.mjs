@@ -26,3 +26,13 @@ export async function withBuiltPage(body) {
     await server.close();
   }
 }
+
+/** The file chooser of File ▸ Open, asked for again when a busy machine let a key press pass. */
+export async function chooseFile(page) {
+  const shown = page.waitForEvent('filechooser', { timeout: 120_000 });
+  for (;;) {
+    await page.keyboard.press('Control+o');
+    const chooser = await Promise.race([shown, new Promise((resolve) => setTimeout(resolve, 3_000))]);
+    if (chooser) return chooser;
+  }
+}

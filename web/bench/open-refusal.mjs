@@ -5,7 +5,7 @@
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { withBuiltPage } from './chromium-page.mjs';
+import { chooseFile, withBuiltPage } from './chromium-page.mjs';
 
 const runs = Number(process.env.BENCH_OPEN_RUNS ?? 1);
 const MiB = 2 ** 20;
@@ -44,16 +44,6 @@ const files = [
   { name: '200,001 rows', text: () => rowsFile(200_001) },
   { name: '8,000,001 values', text: () => `{"chains": [], "values": [${'0,'.repeat(8_000_000)}0]}` },
 ];
-
-/** The file chooser of File ▸ Open, asked for again when a busy machine let a key press pass. */
-async function chooseFile(page) {
-  const shown = page.waitForEvent('filechooser', { timeout: 120_000 });
-  for (;;) {
-    await page.keyboard.press('Control+o');
-    const chooser = await Promise.race([shown, new Promise((resolve) => setTimeout(resolve, 3_000))]);
-    if (chooser) return chooser;
-  }
-}
 
 /** Milliseconds from handing `file` to the page's file chooser to the alert, and the alert. */
 async function refusal(browser, url, file) {

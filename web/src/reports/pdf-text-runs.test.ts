@@ -48,6 +48,25 @@ describe('wrapText', () => {
     for (const line of wrapped) expect(textWidth(doc, line)).toBeLessThanOrEqual(width + 1e-6);
   });
 
+  const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
+  it.each([
+    ['letters of mixed widths', 'WójcikJiří'.repeat(600)],
+    ['a path, cut after its slashes', 'usr/share/quorvel/'.repeat(300)],
+    ['a part code, cut after its hyphens', 'GB-200-HOUSING-'.repeat(400)],
+    ['Chinese characters', '名义尺寸軸承座'.repeat(800)],
+  ])('cuts a long word of %s into lines that each fit and hold all that fits', (_, word) => {
+    const width = 40;
+    const lines = wrapText(doc, word, width);
+    expect(lines.join('')).toBe(word);
+    lines.forEach((line, index) => {
+      expect(textWidth(doc, line)).toBeLessThanOrEqual(width + 1e-6);
+      const next = lines[index + 1];
+      if (next === undefined || /[-/]$/.test(line)) return;
+      const [nextCluster] = [...graphemes.segment(next)].map(({ segment }) => segment);
+      expect(textWidth(doc, line + nextCluster)).toBeGreaterThan(width);
+    });
+  });
+
   it('measures a line as the sum of its runs', () => {
     const parts = ['Jiří', ' ', 'Wójcik'];
     const sum = parts.reduce((total, part) => total + textWidth(doc, part), 0);

@@ -3,7 +3,7 @@
 // that has it. Sizes and styles are the document's current ones; every font of a document has the
 // same one style, so a run in another font keeps it.
 import type { jsPDF } from 'jspdf';
-import { printableText, type TextRun, typefaceOf } from './report-typeface';
+import { clustersOf, printableText, type TextRun, typefaceOf } from './report-typeface';
 
 export type TextAlign = 'left' | 'center' | 'right';
 
@@ -44,25 +44,51 @@ export function drawText(doc: jsPDF, text: string, x: number, y: number, align: 
   doc.setFont(fontName, fontStyle);
 }
 
-const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
-
 /**
  * A word wider than the width on its own, cut into pieces that each fit (one cluster at least):
- * after the last hyphen or slash that fits, else where the width ends.
+ * after the last hyphen or slash that fits, else where the width ends. A piece grows by as many
+ * clusters as fit, found by doubling and halving rather than one cluster at a time: measuring
+ * every longer prefix would cost each line its length again, and the typeface keeps the runs of
+ * every text it measured.
  */
 function breakWord(doc: jsPDF, word: string, width: number): string[] {
+  // Where each cluster begins, and the word's end.
+  const starts: number[] = [0];
+  for (const cluster of clustersOf(word)) starts.push(starts[starts.length - 1]! + cluster.length);
+  const last = starts.length - 1;
+  const fits = (from: number, end: number) => textWidth(doc, word.slice(from, starts[end])) <= width;
   const pieces: string[] = [];
-  let piece = '';
-  for (const { segment } of graphemes.segment(word)) {
-    if (piece !== '' && textWidth(doc, piece + segment) > width) {
-      const joint = Math.max(piece.lastIndexOf('-'), piece.lastIndexOf('/')) + 1;
-      const cut = joint > 0 && joint < piece.length ? joint : piece.length;
-      pieces.push(piece.slice(0, cut));
-      piece = piece.slice(cut);
+  // The piece runs from `from` to the end of cluster `end - 1`.
+  let from = 0;
+  let end = 0;
+  while (end < last) {
+    // A piece takes its first cluster whether it fits or not.
+    if (starts[end] === from) end += 1;
+    if (end < last && fits(from, end + 1)) {
+      let fitting = end + 1;
+      let step = 1;
+      while (fitting + step <= last && fits(from, fitting + step)) {
+        fitting += step;
+        step *= 2;
+      }
+      let over = Math.min(fitting + step, last + 1);
+      while (over - fitting > 1) {
+        const middle = Math.floor((fitting + over) / 2);
+        if (fits(from, middle)) fitting = middle;
+        else over = middle;
+      }
+      end = fitting;
     }
-    piece += segment;
+    if (end >= last) break;
+    const piece = word.slice(from, starts[end]);
+    const joint = Math.max(piece.lastIndexOf('-'), piece.lastIndexOf('/')) + 1;
+    const cut = joint > 0 && joint < piece.length ? joint : piece.length;
+    pieces.push(piece.slice(0, cut));
+    from += cut;
+    // The cluster that did not fit begins the next piece, after what followed the joint.
+    end += 1;
   }
-  if (piece !== '') pieces.push(piece);
+  if (from < word.length) pieces.push(word.slice(from));
   return pieces;
 }
 

@@ -52,3 +52,4 @@ export {
 export { Separator } from './separator';
 export { Textarea } from './textarea';
 export { Tooltip, TooltipContent, TooltipProvider, TooltipTrigger } from './tooltip';
+export { wrappingText } from './wrapping-text';

@@ -3,6 +3,7 @@ import { render, type Rendered } from '../test/render';
 import { Button } from './button';
 import { Dialog, DialogContent, DialogTitle } from './dialog';
 import { joinClassNames } from './join-class-names';
+import { Textarea } from './textarea';
 
 let rendered: Rendered | undefined;
 afterEach(() => {
@@ -63,5 +64,18 @@ describe('DialogContent', () => {
     // The screen-reader text is the same whatever the interface language.
     if (closeButtons) expect(close[0]!.textContent).toBe('关闭');
     expect(document.querySelector('[data-slot="dialog-overlay"]')).not.toBeNull();
+  });
+});
+
+describe('Textarea', () => {
+  // A word wider than the field is shaped again on every wrapped line when it is kerned.
+  it.each([
+    { name: 'notes of ordinary words', value: 'Checked against drawing 4711, revision C.\n'.repeat(50), kerned: true },
+    { name: 'a path of 64 characters', value: `see ${'a/'.repeat(32)} for the rest`, kerned: true },
+    { name: 'a pasted link of 200 characters', value: `see https://example.com/${'q'.repeat(176)}`, kerned: false },
+  ])('kerns $name: $kerned', ({ value, kerned }) => {
+    rendered = render(<Textarea value={value} readOnly />);
+    const field = rendered.container.querySelector('textarea')!;
+    expect(field.classList.contains('[font-kerning:none]')).toBe(!kerned);
   });
 });

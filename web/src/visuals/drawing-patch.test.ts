@@ -46,6 +46,8 @@ describe('a drawing shown from the core tree', () => {
     ['markup characters in a part code', { rows: [linear(1, 3, 1, `P<&>"'9`), pair(2, '<g onload="x">')] }],
     ['a NUL and characters beyond ASCII', { rows: [linear(1, 3, 1, 'A\u0000B'), linear(2, 2, -1, 'é😀尺寸'), pair(3, '\u0000')] }],
     ['the Chinese texts', { ...base, locale: 'zh-CN' }],
+    // Pieces longer than a call takes arguments, in ASCII and escaped.
+    ['part codes of 300,000 characters', { rows: [linear(1, 3, 1, 'x'.repeat(300_000)), linear(2, 2, -1, 'é尺'.repeat(150_000))] }],
   ];
 
   it.each(chains)('is the core markup for %s', (_, chain) => {

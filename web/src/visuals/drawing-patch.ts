@@ -24,6 +24,16 @@ function unescaped(written: string): string {
   return out + written.slice(at);
 }
 
+const asciiDecoder = new TextDecoder();
+/** Pieces longer than this are decoded rather than spread into arguments, which have a limit. */
+const longestSpreadPiece = 4096;
+
+/** The string of a piece's bytes, each below 0x80: one character a byte. */
+function asciiText(bytes: Uint8Array): string {
+  if (bytes.length > longestSpreadPiece) return asciiDecoder.decode(bytes);
+  return String.fromCharCode.apply(null, bytes as unknown as number[]);
+}
+
 /**
  * A place in a tree, read in document order. Each element takes two numbers of `shape` (its
  * kind, its count of children), then its pieces in `bytes`: its text and each attribute's value,
@@ -54,7 +64,7 @@ class Walk {
     let end = from;
     while (bytes[end] !== 0) end += 1;
     this.byte = end + 1;
-    const written = String.fromCharCode.apply(null, bytes.subarray(from, end) as unknown as number[]);
+    const written = asciiText(bytes.subarray(from, end));
     return written.includes('\u0001') ? unescaped(written) : written;
   }
   /** On past the next piece. */

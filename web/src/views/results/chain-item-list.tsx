@@ -1,6 +1,7 @@
 import { memo, useRef } from 'react';
 import type { AnalysisResult, ChainRow, LocaleId } from '../../core';
 import { useSameList } from '../../model/store';
+import { wrappingText } from '../../ui';
 import { useListWindow } from './list-window';
 import { isListedRow, previewRowDetail, previewRowMetrics, previewRowTitle } from './preview-text';
 
@@ -36,7 +37,7 @@ const ChainItem = memo(function ChainItem({ row, index, count, stdDeviation, var
       className="min-w-0 rounded-sm border border-border/60 bg-background/50 px-2 py-1.5 [overflow-wrap:anywhere]"
     >
       <div data-part="title" className="font-medium">
-        {previewRowTitle(row, locale)}
+        {wrappingText(previewRowTitle(row, locale))}
       </div>
       <div data-part="detail" className="mt-0.5 text-[11px] text-muted-foreground">
         {previewRowDetail(row, locale)}
