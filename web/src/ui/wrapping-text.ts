@@ -1,4 +1,4 @@
-// A text that wraps inside a word in a small box (a list entry, a hint), handed to the browser as
+// A text that wraps inside a word in a small box (a list entry), handed to the browser as
 // short text nodes and cut short where it is very long. Chromium lays out a word wider than its
 // box line by line and, in a font with kerning (the interface font has it), shapes the rest of
 // the word again after every line: one word of n characters costs n² / (the characters of a
