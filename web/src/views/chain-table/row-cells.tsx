@@ -5,7 +5,7 @@ import { createContext, memo, useCallback, useContext, useMemo, useRef, useState
 import type { ChainRow } from '../../core';
 import { useTranslate } from '../../model/use-translate';
 import { isUnusableCp } from '../../model/input-notice';
-import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger } from '../../ui';
+import { Button, Input, joinClassNames, Tooltip, TooltipContent, TooltipTrigger, wrappingText } from '../../ui';
 import { Hint } from '../hint';
 import { NumericInput } from './numeric-input';
 import { rowControlAttribute } from './row-focus';
@@ -90,7 +90,7 @@ export const TextField = memo(function TextField({
         />
       </TooltipTrigger>
       <TooltipContent side="bottom" data-full-text="" className="break-words">
-        {text}
+        {wrappingText(text)}
       </TooltipContent>
     </Tooltip>
   );
