@@ -31,13 +31,6 @@ TextBox diagramTextBox(TextSpan span, double y, double fontSize, TextBaseline ba
   return {span.left, y - reach.ascent + shift, span.right, y + reach.descent + shift};
 }
 
-TextSpan placedTextSpan(const PlacedText& text) {
-  const double width = textAdvance(text.text, DrawingFont::Monospace, text.fontSize);
-  if (text.anchor == "start") return {text.x, text.x + width};
-  if (text.anchor == "end") return {text.x - width, text.x};
-  return TextSpan::centredOn(text.x, width);
-}
-
 SvgElements svgLineClearOf(const std::vector<TextBox>& texts, double x1, double y1, double x2,
                            double y2, std::string_view stroke, double strokeWidth,
                            std::optional<std::string_view> dashArray) {

@@ -28,9 +28,6 @@ enum class TextBaseline { Alphabetic, Middle };
 /// The box of a text of the diagram's font spanning `span` across, on the baseline at y.
 TextBox diagramTextBox(TextSpan span, double y, double fontSize, TextBaseline baseline);
 
-/// Where a placed text of the diagram's font stands across, as its anchor reads its x.
-TextSpan placedTextSpan(const PlacedText& text);
-
 /// The line from (x1, y1) to (x2, y2) as the pieces of it that keep clear of the texts: the one
 /// line itself when it meets none. Only level and upright lines are broken (the diagram draws no
 /// other through a text).

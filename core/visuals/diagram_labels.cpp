@@ -98,12 +98,6 @@ PlacedText besideTick(const TickText& tick, double size, int side) {
                   : PlacedText{tick.text, tick.tickX + kTickTextDistance, "start", size};
 }
 
-TextSpan spanOf(const PlacedText& text, double w) {
-  if (text.anchor == "start") return {text.x, text.x + w};
-  if (text.anchor == "end") return {text.x - w, text.x};
-  return TextSpan::centredOn(text.x, w);
-}
-
 }  // namespace
 
 RowLabels placeRowLabels(const DiagramRow& row, const std::vector<std::pair<double, double>>& spans,
@@ -177,7 +171,7 @@ std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, doub
   const auto fitTogether = [&](const std::vector<std::size_t>& picks) {
     LabelLines line(0, width, kLabelGap);
     for (std::size_t i = 0; i < picks.size(); ++i) {
-      const TextSpan span = spanOf(choices[i][picks[i]], widths[i]);
+      const TextSpan span = placedTextSpan(choices[i][picks[i]], widths[i]);
       if (!line.isFree(0, span)) return false;
       line.take(0, span);
     }
@@ -210,6 +204,16 @@ std::vector<PlacedText> placeLimitTexts(const std::vector<TickText>& texts, doub
     left += widths[i] + kLabelGap;
   }
   return out;
+}
+
+TextSpan placedTextSpan(const PlacedText& text, double width) {
+  if (text.anchor == "start") return {text.x, text.x + width};
+  if (text.anchor == "end") return {text.x - width, text.x};
+  return TextSpan::centredOn(text.x, width);
+}
+
+TextSpan placedTextSpan(const PlacedText& text) {
+  return placedTextSpan(text, monoWidth(text.text, text.fontSize));
 }
 
 double captionFontSize(const std::string& caption, double width) {

@@ -32,6 +32,11 @@ struct PlacedText {
   double fontSize;
 };
 
+/// Where a placed text of the diagram's font stands across, as its anchor reads its x; `width`
+/// when its width is known already.
+TextSpan placedTextSpan(const PlacedText& text, double width);
+TextSpan placedTextSpan(const PlacedText& text);
+
 /// The label of a segment of a drawing row, on line 0 (its own place) or a further line. A row
 /// grows by the further lines it needs; a pair's row holds its first further line as it stands.
 struct SegmentLabel : PlacedText {
