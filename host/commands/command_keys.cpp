@@ -12,4 +12,8 @@ std::string notAllowedByAclText(std::string_view key) {
   return "Command " + std::string(key) + " not allowed by ACL";
 }
 
+std::string notFoundText(std::string_view key) {
+  return "Command " + std::string(key) + " not found";
+}
+
 }  // namespace quorvel::host

@@ -1,7 +1,7 @@
 #pragma once
-// The page's command keys and the refusal text of a command the grant does not allow: shared by
-// the shell's command channel, which receives the commands, and the context's grant, which
-// judges them.
+// The page's command keys and the refusal texts of a command that the grant does not allow or
+// that no handler has: shared by the shell's command channel, which receives the commands, and
+// the context's grant, which judges them.
 #include <string>
 #include <string_view>
 
@@ -19,5 +19,8 @@ std::string moduleCommandKey(std::string_view module, std::string_view command);
 
 /// "Command <key> not allowed by ACL".
 std::string notAllowedByAclText(std::string_view key);
+
+/// "Command <key> not found": no handler has the key.
+std::string notFoundText(std::string_view key);
 
 }  // namespace quorvel::host

@@ -12,12 +12,9 @@ namespace quorvel::shell {
 using host::isModuleCommandKey;
 using host::kModuleCommandPrefix;
 using host::notAllowedByAclText;
+using host::notFoundText;
 
 namespace {
-
-std::string notFound(const std::string& key) {
-  return "Command " + key + " not found";
-}
 
 // Wraps a one-shot answer so that a second call (a handler bug) is ignored.
 Reply onceReply(std::function<void(std::string)> answer) {
@@ -114,14 +111,14 @@ void CommandChannel::handle(std::string_view pageUri, std::string_view messageTe
     runModuleCommand(key, args, reply);
     return;
   }
-  if (!appCommands_(key, args, reply)) reply(false, notFound(key));
+  if (!appCommands_(key, args, reply)) reply(false, notFoundText(key));
 }
 
 void CommandChannel::runModuleCommand(const std::string& key, const nlohmann::json& args,
                                       const Reply& reply) {
   const auto bar = key.find('|');
   if (bar == std::string::npos) {
-    reply(false, notFound(key));
+    reply(false, notFoundText(key));
     return;
   }
   const std::string moduleName =
@@ -136,7 +133,7 @@ void CommandChannel::runModuleCommand(const std::string& key, const nlohmann::js
     }
     return;
   }
-  reply(false, notFound(key));
+  reply(false, notFoundText(key));
 }
 
 }  // namespace quorvel::shell

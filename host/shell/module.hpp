@@ -35,7 +35,7 @@ std::string currentErrorText(const std::string& command);
 
 /// The error for a command that the module does not have.
 inline CommandError unknownCommand(const std::string& module, const std::string& command) {
-  return CommandError{"Command " + host::moduleCommandKey(module, command) + " not found"};
+  return CommandError{host::notFoundText(host::moduleCommandKey(module, command))};
 }
 
 struct Module {
