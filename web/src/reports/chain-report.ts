@@ -78,7 +78,7 @@ async function drawDiagramSection(
   const title = (at: number) => drawSectionTitle(doc, sectionNumber, reportCore.getReportStrings(locale).sectionDiagram, at);
   const size = reportCore.svgPixelSize(diagramSvg);
   if (!diagramFitsItsBox(diagramSvg, size)) return drawDiagramPieces(doc, diagramSvg, size, cuts, title, y);
-  const image = await rasterizeForPrint(diagramSvg, diagramImageBox);
+  const image = await rasterizeForPrint(diagramSvg, diagramImageBox, size);
   const height = fitImageSize(image, diagramImageBox).height;
   y = ensurePageSpace(doc, y, sectionTitleStep + height);
   y = title(y);

@@ -121,7 +121,6 @@ export type StoreCore = Pick<
   | 'createProject'
   | 'createChain'
   | 'normalizeChainRow'
-  | 'normalizeChains'
   | 'normalizeProject'
   | 'chainWorkingCopy'
 >;
