@@ -64,8 +64,11 @@ const rowById = (chain: ChainFields, rowId: string | undefined) =>
  * Any other text is stale: the value was typed over, the row removed, the type or mode changed.
  */
 export function fieldStands(place: FieldPlace, chain: ChainFields): boolean {
-  const row = rowById(chain, place.rowId);
-  return isShownAt(place, chain.specification, row) && isEmpty(valueAt(place, chain.specification, row));
+  return standsBeside(place, chain.specification, rowById(chain, place.rowId));
+}
+
+function standsBeside(place: FieldPlace, specification: Specification, row: ChainRow | undefined): boolean {
+  return isShownAt(place, specification, row) && isEmpty(valueAt(place, specification, row));
 }
 
 /**
@@ -132,13 +135,27 @@ export function keepStanding(texts: readonly UnreadableText[], chainId: string, 
 
 /** The texts among `texts` that stand in their chains (see `fieldStands`); one per field, the first. */
 export function standingTexts(texts: readonly UnreadableText[], chains: readonly ({ id: string } & ChainFields)[]): UnreadableText[] {
-  const byId = new Map<string, ChainFields>();
-  // The first of chains sharing an id, as a lookup by id finds it.
-  for (const chain of chains) if (!byId.has(chain.id)) byId.set(chain.id, chain);
+  // Lookups built once, so that a file with a text in every row opens in time linear in its size.
+  const byId = new Map<string, { chain: ChainFields; rows?: Map<string, ChainRow> }>();
+  // The first of chains sharing an id, and of rows sharing one, as a lookup by id finds it.
+  for (const chain of chains) if (!byId.has(chain.id)) byId.set(chain.id, { chain });
+  const rowOf = (entry: { chain: ChainFields; rows?: Map<string, ChainRow> }, rowId: string | undefined) => {
+    if (rowId === undefined) return undefined;
+    if (!entry.rows) {
+      entry.rows = new Map();
+      for (const row of entry.chain.chainRows) if (!entry.rows.has(row.id)) entry.rows.set(row.id, row);
+    }
+    return entry.rows.get(rowId);
+  };
+  const seen = new Set<string>();
   const kept: UnreadableText[] = [];
   for (const text of texts) {
-    const chain = byId.get(text.chainId);
-    if (chain && fieldStands(text, chain) && textAt(kept, text.chainId, text) === undefined) kept.push(text);
+    const entry = byId.get(text.chainId);
+    if (!entry || !standsBeside(text, entry.chain.specification, rowOf(entry, text.rowId))) continue;
+    const key = JSON.stringify([text.chainId, text.rowId ?? null, text.field]);
+    if (seen.has(key)) continue;
+    seen.add(key);
+    kept.push(text);
   }
   return kept;
 }
